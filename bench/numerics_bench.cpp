@@ -1,0 +1,217 @@
+// Costs of the fits against plain loops doing the same arithmetic (the floors).
+#include "numerics/errors.h"
+#include "numerics/marquardt.h"
+#include "numerics/mulfit.h"
+#include "numerics/nlfit.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+using namespace numerics;
+
+namespace {
+
+constexpr int LINE_ROWS = 20000;
+
+struct LineData {
+    TMatrix x, v;
+    TVector y, b;
+    LineData() {
+        DIMMATRIX(x, LINE_ROWS, 4);
+        DIMVECTOR(y, LINE_ROWS);
+        DIMVECTOR(b, 4);
+        DIMMATRIX(v, 4, 4);
+        std::mt19937 gen(3);
+        std::normal_distribution<double> noise(0, 0.01);
+        for (int k = 1; k <= LINE_ROWS; ++k) {
+            x[k][1] = k;
+            x[k][2] = 1.0;
+            y[k] = 20 + 0.002 * k + noise(gen);
+        }
+    }
+};
+
+void BM_MulfitLine(benchmark::State& state) {
+    LineData d;
+    for (auto _ : state) {
+        MULFIT(d.x, d.y, 1, LINE_ROWS, 2, false, d.b, d.v);
+        benchmark::DoNotOptimize(d.b[1]);
+    }
+    if (MATHERR() != MATOK) state.SkipWithError("fit failed");
+}
+BENCHMARK(BM_MulfitLine)->Unit(benchmark::kMicrosecond);
+
+// Floor: one pass accumulating the same five sums from the same rows.
+void BM_MulfitFloor(benchmark::State& state) {
+    LineData d;
+    for (auto _ : state) {
+        double s11 = 0, s12 = 0, s22 = 0, b1 = 0, b2 = 0;
+        for (int k = 1; k <= LINE_ROWS; ++k) {
+            const double* row = d.x[k].data();
+            s11 += row[1] * row[1];
+            s12 += row[1] * row[2];
+            s22 += row[2] * row[2];
+            b1 += row[1] * d.y[k];
+            b2 += row[2] * d.y[k];
+        }
+        benchmark::DoNotOptimize(s11 + s12 + s22 + b1 + b2);
+    }
+}
+BENCHMARK(BM_MulfitFloor)->Unit(benchmark::kMicrosecond);
+
+// Cooling samples T = 20.5 + 12·exp(−0.0004·t) + noise (σ 0.01), t from 1000 s to 21000 s.
+struct CoolingData {
+    int n;
+    TVector x, y, b;
+    TMatrix v;
+    double start[4] = {};
+
+    explicit CoolingData(int points) : n(points) {
+        DIMVECTOR(x, n);
+        DIMVECTOR(y, n);
+        DIMVECTOR(b, 4);
+        DIMMATRIX(v, 4, 4);
+        std::mt19937 gen(11);
+        std::normal_distribution<double> noise(0, 0.01);
+        for (int k = 1; k <= n; ++k) {
+            x[k] = 1000.0 + 20000.0 * (k - 1) / (n - 1);
+            y[k] = 20.5 + 12.0 * std::exp(-0.0004 * x[k]) + noise(gen);
+        }
+        // Initial guesses as "Fit exp." makes them: the asymptote from the outside sensor of
+        // the last sample (reading 20.5 + noise; T − 0.1 when not below T), the rate from the
+        // first and last points on a log scale, the amplitude extrapolated to t = 0.
+        const double outside = 20.5 + noise(gen);
+        start[3] = outside < y[n] ? outside : y[n] - 0.1;
+        start[2] = -(std::log(y[n] - start[3]) - std::log(y[1] - start[3])) / (x[n] - x[1]);
+        start[1] = (y[1] - start[3]) / std::exp(-start[2] * x[1]);
+    }
+    void resetStart() {
+        for (int i = 1; i <= 3; ++i) b[i] = start[i];
+    }
+};
+
+double model(double X, const TVector& B) { return std::exp(-B[2] * X) * B[1] + B[3]; }
+
+void derivatives(double X, double Y, const TVector& B, const TVector& D) {
+    if (Y < -1e-10) return;
+    const double e = std::exp(-B[2] * X);
+    D[1] = e;
+    D[2] = e * (-X * B[1]);
+    D[3] = 1.0;
+}
+
+long objectiveCalls = 0, derivativePasses = 0;
+
+double countingObjective(const TVector& B) {
+    ++objectiveCalls;
+    return OLS_OBJFUNC(B);
+}
+
+void countingHessGrad(const TVector& B, const TVector& G, const TMatrix& H) {
+    ++derivativePasses;
+    OLS_HESSGRAD(B, G, H);
+}
+
+void setBounds() {
+    SETPARAMBOUNDS(1, 0.01, 1000);
+    SETPARAMBOUNDS(2, 0, 1e12);
+    SETPARAMBOUNDS(3, 0.01, 1000);
+}
+
+void BM_Nlfit(benchmark::State& state) {
+    CoolingData d(static_cast<int>(state.range(0)));
+    setBounds();
+
+    // One counted fit through the same driver steps, to learn how many passes a fit makes.
+    d.resetStart();
+    SETGLOBALVAR(model, derivatives, d.x, d.y, 1, d.n, 1, 3);
+    TVector g;
+    DIMVECTOR(g, 3);
+    double fMin;
+    objectiveCalls = derivativePasses = 0;
+    MARQUARDT(countingObjective, countingHessGrad, d.b, 1, 3, 1000, 1e-8, fMin, g, d.v);
+    if (MATHERR() != OPTOK) state.SkipWithError("fit did not converge");
+
+    const bool builtIn = state.range(1) != 0;
+    for (auto _ : state) {
+        d.resetStart();
+        if (builtIn)
+            NLFIT<model, derivatives>(d.x, d.y, 1, d.n, 1000, 1e-8, d.b, 1, 3, d.v);
+        else
+            NLFIT(model, derivatives, d.x, d.y, 1, d.n, 1000, 1e-8, d.b, 1, 3, d.v);
+        benchmark::DoNotOptimize(d.b[2]);
+    }
+    state.counters["objective_evals"] = static_cast<double>(objectiveCalls);
+    state.counters["derivative_passes"] = static_cast<double>(derivativePasses);
+    state.counters["beta"] = d.b[2];
+}
+// Second argument: 1 with the model built in at compile time, 0 through function pointers.
+BENCHMARK(BM_Nlfit)
+    ->ArgsProduct({{20000, 2000}, {1, 0}})
+    ->ArgNames({"samples", "built_in"})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_NlfitObjective(benchmark::State& state) {
+    CoolingData d(static_cast<int>(state.range(0)));
+    setBounds();
+    d.resetStart();
+    SETGLOBALVAR(model, derivatives, d.x, d.y, 1, d.n, 1, 3);
+    const TFUNCNVAR objective = state.range(1) ? detail::builtInObjective<model> : OLS_OBJFUNC;
+    for (auto _ : state) benchmark::DoNotOptimize(objective(d.b));
+    state.counters["ns_per_sample"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * d.n,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_NlfitObjective)
+    ->ArgsProduct({{20000, 2000}, {1, 0}})
+    ->ArgNames({"samples", "built_in"})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_NlfitDerivativePass(benchmark::State& state) {
+    CoolingData d(static_cast<int>(state.range(0)));
+    setBounds();
+    d.resetStart();
+    SETGLOBALVAR(model, derivatives, d.x, d.y, 1, d.n, 1, 3);
+    OLS_OBJFUNC(d.b);
+    TVector g;
+    TMatrix h;
+    DIMVECTOR(g, 3);
+    DIMMATRIX(h, 3, 3);
+    const THESSGRAD hessGrad = state.range(1) ? detail::builtInHessGrad<derivatives> : OLS_HESSGRAD;
+    for (auto _ : state) {
+        hessGrad(d.b, g, h);
+        benchmark::DoNotOptimize(g[1]);
+    }
+}
+BENCHMARK(BM_NlfitDerivativePass)
+    ->ArgsProduct({{20000, 2000}, {1, 0}})
+    ->ArgNames({"samples", "built_in"})
+    ->Unit(benchmark::kMicrosecond);
+
+// Floor: the residuals and their sum of squares over the same arrays, in a plain loop.
+void BM_ObjectiveFloor(benchmark::State& state) {
+    CoolingData d(static_cast<int>(state.range(0)));
+    d.resetStart();
+    std::vector<double> yCalc(d.n + 1), r(d.n + 1);
+    const double b1 = d.b[1], b2 = d.b[2], b3 = d.b[3];
+    for (auto _ : state) {
+        double s = 0;
+        for (int k = 1; k <= d.n; ++k) {
+            yCalc[k] = std::exp(-b2 * d.x[k]) * b1 + b3;
+            r[k] = d.y[k] - yCalc[k];
+            s += r[k] * r[k];
+        }
+        benchmark::DoNotOptimize(s);
+    }
+    state.counters["ns_per_sample"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * d.n,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ObjectiveFloor)->ArgName("samples")->Arg(20000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

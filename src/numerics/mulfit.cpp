@@ -1,0 +1,47 @@
+#include "numerics/mulfit.h"
+
+#include "numerics/errors.h"
+#include "numerics/gauss_jordan.h"
+
+namespace numerics {
+
+void MULFIT(const TMatrix& X, const TVector& Y, std::int32_t LB, std::int32_t UB, std::int32_t Nvar,
+            bool ConsTerm, const TVector& B, const TMatrix& V) {
+    if (UB - LB < Nvar) {
+        SETERRCODE(MATERRDIM);
+        return;
+    }
+
+    for (std::int32_t I = 0; I <= Nvar; ++I) {
+        for (std::int32_t J = 0; J <= Nvar; ++J) V[I][J] = 0.0;
+        B[I] = 0.0;
+    }
+
+    if (ConsTerm) {
+        V[0][0] = static_cast<double>(UB - LB + 1);
+        for (std::int32_t K = LB; K <= UB; ++K) {
+            const double* row = X[K].data();
+            for (std::int32_t J = 1; J <= Nvar; ++J) V[0][J] = V[0][J] + row[J];
+            B[0] = B[0] + Y[K];
+        }
+        for (std::int32_t J = 1; J <= Nvar; ++J) V[J][0] = V[0][J];
+    }
+
+    // Upper triangle of XᵀX and XᵀY, one observation at a time.
+    for (std::int32_t K = LB; K <= UB; ++K) {
+        const double* row = X[K].data();
+        const double y = Y[K];
+        for (std::int32_t I = 1; I <= Nvar; ++I) {
+            double* vRow = V[I].data();
+            for (std::int32_t J = I; J <= Nvar; ++J) vRow[J] = vRow[J] + row[I] * row[J];
+            B[I] = B[I] + row[I] * y;
+        }
+    }
+    for (std::int32_t I = 2; I <= Nvar; ++I)
+        for (std::int32_t J = 1; J <= I - 1; ++J) V[I][J] = V[J][I];
+
+    const std::int32_t LB1 = ConsTerm ? 0 : 1;
+    LINEQ(V, B, LB1, Nvar);
+}
+
+} // namespace numerics

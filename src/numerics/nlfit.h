@@ -1,0 +1,128 @@
+#pragma once
+// Bounded nonlinear least squares: fits y = f(x, B) to observations by minimizing the sum
+// of squared residuals with MARQUARDT, each parameter kept inside a box of bounds.
+
+#include "numerics/procedures.h"
+
+namespace numerics {
+
+inline constexpr std::int32_t MAXPARAM = 10; // highest parameter index
+inline constexpr double MAX_BOUND = 1e6;     // box of a parameter without valid bounds
+inline constexpr double MAX_FUNC = 1e30;     // objective ceiling, and its value outside the box
+
+// Driver state, process-wide; set up anew by every fit and kept afterwards.
+extern TVector GX, GY;                  // the caller's observations (shared, not copied)
+extern std::int32_t GLB, GUB;           // first and last observation
+extern std::int32_t GFIRSTPAR, GLASTPAR; // first and last fitted parameter
+extern TVector GYCALC, GR;              // model values and residuals of the latest evaluation
+                                        // inside the box
+extern TVector GD;                      // derivative vector handed to the derivative procedure
+extern TREGFUNC GREGFUNC;
+extern TDERIVPROC GDERIVPROC;
+extern TVector GBMIN, GBMAX;            // bounds, 0..MAXPARAM; they persist between fits
+
+// Sets the box of parameter I. Ignored when I > MAXPARAM or ParamMin >= ParamMax.
+void SETPARAMBOUNDS(std::uint8_t I, double ParamMin, double ParamMax);
+
+// Fits B[FirstPar..LastPar] (start values in, result out) to X[LB..UB], Y[LB..UB]. V receives
+// the optimizer's inverse Hessian. Stores NLMAXPAR, MATERRDIM or NLNULLPAR (B and V
+// untouched), or the optimizer's outcome.
+void NLFIT(TREGFUNC RegFunc, TDERIVPROC DerivProc, const TVector& X, const TVector& Y,
+           std::int32_t LB, std::int32_t UB, std::int32_t MaxIter, double Tol, const TVector& B,
+           std::int32_t FirstPar, std::int32_t LastPar, const TMatrix& V);
+
+// The general driver behind NLFIT. Objective and HessGrad are what the optimizer
+// minimizes: OLS_OBJFUNC and OLS_HESSGRAD, or their forms with the model built in.
+void GENNLFIT(TREGFUNC RegFunc, TDERIVPROC DerivProc, const TVector& X, const TVector& Y,
+              std::int32_t LB, std::int32_t UB, std::int32_t MaxIter, double Tol, const TVector& B,
+              std::int32_t FirstPar, std::int32_t LastPar, const TMatrix& V,
+              TFUNCNVAR Objective, THESSGRAD HessGrad);
+
+// Checks a request and sets up the driver state; stores MATOK, NLMAXPAR or MATERRDIM.
+void SETGLOBALVAR(TREGFUNC RegFunc, TDERIVPROC DerivProc, const TVector& X, const TVector& Y,
+                  std::int32_t LB, std::int32_t UB, std::int32_t FirstPar, std::int32_t LastPar);
+
+// True when some B[LB..UB] is exactly zero (−0.0 included).
+bool NULLPARAM(const TVector& B, std::int32_t LB, std::int32_t UB);
+
+// True when some fitted parameter lies outside its box (a bound itself is inside).
+bool OUTOFBOUNDS(const TVector& B);
+
+// Sum of squared residuals at B, capped at MAX_FUNC; MAX_FUNC outside the box.
+double OLS_OBJFUNC(const TVector& B);
+
+// Half gradient and half Gauss-Newton Hessian of the sum of squares, built from the model
+// values and residuals of the latest evaluation inside the box.
+void OLS_HESSGRAD(const TVector& B, const TVector& G, const TMatrix& H);
+
+namespace detail {
+
+// The loops of OLS_OBJFUNC and OLS_HESSGRAD over the observations, for a model and a
+// derivative procedure known either at run time or at compile time.
+template <class Model>
+double sumOfSquares(Model model, const TVector& B) {
+    if (OUTOFBOUNDS(B)) return MAX_FUNC;
+    const double* x = GX.data();
+    const double* y = GY.data();
+    double* yCalc = GYCALC.data();
+    double* r = GR.data();
+    double S = 0.0;
+    for (std::int32_t K = GLB; K <= GUB; ++K) {
+        yCalc[K] = model(x[K], B);
+        r[K] = y[K] - yCalc[K];
+        S = S + r[K] * r[K];
+        if (S > MAX_FUNC) break; // later points keep their earlier values
+    }
+    if (S > MAX_FUNC) S = MAX_FUNC;
+    return S;
+}
+
+template <class Derivatives>
+void gaussNewtonSystem(Derivatives derivatives, const TVector& B, const TVector& G,
+                       const TMatrix& H) {
+    const std::int32_t first = GFIRSTPAR, last = GLASTPAR;
+    for (std::int32_t I = first; I <= last; ++I) {
+        G[I] = 0.0;
+        for (std::int32_t J = I; J <= last; ++J) H[I][J] = 0.0;
+    }
+    const double* x = GX.data();
+    const double* yCalc = GYCALC.data();
+    const double* r = GR.data();
+    const TVector& D = GD;
+    const double* d = D.data();
+    for (std::int32_t K = GLB, ub = GUB; K <= ub; ++K) {
+        derivatives(x[K], yCalc[K], B, D);
+        for (std::int32_t I = first; I <= last; ++I) {
+            G[I] = G[I] - d[I] * r[K];
+            double* hRow = H[I].data();
+            for (std::int32_t J = I; J <= last; ++J) hRow[J] = hRow[J] + d[I] * d[J];
+        }
+    }
+    for (std::int32_t I = first + 1; I <= last; ++I)
+        for (std::int32_t J = first; J <= I - 1; ++J) H[I][J] = H[J][I];
+}
+
+template <TREGFUNC RegFunc>
+double builtInObjective(const TVector& B) {
+    return sumOfSquares(RegFunc, B);
+}
+
+template <TDERIVPROC DerivProc>
+void builtInHessGrad(const TVector& B, const TVector& G, const TMatrix& H) {
+    gaussNewtonSystem(DerivProc, B, G, H);
+}
+
+} // namespace detail
+
+// NLFIT with the model and its derivatives fixed at compile time: the same fit, step for
+// step and bit for bit, but the compiler can inline the model into the loop over the
+// observations, which saves an indirect call per observation and evaluation.
+template <TREGFUNC RegFunc, TDERIVPROC DerivProc>
+void NLFIT(const TVector& X, const TVector& Y, std::int32_t LB, std::int32_t UB,
+           std::int32_t MaxIter, double Tol, const TVector& B, std::int32_t FirstPar,
+           std::int32_t LastPar, const TMatrix& V) {
+    GENNLFIT(RegFunc, DerivProc, X, Y, LB, UB, MaxIter, Tol, B, FirstPar, LastPar, V,
+             detail::builtInObjective<RegFunc>, detail::builtInHessGrad<DerivProc>);
+}
+
+} // namespace numerics
