@@ -1,0 +1,49 @@
+#pragma once
+// What the four evaluation steps share: display and done flags, results, work arrays.
+
+#include "numerics/types.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace core {
+
+struct AnalysisState {
+    // Display flags: which result blocks the chart shows.
+    bool BASEFITB = false, LINFITB = false, EXPFITB = false, INTB = false;
+    // Done flags: which calibrating steps have produced their constants.
+    bool BASEDONE = false, LINEDONE = false, EXPDONE = false;
+
+    double A0 = 0, T0 = 0;                      // baseline: slope °C/s, value at t = 0 °C
+    double A = 0, T_ZERO = 0, U_H = 0;          // heating line and heater voltage
+    double C_P = 1.0, C_P_BASE = 1.0;           // heat capacities, J/°C
+    double T_0 = 0, BETA = 0, T_OUT = 0;        // cooling curve T_0·exp(−BETA·t) + T_OUT
+    double ALPHA = 1.0, ALPHA_BASE = 1.0;       // heat-loss coefficients, W/°C
+    double INT = 0, T1 = 0, T_INFT = 0;         // integral °C·s over T1..T_INFT s
+    double T_CHAM = 0, T_T = 0, DELTAT = 0;     // temperatures of the integral, °C
+    double Q = 0;                               // released heat, J
+
+    // Sample range of the step in progress, set from the markers.
+    std::int32_t N0 = 0, N1 = 0;
+
+    // Work arrays of the fits, allocated once and shared by all of them.
+    numerics::TMatrix XX, V;
+    numerics::TVector YY, XXN, B;
+
+    void clearDisplayFlags() { BASEFITB = LINFITB = EXPFITB = INTB = false; }
+
+    // Sizes the work arrays for the largest measurement.
+    void allocateWorkArrays() {
+        numerics::DIMMATRIX(XX, 20000, 4);
+        numerics::DIMVECTOR(YY, 20000);
+        numerics::DIMVECTOR(XXN, 20000);
+        numerics::DIMVECTOR(B, 4);
+        numerics::DIMMATRIX(V, 4, 4);
+    }
+
+    double BASEFUNC(double X) const { return A0 * X + T0; }
+    double LINFUNC(double X) const { return A * X + T_ZERO; }
+    double EXPFUNC(double X) const { return std::exp(-BETA * X) * T_0 + T_OUT; }
+};
+
+} // namespace core

@@ -1,0 +1,186 @@
+#include "core/measurement_file.h"
+
+#include "core/number_parse.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <charconv>
+#include <cmath>
+
+namespace core {
+
+namespace {
+
+constexpr char CRLF[] = "\r\n";
+constexpr int FIELD_WIDTH = 14;
+
+// Appends value in fixed-point notation, right-aligned in `width` characters (wider when
+// it needs more room), as printf's "%*.*f" does.
+void appendFixed(std::string& out, double value, int decimals, int width) {
+    char digits[400]; // room for every double in fixed notation
+    const auto result =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+    const auto length = static_cast<int>(result.ptr - digits);
+    if (length < width) out.append(static_cast<std::size_t>(width - length), ' ');
+    out.append(digits, static_cast<std::size_t>(length));
+}
+
+// Splits contents into lines at LF, CR LF or CR.
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : text_(text) {}
+
+    bool next(std::string_view& line) {
+        if (pos_ >= text_.size()) return false;
+        std::size_t end = pos_;
+        while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
+        line = text_.substr(pos_, end - pos_);
+        pos_ = end;
+        if (pos_ < text_.size() && text_[pos_] == '\r') {
+            ++pos_;
+            if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+        } else if (pos_ < text_.size()) {
+            ++pos_; // LF
+        }
+        ++number_;
+        return true;
+    }
+    int number() const { return number_; }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int number_ = 0;
+};
+
+std::string_view trimBlanks(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// Line 1: the first three characters are skipped unread, the next 20 hold R.
+std::optional<double> resistanceFrom(std::string_view line) {
+    if (line.size() <= 3) return std::nullopt;
+    const std::optional<double> R = parseNumber(trimBlanks(line.substr(3, 20)));
+    if (!R || !(*R > 0) || !std::isfinite(*R)) return std::nullopt;
+    return R;
+}
+
+// The first five blank-separated numbers of a line; false when there are fewer.
+bool readFive(std::string_view line, double (&values)[5]) {
+    std::size_t pos = 0;
+    for (double& value : values) {
+        while (pos < line.size() && isBlank(line[pos])) ++pos;
+        const std::size_t start = pos;
+        while (pos < line.size() && !isBlank(line[pos])) ++pos;
+        const std::optional<double> number = parseNumber(line.substr(start, pos - start));
+        if (!number) return false;
+        value = *number;
+    }
+    return true;
+}
+
+bool isBlankLine(std::string_view line) { return trimBlanks(line).empty(); }
+
+} // namespace
+
+std::string formatMeasurement(double R, const Measurement& m) {
+    std::string out;
+    out.reserve(80 + static_cast<std::size_t>(m.DATANUM) * (5 * FIELD_WIDTH + 2));
+    out += "R= ";
+    appendFixed(out, R, 3, 0);
+    out += CRLF;
+    out += MEASUREMENT_HEADER;
+    out += CRLF;
+    for (std::int32_t i = 1; i <= m.DATANUM; ++i) {
+        const DATA_T& s = m.DATA_LIST[i];
+        for (double value : {s.MTIME, s.T, s.T_OUT, s.TC, s.UOUT})
+            appendFixed(out, value, 6, FIELD_WIDTH);
+        out += CRLF;
+    }
+    return out;
+}
+
+QString writeMeasurementFile(const QString& path, double R, const Measurement& m) {
+    const std::string contents = formatMeasurement(R, m);
+    // Written to a temporary file that replaces the target only when complete, so a failed
+    // save never leaves a truncated measurement behind.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(contents.data(), static_cast<qint64>(contents.size())) !=
+            static_cast<qint64>(contents.size()) ||
+        !file.commit())
+        return QStringLiteral("Cannot write the file \"%1\"!").arg(path);
+    return {};
+}
+
+ParsedMeasurement parseMeasurement(std::string_view contents, Measurement& m) {
+    ParsedMeasurement parsed;
+    LineReader lines(contents);
+    std::string_view line;
+    if (lines.next(line)) parsed.R = resistanceFrom(line);
+    lines.next(line); // the column header
+
+    while (lines.next(line)) {
+        if (isBlankLine(line)) continue;
+        double v[5];
+        if (!readFive(line, v)) {
+            parsed.stop = ParsedMeasurement::Stop::BadLine;
+            parsed.badLine = lines.number();
+            break;
+        }
+        if (parsed.rows == DATASIZE) {
+            parsed.stop = ParsedMeasurement::Stop::BufferFull;
+            break;
+        }
+        DATA_T& s = m.DATA_LIST[++parsed.rows];
+        s.MTIME = v[0];
+        s.T = v[1];
+        s.T_OUT = v[2];
+        s.TC = v[3];
+        s.UOUT = v[4];
+    }
+    return parsed;
+}
+
+LoadResult readMeasurementFile(const QString& path, Measurement& m) {
+    LoadResult result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.problem = QStringLiteral("Cannot open the file \"%1\"!").arg(path);
+        return result;
+    }
+    const QByteArray contents = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.problem = QStringLiteral("Cannot read the file \"%1\"!").arg(path);
+        return result;
+    }
+
+    const ParsedMeasurement parsed = parseMeasurement(
+        std::string_view(contents.constData(), static_cast<std::size_t>(contents.size())), m);
+    m.DATANUM = parsed.rows;
+    result.loaded = true;
+    result.R = parsed.R;
+    switch (parsed.stop) {
+    case ParsedMeasurement::Stop::EndOfFile:
+        break;
+    case ParsedMeasurement::Stop::BadLine:
+        result.problem = QStringLiteral("Line %1 of the file \"%2\" does not start with five "
+                                        "numbers; only the %3 samples before it were loaded.")
+                             .arg(parsed.badLine)
+                             .arg(path)
+                             .arg(parsed.rows);
+        break;
+    case ParsedMeasurement::Stop::BufferFull:
+        result.problem = QStringLiteral("The file \"%1\" holds more than %2 samples; only the "
+                                        "first %2 were loaded.")
+                             .arg(path)
+                             .arg(DATASIZE);
+        break;
+    }
+    return result;
+}
+
+} // namespace core

@@ -1,0 +1,35 @@
+#pragma once
+// One instrument sample and the measurement buffer.
+
+#include <array>
+#include <cstdint>
+
+namespace core {
+
+// One data block of the instrument, in the order the instrument sends it.
+struct DATA_T {
+    double UOUT_SET = 0; // output voltage set-point, V
+    double UOUT = 0;     // heater output voltage, V
+    double T_TARGET = 0; // heater target temperature, °C
+    double TC = 0;       // heater temperature, °C
+    double T = 0;        // calorimeter temperature, °C
+    double T_OUT = 0;    // outside temperature, °C
+    double POWER = 0;    // power-supply voltage, V
+    double MTIME = 0;    // instrument time of the sample, s
+};
+
+// Highest index of the buffer; samples live at 1..DATANUM, index 0 is never written.
+inline constexpr std::int32_t DATASIZE = 20000;
+
+// The measurement: one fixed block of DATASIZE + 1 records, allocated once.
+struct Measurement {
+    std::array<DATA_T, DATASIZE + 1> DATA_LIST{};
+    std::int32_t DATANUM = 0; // number of samples, the index of the last one
+    DATA_T CURDATA;           // the latest sample
+    bool RUNNING = false;     // a measurement run is active
+    bool SAVEREQUEST = false; // the measurement in memory has not been saved
+
+    const DATA_T& last() const { return DATA_LIST[DATANUM]; }
+};
+
+} // namespace core

@@ -1,0 +1,37 @@
+#include "core/settings.h"
+
+#include "core/number_parse.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cctype>
+#include <cmath>
+
+namespace core {
+
+QString GET_INSTDIR(const QString& executablePath) {
+    const QFileInfo executable(executablePath);
+    if (!executable.fileName().startsWith(QStringLiteral("warmbox"))) return {};
+    return executable.absolutePath() + BBS;
+}
+
+int READPARAM(const QString& S, double& R) {
+    QFile file(S);
+    if (!file.exists()) return -1;
+    if (!file.open(QIODevice::ReadOnly)) return 2;
+    // The first token is all that counts; it lies within the first line.
+    const QByteArray head = file.read(4096);
+    if (file.error() != QFileDevice::NoError) return 100; // read error
+    qsizetype first = 0;
+    while (first < head.size() && std::isspace(static_cast<unsigned char>(head[first]))) ++first;
+    qsizetype last = first;
+    while (last < head.size() && !std::isspace(static_cast<unsigned char>(head[last]))) ++last;
+    const std::optional<double> value =
+        parseNumber(std::string_view(head.constData() + first, static_cast<std::size_t>(last - first)));
+    if (!value || !(*value > 0) || !std::isfinite(*value)) return 106; // invalid numeric format
+    R = *value;
+    return 0;
+}
+
+} // namespace core

@@ -1,0 +1,32 @@
+#pragma once
+// Program-wide settings: the heater resistance and the directories.
+
+#include <QString>
+
+namespace core {
+
+// Path separator appended to chosen directories.
+inline const QString BBS = QStringLiteral("/");
+// Name of the parameter file in the installation directory.
+inline const QString PARAMSAVEFILE = QStringLiteral("param.dat");
+// Heater resistance used when the parameter file gives none.
+inline constexpr double DEFAULT_R = 4.6;
+
+struct Settings {
+    double R = DEFAULT_R;    // heater resistance, Ω; always a positive number
+    QString MAINPATH;        // installation directory with trailing separator, or empty
+    QString SAVEDIRECTORY = QStringLiteral("measures") + BBS;  // offered for measurement files
+    QString IMAGEDIRECTORY = QStringLiteral("prints") + BBS;   // chart pictures
+};
+
+// The directory of the running executable with a trailing separator when the
+// executable's file name starts with "warmbox", otherwise empty (files are then taken
+// relative to the current directory).
+QString GET_INSTDIR(const QString& executablePath);
+
+// Reads the first whitespace-separated token of the file S as the heater resistance.
+// Returns −1 when there is no such file, 0 when R was read, and a positive code when the
+// file could not be read or its first token is not a positive number; R is set only on 0.
+int READPARAM(const QString& S, double& R);
+
+} // namespace core

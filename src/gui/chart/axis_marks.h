@@ -1,0 +1,18 @@
+#pragma once
+// Positions and labels of the labelled marks of an axis.
+
+#include <QString>
+#include <QVector>
+
+namespace gui::chart {
+
+struct AxisMark {
+    double value;
+    QString label;
+};
+
+// Marks at multiples of the largest "nice" step (1, 2 or 5 times a power of ten) whose
+// marks lie at most maxSpacing pixels apart on an axis `length` pixels long.
+QVector<AxisMark> axisMarks(double min, double max, double length, int maxSpacing);
+
+} // namespace gui::chart

@@ -1,0 +1,37 @@
+#include "gui/dialog_service.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace gui {
+
+namespace {
+
+QWidget* dialogParent() { return QApplication::activeWindow(); }
+
+} // namespace
+
+void QtDialogService::message(const QString& text) {
+    QMessageBox::information(dialogParent(), QApplication::applicationDisplayName(), text);
+}
+
+bool QtDialogService::question(const QString& caption, const QString& text) {
+    return QMessageBox::question(dialogParent(), caption, text,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+QString QtDialogService::openFile(const QString& initialDirectory) {
+    return QFileDialog::getOpenFileName(dialogParent(), QString(), initialDirectory);
+}
+
+QString QtDialogService::saveFile(const QString& initialDirectory) {
+    return QFileDialog::getSaveFileName(dialogParent(), QString(), initialDirectory, QString(),
+                                        nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+QString QtDialogService::chooseDirectory(const QString& initialDirectory) {
+    return QFileDialog::getExistingDirectory(dialogParent(), QString(), initialDirectory);
+}
+
+} // namespace gui

@@ -1,0 +1,34 @@
+#pragma once
+// Every modal interaction of the program goes through this interface, so tests can answer
+// the dialogs without a user.
+
+#include <QString>
+
+namespace gui {
+
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+
+    // A plain message with an OK button.
+    virtual void message(const QString& text) = 0;
+    // A Yes/No question with a question icon; true for Yes.
+    virtual bool question(const QString& caption, const QString& text) = 0;
+    // The chosen file, or an empty text when the dialog was cancelled.
+    virtual QString openFile(const QString& initialDirectory) = 0;
+    virtual QString saveFile(const QString& initialDirectory) = 0;
+    // The chosen directory, or an empty text when the dialog was cancelled.
+    virtual QString chooseDirectory(const QString& initialDirectory) = 0;
+};
+
+// The dialogs of the platform: QMessageBox and QFileDialog.
+class QtDialogService : public DialogService {
+public:
+    void message(const QString& text) override;
+    bool question(const QString& caption, const QString& text) override;
+    QString openFile(const QString& initialDirectory) override;
+    QString saveFile(const QString& initialDirectory) override;
+    QString chooseDirectory(const QString& initialDirectory) override;
+};
+
+} // namespace gui

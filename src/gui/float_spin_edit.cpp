@@ -1,0 +1,89 @@
+#include "gui/float_spin_edit.h"
+
+#include "core/number_format.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace gui {
+
+namespace {
+
+// A typed number in the user's notation, or with "." as decimal point.
+std::optional<double> typedNumber(const QString& text) {
+    bool ok = false;
+    double value = QLocale::system().toDouble(text.trimmed(), &ok);
+    if (!ok) value = QLocale::c().toDouble(text.trimmed(), &ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+} // namespace
+
+FloatSpinEdit::FloatSpinEdit(double minimum, double maximum, double step, double value,
+                             QWidget* parent)
+    : QAbstractSpinBox(parent), minimum_(minimum), maximum_(maximum), step_(step), value_(minimum) {
+    QFont font(QStringLiteral("Sans"));
+    font.setPixelSize(16);
+    setFont(font);
+    setKeyboardTracking(true);
+    lineEdit()->installEventFilter(this);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &FloatSpinEdit::takeTypedText);
+    connect(this, &QAbstractSpinBox::editingFinished, this, &FloatSpinEdit::showValue);
+    setValue(value);
+}
+
+void FloatSpinEdit::setValue(double value) {
+    // std::clamp would keep a NaN; a NaN value is held at the lower limit.
+    value_ = value >= minimum_ ? std::min(value, maximum_) : minimum_;
+    showValue();
+}
+
+void FloatSpinEdit::showValue() { lineEdit()->setText(core::formatFixed(value_, decimals_)); }
+
+void FloatSpinEdit::takeTypedText(const QString& text) {
+    if (const std::optional<double> typed = typedNumber(text)) {
+        value_ = *typed >= minimum_ ? std::min(*typed, maximum_) : minimum_;
+        emit valueChanged();
+    }
+}
+
+void FloatSpinEdit::stepBy(int steps) {
+    setValue(value_ + steps * step_);
+    emit valueChanged();
+}
+
+QAbstractSpinBox::StepEnabled FloatSpinEdit::stepEnabled() const {
+    StepEnabled enabled = StepNone;
+    if (value_ < maximum_) enabled |= StepUpEnabled;
+    if (value_ > minimum_) enabled |= StepDownEnabled;
+    return enabled;
+}
+
+QValidator::State FloatSpinEdit::validate(QString&, int&) const {
+    // Anything may be typed; what is not a number leaves the value as it was.
+    return QValidator::Acceptable;
+}
+
+void FloatSpinEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        showValue();
+        emit enterPressed();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+void FloatSpinEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QAbstractSpinBox::mouseReleaseEvent(event);
+    emit mouseReleased();
+}
+
+bool FloatSpinEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease) emit mouseReleased();
+    return QAbstractSpinBox::eventFilter(watched, event);
+}
+
+} // namespace gui

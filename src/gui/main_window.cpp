@@ -1,0 +1,174 @@
+#include "gui/main_window.h"
+
+#include "gui/color_button.h"
+#include "gui/dialog_service.h"
+#include "gui/float_spin_edit.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace gui {
+
+namespace {
+
+QLineEdit* readout(const QString& text, const QRect& geometry, QWidget* parent) {
+    auto* edit = new QLineEdit(text, parent);
+    QFont font(QStringLiteral("Sans"));
+    font.setPixelSize(16);
+    edit->setFont(font);
+    edit->setReadOnly(true);
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+FloatSpinEdit* spinEdit(double minimum, double maximum, double step, double value,
+                        const QRect& geometry, QWidget* parent) {
+    auto* edit = new FloatSpinEdit(minimum, maximum, step, value, parent);
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+ColorButton* button(const QString& caption, const QColor& face, const QRect& geometry,
+                    QWidget* parent) {
+    auto* b = new ColorButton(caption, face, parent);
+    b->setGeometry(geometry);
+    return b;
+}
+
+} // namespace
+
+Tmain::Tmain(bool evaluationMode, DialogService& dialogs, QWidget* connectform,
+             const QString& executablePath)
+    : EVALUEB(evaluationMode), ChartConstantLine1(10, clLime), ChartConstantLine2(200, clRed),
+      TempChartLineSeries(clGreen),
+      LinFuncSeries([this](double x) { return analysis.LINFUNC(x); },
+                    QPen(clRed, 1, Qt::DashDotLine, Qt::FlatCap)),
+      ExpFuncSeries([this](double x) { return analysis.EXPFUNC(x); },
+                    QPen(clRed, 1, Qt::DashDotLine, Qt::FlatCap)),
+      BaseFuncSeries([this](double x) { return analysis.BASEFUNC(x); }, QPen(Qt::black, 1)),
+      measurement(std::make_unique<core::Measurement>()), dialogs_(dialogs),
+      connectform_(connectform), executablePath_(executablePath) {
+    setWindowTitle(QStringLiteral("Calorimetry"));
+    setGeometry(537, 113, 1028, 732);
+    createControls();
+    createChart();
+    connectHandlers();
+    FormCreate();
+}
+
+Tmain::~Tmain() = default;
+
+void Tmain::createControls() {
+    ManualButton = button("Remote", clSilver, {696, 32, 120, 48}, this);
+    TempheaterButton = button("T heater [°C]", clSilver, {696, 96, 120, 48}, this);
+    UoutButton = button("U [V]", clSilver, {696, 160, 120, 48}, this);
+    TempheaterEdit = spinEdit(18, 38, 0.01, 20, {832, 104, 141, 36}, this);
+    UEdit = spinEdit(0, 3.2, 0.01, 1, {832, 168, 141, 36}, this);
+    Tempheater = readout("T heater=", {496, 104, 184, 36}, this);
+    Uout = readout("U=", {496, 168, 184, 36}, this);
+    T = readout("T=", {752, 232, 168, 36}, this);
+    T0Edit = readout("T_out=", {752, 280, 168, 36}, this);
+    poweredit = readout("U_power=", {320, 104, 168, 36}, this);
+    mtimeedit = readout("t=0 s", {320, 168, 168, 36}, this);
+    TimeEditbox = readout("t=0 s", {320, 680, 168, 36}, this);
+    QuitButton = button("Quit", clOlive, {928, 16, 81, 43}, this);
+    StartButton = button("Start", clSilver, {696, 344, 120, 48}, this);
+    SaveButton = button("Save", clSilver, {844, 344, 120, 48}, this);
+    RedrawButton = button("ReLoad", clSilver, {696, 408, 124, 46}, this);
+    SaveimageButton = button("Save image", clSilver, {840, 408, 124, 46}, this);
+    FitbaseButton = button("Fit base", clSilver, {844, 472, 120, 48}, this);
+    FitlinButton = button("Fit linear", clSilver, {844, 536, 120, 48}, this);
+    FitexpButton = button("Fit exp.", clSilver, {844, 600, 120, 48}, this);
+    IntButton = button("Integral", clSilver, {844, 664, 120, 48}, this);
+    RButton = button("R (Ohm)", clSilver, {408, 32, 80, 48}, this);
+    RButton->hide();
+    REdit = spinEdit(0.0001, 10, 0.01, 4.7, {496, 40, 141, 36}, this);
+    REdit->hide();
+    TempmaxEdit = spinEdit(10, 40, 0.01, 35, {8, 172, 128, 36}, this);
+    TempminEdit = spinEdit(10, 35, 0.01, 20, {8, 679, 128, 36}, this);
+    TimeEdit = spinEdit(0, 1000000, 0.1, 2000, {616, 680, 128, 36}, this);
+
+    Timer = new QTimer(this);
+    Timer->setInterval(250);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(250);
+}
+
+void Tmain::connectHandlers() {
+    connect(Timer1, &QTimer::timeout, this, &Tmain::Timer1Timer);
+    connect(QuitButton, &QPushButton::clicked, this, &Tmain::QuitButtonClick);
+    connect(REdit, &FloatSpinEdit::enterPressed, this, &Tmain::REditKeyPress);
+    connect(REdit, &FloatSpinEdit::mouseReleased, this, &Tmain::REditMouseUp);
+    connect(SaveButton, &QPushButton::clicked, this, &Tmain::SaveButtonClick);
+    connect(RedrawButton, &QPushButton::clicked, this, &Tmain::RedrawButtonClick);
+    connect(TempmaxEdit, &FloatSpinEdit::enterPressed, this, &Tmain::SETTMAX);
+    connect(TempmaxEdit, &FloatSpinEdit::mouseReleased, this, &Tmain::SETTMAX);
+    connect(TempminEdit, &FloatSpinEdit::enterPressed, this, &Tmain::SETTMIN);
+    connect(TempminEdit, &FloatSpinEdit::mouseReleased, this, &Tmain::SETTMIN);
+    connect(TimeEdit, &FloatSpinEdit::enterPressed, this, &Tmain::SETTIMEMAX);
+    connect(TimeEdit, &FloatSpinEdit::mouseReleased, this, &Tmain::SETTIMEMAX);
+}
+
+void Tmain::FormCreate() {
+    INITVALUES();
+    Timer1->start();
+}
+
+void Tmain::INITVALUES() {
+    settings.MAINPATH = core::GET_INSTDIR(executablePath_);
+    settings.IMAGEDIRECTORY = settings.MAINPATH + "prints" + core::BBS;
+    settings.SAVEDIRECTORY = settings.MAINPATH + "measures" + core::BBS;
+    // R must stay a positive number: without a readable parameter file it is the default.
+    if (core::READPARAM(settings.MAINPATH + core::PARAMSAVEFILE, settings.R) != 0)
+        settings.R = core::DEFAULT_R;
+    if (EVALUEB) {
+        RButton->show();
+        REdit->show();
+        REdit->setValue(settings.R);
+    }
+    analysis.allocateWorkArrays();
+}
+
+void Tmain::Timer1Timer() {
+    Timer1->stop();
+    if (EVALUEB) {
+        if (connectform_) connectform_->hide();
+        for (QWidget* control : std::initializer_list<QWidget*>{ManualButton, StartButton,
+                                                                TempheaterEdit, UEdit, poweredit})
+            control->hide();
+    }
+    // One working directory for measurement files and pictures; cancelling keeps the
+    // directories beside the program.
+    const QString chosen =
+        dialogs_.chooseDirectory(settings.MAINPATH + "measures" + core::BBS);
+    if (!chosen.isEmpty()) {
+        settings.SAVEDIRECTORY = chosen + core::BBS;
+        settings.IMAGEDIRECTORY = settings.SAVEDIRECTORY;
+    }
+}
+
+void Tmain::REditKeyPress() { settings.R = REdit->value(); }
+
+void Tmain::REditMouseUp() { settings.R = REdit->value(); }
+
+// Asks the save question and ends the program; false when the user's save did not
+// complete, so the measurement is kept and the program goes on.
+bool Tmain::FormClose() {
+    if (ending_) return true;
+    if (!SAVEQUESTION()) return false;
+    ending_ = true;
+    emit quitRequested(0);
+    return true;
+}
+
+void Tmain::QuitButtonClick() { FormClose(); }
+
+void Tmain::closeEvent(QCloseEvent* event) {
+    if (FormClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace gui

@@ -1,0 +1,127 @@
+#pragma once
+// The main window "Calorimetry": chart, read-outs, range edits and the buttons of the
+// measurement, file and evaluation work. Each handler carries the name of what the user
+// did and delegates the work to core and the chart.
+
+#include "core/analysis_state.h"
+#include "core/ranges.h"
+#include "core/sample.h"
+#include "core/settings.h"
+#include "gui/chart/chart_widget.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QLineEdit;
+class QTimer;
+
+namespace gui {
+
+class ColorButton;
+class DialogService;
+class FloatSpinEdit;
+
+class Tmain : public QWidget {
+    Q_OBJECT
+public:
+    // EVALUEB selects evaluation mode (no instrument) or laboratory mode; it is fixed when
+    // the program is built. executablePath locates "param.dat" and the working directories.
+    Tmain(bool EVALUEB, DialogService& dialogs, QWidget* connectform,
+          const QString& executablePath);
+    ~Tmain() override;
+
+    const bool EVALUEB;
+
+    // Instrument controls.
+    ColorButton* ManualButton;
+    ColorButton* TempheaterButton;
+    ColorButton* UoutButton;
+    FloatSpinEdit* TempheaterEdit;
+    FloatSpinEdit* UEdit;
+    // Read-outs.
+    QLineEdit* Tempheater;
+    QLineEdit* Uout;
+    QLineEdit* T;
+    QLineEdit* T0Edit;
+    QLineEdit* poweredit;
+    QLineEdit* mtimeedit;
+    QLineEdit* TimeEditbox;
+    // Measurement, files and evaluation.
+    ColorButton* QuitButton;
+    ColorButton* StartButton;
+    ColorButton* SaveButton;
+    ColorButton* RedrawButton;
+    ColorButton* SaveimageButton;
+    ColorButton* FitbaseButton;
+    ColorButton* FitlinButton;
+    ColorButton* FitexpButton;
+    ColorButton* IntButton;
+    ColorButton* RButton;
+    FloatSpinEdit* REdit;
+    // Chart and its ranges.
+    FloatSpinEdit* TempmaxEdit;
+    FloatSpinEdit* TempminEdit;
+    FloatSpinEdit* TimeEdit;
+    chart::ChartWidget* TempChart;
+    chart::ConstantLine ChartConstantLine1;
+    chart::ConstantLine ChartConstantLine2;
+    chart::PointSeries TempChartLineSeries;
+    chart::FunctionSeries LinFuncSeries;
+    chart::FunctionSeries ExpFuncSeries;
+    chart::FunctionSeries BaseFuncSeries;
+    // Timers: the instrument poll and the one-shot start-up housekeeping.
+    QTimer* Timer;
+    QTimer* Timer1;
+
+    // Program state, grouped by owner.
+    core::Settings settings;
+    std::unique_ptr<core::Measurement> measurement;
+    core::AnalysisState analysis;
+    core::MarkerTimes markers;
+
+    // Start-up and end.
+    void Timer1Timer();
+    void QuitButtonClick();
+    void REditKeyPress();
+    void REditMouseUp();
+
+    // Measurement files.
+    void SaveButtonClick();
+    void RedrawButtonClick();
+    bool SAVEFILEP();
+    bool SAVEQUESTION();
+    void LOADDRAW(const QString& fileName);
+
+    // Chart ranges.
+    void ADD_DRAW(const core::DATA_T& X);
+    void REDRAW();
+    void MINMAX();
+    void SETTMAX();
+    void SETTMIN();
+    void SETTIMEMAX();
+
+signals:
+    // The program is to end with this exit code.
+    void quitRequested(int exitCode);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void createChart();
+    void connectHandlers();
+    void FormCreate();
+    void INITVALUES();
+    bool FormClose();
+    void showReadouts(const core::DATA_T& sample);
+    core::PlotWindow plotWindow() const;
+
+    DialogService& dialogs_;
+    QWidget* connectform_;
+    QString executablePath_;
+    bool ending_ = false;
+};
+
+} // namespace gui

@@ -1,0 +1,91 @@
+// Saving and reloading measurements.
+#include "gui/main_window.h"
+
+#include "core/measurement_file.h"
+#include "core/number_format.h"
+#include "gui/dialog_service.h"
+#include "gui/float_spin_edit.h"
+
+#include <QLineEdit>
+
+namespace gui {
+
+// Lets the user choose a file and writes the measurement; false when the dialog was
+// cancelled or the file could not be written (the measurement then stays unsaved).
+bool Tmain::SAVEFILEP() {
+    const QString fileName = dialogs_.saveFile(settings.SAVEDIRECTORY);
+    if (fileName.isEmpty()) return false;
+    const QString problem = core::writeMeasurementFile(fileName, settings.R, *measurement);
+    if (!problem.isEmpty()) {
+        dialogs_.message(problem);
+        return false;
+    }
+    measurement->SAVEREQUEST = false;
+    return true;
+}
+
+// Offers to save an unsaved measurement before it is discarded. No discards it; false
+// when the user chose to save and the save did not complete, so the caller must not go on.
+bool Tmain::SAVEQUESTION() {
+    if (!measurement->SAVEREQUEST) return true;
+    if (dialogs_.question(QStringLiteral("Save"), QStringLiteral("Measurement is not saved! Save?")) &&
+        !SAVEFILEP())
+        return false;
+    measurement->SAVEREQUEST = false;
+    return true;
+}
+
+void Tmain::SaveButtonClick() { SAVEFILEP(); }
+
+void Tmain::RedrawButtonClick() {
+    if (measurement->RUNNING) return;
+    if (!SAVEQUESTION()) return;
+    const QString fileName = dialogs_.openFile(settings.SAVEDIRECTORY);
+    if (fileName.isEmpty()) return;
+    for (chart::Series* series : std::initializer_list<chart::Series*>{
+             &BaseFuncSeries, &LinFuncSeries, &ExpFuncSeries, &ChartConstantLine1, &ChartConstantLine2})
+        series->setVisible(false);
+    analysis.clearDisplayFlags();
+    LOADDRAW(fileName);
+}
+
+void Tmain::LOADDRAW(const QString& fileName) {
+    const core::LoadResult loaded = core::readMeasurementFile(fileName, *measurement);
+    if (!loaded.loaded) {
+        dialogs_.message(loaded.problem);
+        return;
+    }
+    if (loaded.R) {
+        settings.R = *loaded.R;
+        REdit->setValue(settings.R);
+    }
+
+    // An empty measurement keeps the ranges and read-outs of the chart as they are.
+    const bool empty = measurement->DATANUM == 0;
+    MINMAX();
+    if (!empty) {
+        TimeEdit->setValue(core::TIMEMAX(*measurement));
+        TempChart->setAxisMax(chart::ChartWidget::BOTTOM_AXIS, TimeEdit->value());
+    }
+    markers.setDefaults(TempChart->axis(chart::ChartWidget::BOTTOM_AXIS).max);
+    TempChartLineSeries.clear();
+    REDRAW();
+
+    if (EVALUEB && !empty) {
+        measurement->CURDATA = measurement->last();
+        showReadouts(measurement->CURDATA);
+        mtimeedit->setText("t=" + core::formatFixed(measurement->CURDATA.MTIME, 1) + " s");
+    }
+    if (!loaded.problem.isEmpty()) dialogs_.message(loaded.problem);
+}
+
+void Tmain::showReadouts(const core::DATA_T& sample) {
+    Tempheater->setText("T heater=" + core::formatFixed(sample.TC, 3) + " °C");
+    Uout->setText("U=" + core::formatFixed(sample.UOUT, 3) + " V");
+    T->setText("T=" + core::formatFixed(sample.T, 3) + " °C");
+    T0Edit->setText("T_out=" + core::formatFixed(sample.T_OUT, 3) + " °C");
+    poweredit->setText("U_power=" + core::formatFixed(sample.POWER, 3) + " V");
+    TimeEditbox->setText("t=" + core::formatFixed(sample.MTIME, 1) + " s");
+}
+
+} // namespace gui

@@ -1,0 +1,48 @@
+#include "core/settings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+
+using namespace core;
+
+TEST(Settings, InstallationDirectory) {
+    EXPECT_EQ(GET_INSTDIR("/opt/lab/bin/warmbox"), "/opt/lab/bin/");
+    EXPECT_EQ(GET_INSTDIR("/opt/lab/bin/warmbox-lab"), "/opt/lab/bin/");
+    EXPECT_EQ(GET_INSTDIR("/opt/lab/bin/calorimetry"), "");
+    EXPECT_EQ(GET_INSTDIR("/opt/warmbox/bin/Warmbox"), "") << "the name test is case-sensitive";
+}
+
+TEST(Settings, ReadParam) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        const char* contents;
+        int result;
+        double R;
+    };
+    const Case cases[] = {
+        {"number then more lines", "4.7\n9.9\n", 0, 4.7},
+        {"leading blanks and trailing text", "  3.25 ohm\n", 0, 3.25},
+        {"letters", "abc\n", 106, 1.0},
+        {"zero", "0\n", 106, 1.0},
+        {"negative", "-4.6\n", 106, 1.0},
+        {"empty", "", 106, 1.0},
+        {"comma decimal", "4,7\n", 106, 1.0},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath("param.dat");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.contents);
+        file.close();
+        double R = 1.0;
+        EXPECT_EQ(READPARAM(path, R), c.result) << c.name;
+        EXPECT_EQ(R, c.R) << c.name;
+    }
+    double R = 1.0;
+    EXPECT_EQ(READPARAM(dir.filePath("missing.dat"), R), -1);
+    EXPECT_EQ(R, 1.0);
+}

@@ -1,0 +1,125 @@
+// The chart's ranges, its point series and its rendering.
+#include "gui/float_spin_edit.h"
+#include "main_window_fixture.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+
+using chart = gui::chart::ChartWidget;
+
+namespace {
+
+void typeAndEnter(gui::FloatSpinEdit* edit, const QString& text) {
+    edit->lineEdit()->clear();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, ChartStartsWithItsRangesAndHiddenCurves) {
+    gui::Tmain& w = start();
+    EXPECT_EQ(w.TempChart->axis(chart::LEFT_AXIS).title, "Temp [°C]");
+    EXPECT_EQ(w.TempChart->axis(chart::LEFT_AXIS).min, 20);
+    EXPECT_EQ(w.TempChart->axis(chart::LEFT_AXIS).max, 35);
+    EXPECT_EQ(w.TempChart->axis(chart::BOTTOM_AXIS).title, "Time [s]");
+    EXPECT_EQ(w.TempChart->axis(chart::BOTTOM_AXIS).min, 0);
+    EXPECT_EQ(w.TempChart->axis(chart::BOTTOM_AXIS).max, 2000);
+    EXPECT_EQ(w.TempChart->axis(chart::LEFT_AXIS).maxMarkSpacing, 100);
+    EXPECT_TRUE(w.TempChartLineSeries.isVisible());
+    for (const gui::chart::Series* hidden : {static_cast<gui::chart::Series*>(&w.ChartConstantLine1),
+                                             static_cast<gui::chart::Series*>(&w.ChartConstantLine2),
+                                             static_cast<gui::chart::Series*>(&w.LinFuncSeries),
+                                             static_cast<gui::chart::Series*>(&w.ExpFuncSeries),
+                                             static_cast<gui::chart::Series*>(&w.BaseFuncSeries)})
+        EXPECT_FALSE(hidden->isVisible());
+    EXPECT_EQ(w.ChartConstantLine1.position(), 10);
+    EXPECT_EQ(w.ChartConstantLine2.position(), 200);
+}
+
+TEST_F(MainWindowTest, CrossedTemperatureBoundsYield) {
+    struct Case {
+        const char* name;
+        double min, max; // edits before
+        bool editMax;    // which edit the user changes
+        const char* typed;
+        double axisMin, axisMax;
+    };
+    const Case cases[] = {
+        {"maximum below minimum", 20, 35, true, "18", 20, 20.001},
+        {"minimum above maximum", 20, 25, false, "30", 24.999, 25},
+        {"minimum at the lowest maximum", 20, 10, false, "10", 10, 10},
+    };
+    for (const Case& c : cases) {
+        gui::Tmain& w = start();
+        w.TempminEdit->setValue(c.min);
+        w.TempmaxEdit->setValue(c.max);
+        typeAndEnter(c.editMax ? w.TempmaxEdit : w.TempminEdit, c.typed);
+        EXPECT_DOUBLE_EQ(w.TempChart->axis(chart::LEFT_AXIS).min, c.axisMin) << c.name;
+        EXPECT_DOUBLE_EQ(w.TempChart->axis(chart::LEFT_AXIS).max, c.axisMax) << c.name;
+        EXPECT_EQ(w.TempminEdit->value(), w.TempChart->axis(chart::LEFT_AXIS).min) << c.name;
+    }
+}
+
+TEST_F(MainWindowTest, TypingAloneChangesNeitherAxisNorPoints) {
+    gui::Tmain& w = start();
+    reload(measurementFile(10));
+    const double min = w.TempChart->axis(chart::LEFT_AXIS).min;
+    w.TempminEdit->lineEdit()->clear();
+    QTest::keyClicks(w.TempminEdit, "20.5");
+    EXPECT_EQ(w.TempChart->axis(chart::LEFT_AXIS).min, min);
+    EXPECT_EQ(w.TempChartLineSeries.count(), 10);
+    QTest::mouseClick(w.TempminEdit->lineEdit(), Qt::LeftButton); // a mouse release applies it
+    EXPECT_EQ(w.TempChart->axis(chart::LEFT_AXIS).min, 20.5);
+    EXPECT_EQ(w.TempChartLineSeries.count(), 6);
+}
+
+TEST_F(MainWindowTest, WideningTheRangesPlotsHiddenSamples) {
+    gui::Tmain& w = start();
+    reload(measurementFile(10));
+    typeAndEnter(w.TempmaxEdit, "20.55");
+    EXPECT_EQ(w.TempChartLineSeries.count(), 5);
+    typeAndEnter(w.TimeEdit, "35");
+    EXPECT_EQ(w.TempChartLineSeries.count(), 3);
+    typeAndEnter(w.TempmaxEdit, "40");
+    typeAndEnter(w.TimeEdit, "3000");
+    EXPECT_EQ(w.TempChartLineSeries.count(), 10);
+    EXPECT_EQ(w.TempChart->axis(chart::BOTTOM_AXIS).max, 3000);
+    EXPECT_DOUBLE_EQ(w.markers.TEXP1, 300);
+    EXPECT_DOUBLE_EQ(w.markers.TEXP2, 2700);
+    EXPECT_DOUBLE_EQ(w.markers.TINT1, 300);
+}
+
+TEST_F(MainWindowTest, ReloadedTemperaturesBeyondTheEditLimitsAreHeld) {
+    gui::Tmain& w = start();
+    reload(writeFile("hot.txt", "R= 4.6\r\n%\r\n1 25 20 30 0\r\n2 45 20 30 0\r\n3 5 20 30 0\r\n"));
+    EXPECT_EQ(w.TempmaxEdit->value(), 40);
+    EXPECT_EQ(w.TempChart->axis(chart::LEFT_AXIS).max, 40);
+    EXPECT_EQ(w.TempChart->axis(chart::LEFT_AXIS).min, 10);
+    EXPECT_EQ(w.TempChartLineSeries.count(), 1) << "only the sample at 25 °C lies inside";
+}
+
+TEST_F(MainWindowTest, ChartRendersAtItsOwnSize) {
+    gui::Tmain& w = start();
+    reload(measurementFile(200));
+    const QImage image = w.TempChart->renderImage();
+    EXPECT_EQ(image.size(), QSize(655, 448));
+    // Some pixel inside the plot area is the points' green.
+    int green = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) green += image.pixelColor(x, y) == QColor(0, 128, 0);
+    EXPECT_GE(green, 100);
+}
+
+// Writes the main window with a measurement to $WARMBOX_SCREENSHOT (or a scratch file).
+TEST_F(MainWindowTest, Screenshot) {
+    gui::Tmain& w = start();
+    w.Timer1Timer();
+    const QByteArray example = qgetenv("WARMBOX_SCREENSHOT_MEASUREMENT");
+    reload(example.isEmpty() ? measurementFile(150) : QString::fromLocal8Bit(example));
+    const QByteArray target = qgetenv("WARMBOX_SCREENSHOT");
+    const QString path = target.isEmpty() ? dir.filePath("window.png") : QString::fromLocal8Bit(target);
+    ASSERT_TRUE(w.grab().save(path));
+    EXPECT_EQ(QImage(path).size(), w.size());
+}

@@ -1,0 +1,62 @@
+#pragma once
+// A main window on the offscreen platform with scripted dialogs and a scratch directory
+// that stands in for the installation directory.
+
+#include "gui/main_window.h"
+#include "scripted_dialogs.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    QWidget connectform;
+    std::unique_ptr<gui::Tmain> window;
+    int exitCode = -1;
+
+    // Creates the window as the program does; `evaluation` is the build's EVALUEB.
+    gui::Tmain& start(bool evaluation = true) {
+        connectform.show();
+        window = std::make_unique<gui::Tmain>(evaluation, dialogs, &connectform, dir.filePath("warmbox"));
+        QObject::connect(window.get(), &gui::Tmain::quitRequested, [this](int code) { exitCode = code; });
+        window->show();
+        return *window;
+    }
+
+    QString writeFile(const QString& name, const QByteArray& contents) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) ADD_FAILURE() << "cannot write " << path.toStdString();
+        file.write(contents);
+        return path;
+    }
+
+    QByteArray readFile(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Reloads a file through the "ReLoad" button.
+    void reload(const QString& path) {
+        dialogs.openAnswers.push_back(path);
+        window->RedrawButtonClick();
+    }
+
+    // A measurement of n samples, one per 10 s from 10 s, temperatures 20 + i/10.
+    QString measurementFile(int n, const QString& name = "run.txt") {
+        QByteArray contents = "R= 4.600\r\n%Time                T            T_out           T_c          U_out\r\n";
+        for (int i = 1; i <= n; ++i)
+            contents += QByteArray::number(10.0 * i, 'f', 6).rightJustified(14) +
+                        QByteArray::number(20 + i / 10.0, 'f', 6).rightJustified(14) +
+                        QByteArray::number(19.5, 'f', 6).rightJustified(14) +
+                        QByteArray::number(25.0, 'f', 6).rightJustified(14) +
+                        QByteArray::number(i > n / 2 ? 2.0 : 0.0, 'f', 6).rightJustified(14) + "\r\n";
+        return writeFile(name, contents);
+    }
+};

@@ -1,0 +1,49 @@
+#pragma once
+// A dialog service for tests: it answers from prepared queues and records every dialog.
+
+#include "gui/dialog_service.h"
+
+#include <QStringList>
+
+#include <deque>
+
+class ScriptedDialogs : public gui::DialogService {
+public:
+    // Answers handed out in order; an exhausted queue answers No / Cancel.
+    std::deque<bool> questionAnswers;
+    std::deque<QString> openAnswers, saveAnswers, directoryAnswers;
+
+    // Everything asked, as "kind: text or initial directory".
+    QStringList log;
+    QStringList messages;
+
+    void message(const QString& text) override {
+        log << "message: " + text;
+        messages << text;
+    }
+    bool question(const QString& caption, const QString& text) override {
+        log << "question: " + caption + ": " + text;
+        return take(questionAnswers, false);
+    }
+    QString openFile(const QString& initialDirectory) override {
+        log << "open: " + initialDirectory;
+        return take(openAnswers, QString());
+    }
+    QString saveFile(const QString& initialDirectory) override {
+        log << "save: " + initialDirectory;
+        return take(saveAnswers, QString());
+    }
+    QString chooseDirectory(const QString& initialDirectory) override {
+        log << "directory: " + initialDirectory;
+        return take(directoryAnswers, QString());
+    }
+
+private:
+    template <class T>
+    static T take(std::deque<T>& queue, T fallback) {
+        if (queue.empty()) return fallback;
+        T answer = queue.front();
+        queue.pop_front();
+        return answer;
+    }
+};

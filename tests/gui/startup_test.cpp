@@ -1,0 +1,206 @@
+// Start-up, controls, the parameter file and the end of the program.
+#include "gui/color_button.h"
+#include "gui/float_spin_edit.h"
+#include "main_window_fixture.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+using gui::ColorButton;
+using gui::FloatSpinEdit;
+
+TEST_F(MainWindowTest, WindowsAndButtons) {
+    gui::Tmain& w = start();
+    EXPECT_EQ(w.windowTitle(), "Calorimetry");
+    EXPECT_EQ(w.geometry(), QRect(537, 113, 1028, 732));
+
+    struct Button {
+        ColorButton* button;
+        QRect geometry;
+        const char* caption;
+        QColor face;
+    };
+    const Button buttons[] = {
+        {w.ManualButton, {696, 32, 120, 48}, "Remote", gui::clSilver},
+        {w.TempheaterButton, {696, 96, 120, 48}, "T heater [°C]", gui::clSilver},
+        {w.UoutButton, {696, 160, 120, 48}, "U [V]", gui::clSilver},
+        {w.QuitButton, {928, 16, 81, 43}, "Quit", gui::clOlive},
+        {w.StartButton, {696, 344, 120, 48}, "Start", gui::clSilver},
+        {w.SaveButton, {844, 344, 120, 48}, "Save", gui::clSilver},
+        {w.RedrawButton, {696, 408, 124, 46}, "ReLoad", gui::clSilver},
+        {w.SaveimageButton, {840, 408, 124, 46}, "Save image", gui::clSilver},
+        {w.FitbaseButton, {844, 472, 120, 48}, "Fit base", gui::clSilver},
+        {w.FitlinButton, {844, 536, 120, 48}, "Fit linear", gui::clSilver},
+        {w.FitexpButton, {844, 600, 120, 48}, "Fit exp.", gui::clSilver},
+        {w.IntButton, {844, 664, 120, 48}, "Integral", gui::clSilver},
+        {w.RButton, {408, 32, 80, 48}, "R (Ohm)", gui::clSilver},
+    };
+    for (const Button& b : buttons) {
+        EXPECT_EQ(b.button->geometry(), b.geometry) << b.caption;
+        EXPECT_EQ(b.button->text(), QString::fromUtf8(b.caption));
+        EXPECT_EQ(b.button->faceColor(), b.face) << b.caption;
+        EXPECT_NE(b.button->focusPolicy() & Qt::TabFocus, 0) << b.caption;
+    }
+}
+
+TEST_F(MainWindowTest, EditsAndReadouts) {
+    gui::Tmain& w = start();
+    struct Spin {
+        FloatSpinEdit* edit;
+        QRect geometry;
+        double min, max, step, value;
+    };
+    const Spin spins[] = {
+        {w.TempheaterEdit, {832, 104, 141, 36}, 18, 38, 0.01, 20},
+        {w.UEdit, {832, 168, 141, 36}, 0, 3.2, 0.01, 1},
+        {w.TempmaxEdit, {8, 172, 128, 36}, 10, 40, 0.01, 35},
+        {w.TempminEdit, {8, 679, 128, 36}, 10, 35, 0.01, 20},
+        {w.TimeEdit, {616, 680, 128, 36}, 0, 1000000, 0.1, 2000},
+        {w.REdit, {496, 40, 141, 36}, 0.0001, 10, 0.01, 4.6}, // shows R in evaluation mode
+    };
+    for (const Spin& s : spins) {
+        EXPECT_EQ(s.edit->geometry(), s.geometry);
+        EXPECT_EQ(s.edit->minimum(), s.min);
+        EXPECT_EQ(s.edit->maximum(), s.max);
+        EXPECT_EQ(s.edit->singleStep(), s.step);
+        EXPECT_EQ(s.edit->value(), s.value);
+        EXPECT_EQ(s.edit->font().family(), "Sans");
+        EXPECT_EQ(s.edit->font().pixelSize(), 16);
+    }
+    struct Readout {
+        QLineEdit* edit;
+        QRect geometry;
+        const char* text;
+    };
+    const Readout readouts[] = {
+        {w.Tempheater, {496, 104, 184, 36}, "T heater="}, {w.Uout, {496, 168, 184, 36}, "U="},
+        {w.T, {752, 232, 168, 36}, "T="},           {w.T0Edit, {752, 280, 168, 36}, "T_out="},
+        {w.poweredit, {320, 104, 168, 36}, "U_power="}, {w.mtimeedit, {320, 168, 168, 36}, "t=0 s"},
+        {w.TimeEditbox, {320, 680, 168, 36}, "t=0 s"},
+    };
+    for (const Readout& r : readouts) {
+        EXPECT_EQ(r.edit->geometry(), r.geometry) << r.text;
+        EXPECT_EQ(r.edit->text(), r.text);
+        EXPECT_EQ(r.edit->font().pixelSize(), 16);
+    }
+    EXPECT_EQ(w.TempChart->geometry(), QRect(24, 224, 655, 448));
+    EXPECT_EQ(w.Timer->interval(), 250);
+    EXPECT_FALSE(w.Timer->isActive());
+    EXPECT_EQ(w.Timer1->interval(), 250);
+    EXPECT_TRUE(w.Timer1->isActive());
+}
+
+TEST_F(MainWindowTest, SpinEditsHoldExactLimitedValues) {
+    gui::Tmain& w = start();
+    w.TempmaxEdit->setValue(20.001);
+    EXPECT_EQ(w.TempmaxEdit->value(), 20.001) << "not rounded to the decimals shown";
+    w.TempminEdit->setValue(9.999);
+    EXPECT_EQ(w.TempminEdit->value(), 10);
+    w.TempminEdit->setValue(99);
+    EXPECT_EQ(w.TempminEdit->value(), 35);
+}
+
+TEST_F(MainWindowTest, EvaluationStartUp) {
+    writeFile("param.dat", "4.7\n2.2\n");
+    dialogs.directoryAnswers.push_back(dir.filePath("work"));
+    gui::Tmain& w = start(true);
+    EXPECT_EQ(w.settings.R, 4.7);
+    EXPECT_EQ(w.REdit->value(), 4.7);
+    EXPECT_TRUE(w.REdit->isVisible());
+    EXPECT_TRUE(w.RButton->isVisible());
+    EXPECT_EQ(w.settings.MAINPATH, dir.path() + "/");
+    EXPECT_EQ(w.settings.SAVEDIRECTORY, dir.path() + "/measures/");
+    EXPECT_EQ(w.analysis.XX.size(), 20001);
+    EXPECT_EQ(w.analysis.XX[0].size(), 5);
+    EXPECT_EQ(w.analysis.B.size(), 5);
+
+    QTest::qWait(400); // the one-shot housekeeping a quarter second after start
+    EXPECT_FALSE(w.Timer1->isActive());
+    EXPECT_FALSE(connectform.isVisible());
+    for (QWidget* hidden : std::initializer_list<QWidget*>{w.ManualButton, w.StartButton, w.TempheaterEdit,
+                                                            w.UEdit, w.poweredit})
+        EXPECT_FALSE(hidden->isVisible());
+    EXPECT_TRUE(w.UoutButton->isVisible());
+    EXPECT_EQ(dialogs.log, QStringList{"directory: " + dir.path() + "/measures/"});
+    EXPECT_EQ(w.settings.SAVEDIRECTORY, dir.filePath("work") + "/");
+    EXPECT_EQ(w.settings.IMAGEDIRECTORY, dir.filePath("work") + "/");
+}
+
+TEST_F(MainWindowTest, CancelledDirectoryChoiceKeepsTheDirectories) {
+    gui::Tmain& w = start(true);
+    w.Timer1Timer();
+    EXPECT_EQ(w.settings.SAVEDIRECTORY, dir.path() + "/measures/");
+    EXPECT_EQ(w.settings.IMAGEDIRECTORY, dir.path() + "/prints/");
+}
+
+TEST_F(MainWindowTest, LaboratoryStartUp) {
+    writeFile("param.dat", "abc\n");
+    gui::Tmain& w = start(false);
+    EXPECT_EQ(w.settings.R, 4.6) << "an unreadable parameter file gives the default in both modes";
+    EXPECT_FALSE(w.REdit->isVisible());
+    EXPECT_FALSE(w.RButton->isVisible());
+    w.Timer1Timer();
+    EXPECT_TRUE(connectform.isVisible()) << "the first poll tick hides it in laboratory mode";
+    EXPECT_TRUE(w.StartButton->isVisible());
+}
+
+TEST_F(MainWindowTest, ParameterFileFallback) {
+    struct Case {
+        const char* contents;
+        double R;
+    } cases[] = {{"abc\n", 4.6}, {"0\n", 4.6}, {"12.5\n", 12.5}};
+    for (const Case& c : cases) {
+        writeFile("param.dat", c.contents);
+        gui::Tmain& w = start(true);
+        EXPECT_EQ(w.settings.R, c.R) << c.contents;
+        EXPECT_EQ(w.REdit->value(), std::min(c.R, 10.0)) << "the edit limits what it shows";
+    }
+}
+
+TEST_F(MainWindowTest, REditAppliesOnEnterOrMouseRelease) {
+    gui::Tmain& w = start(true);
+    w.REdit->lineEdit()->clear();
+    QTest::keyClicks(w.REdit, "5.5");
+    EXPECT_EQ(w.settings.R, 4.6) << "typing alone does not change R";
+    QTest::keyClick(w.REdit, Qt::Key_Return);
+    EXPECT_EQ(w.settings.R, 5.5);
+
+    w.REdit->lineEdit()->clear();
+    QTest::keyClicks(w.REdit, "3.3");
+    QTest::mouseClick(w.REdit->lineEdit(), Qt::LeftButton);
+    EXPECT_EQ(w.settings.R, 3.3);
+}
+
+TEST_F(MainWindowTest, QuitWithoutUnsavedMeasurementEndsAtOnce) {
+    start();
+    window->QuitButtonClick();
+    EXPECT_TRUE(dialogs.log.isEmpty());
+    EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(MainWindowTest, ClosingAsksOnceAndEndsWhateverTheAnswerIsWhenTheSaveCompletes) {
+    gui::Tmain& w = start();
+    w.Timer1->stop();
+    w.measurement->SAVEREQUEST = true;
+    dialogs.questionAnswers.push_back(false);
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(dialogs.log, QStringList{"question: Save: Measurement is not saved! Save?"});
+    EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(MainWindowTest, CancelledSaveOnQuitKeepsTheProgramRunning) {
+    gui::Tmain& w = start();
+    w.Timer1->stop();
+    w.measurement->SAVEREQUEST = true;
+    dialogs.questionAnswers.push_back(true); // Yes, then Cancel in the save dialog
+    w.QuitButtonClick();
+    EXPECT_EQ(exitCode, -1);
+    EXPECT_TRUE(w.measurement->SAVEREQUEST);
+
+    dialogs.questionAnswers.push_back(true);
+    dialogs.saveAnswers.push_back(dir.filePath("kept.txt"));
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_FALSE(readFile(dir.filePath("kept.txt")).isEmpty());
+}
