@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace core {
 
@@ -29,28 +30,27 @@ void appendFixed(std::string& out, double value, int decimals, int width) {
 // Splits contents into lines at LF, CR LF or CR.
 class LineReader {
 public:
-    explicit LineReader(std::string_view text) : text_(text) {}
+    explicit LineReader(std::string_view text) : pos_(text.data()), end_(text.data() + text.size()) {}
 
     bool next(std::string_view& line) {
-        if (pos_ >= text_.size()) return false;
-        std::size_t end = pos_;
-        while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
-        line = text_.substr(pos_, end - pos_);
-        pos_ = end;
-        if (pos_ < text_.size() && text_[pos_] == '\r') {
-            ++pos_;
-            if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
-        } else if (pos_ < text_.size()) {
-            ++pos_; // LF
-        }
+        if (pos_ >= end_) return false;
+        // Search for LF first (fast); a CR before it ends the line earlier.
+        const auto* lf = static_cast<const char*>(std::memchr(pos_, '\n', static_cast<std::size_t>(end_ - pos_)));
+        const char* stop = lf ? lf : end_;
+        const auto* cr = static_cast<const char*>(std::memchr(pos_, '\r', static_cast<std::size_t>(stop - pos_)));
+        if (cr) stop = cr;
+        line = std::string_view(pos_, static_cast<std::size_t>(stop - pos_));
+        pos_ = stop;
+        if (pos_ < end_ && *pos_ == '\r') ++pos_;
+        if (pos_ < end_ && *pos_ == '\n' && (pos_ == stop || pos_[-1] == '\r')) ++pos_;
         ++number_;
         return true;
     }
     int number() const { return number_; }
 
 private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
+    const char* pos_;
+    const char* end_;
     int number_ = 0;
 };
 
@@ -70,14 +70,12 @@ std::optional<double> resistanceFrom(std::string_view line) {
 
 // The first five blank-separated numbers of a line; false when there are fewer.
 bool readFive(std::string_view line, double (&values)[5]) {
-    std::size_t pos = 0;
+    const char* p = line.data();
+    const char* end = p + line.size();
     for (double& value : values) {
-        while (pos < line.size() && isBlank(line[pos])) ++pos;
-        const std::size_t start = pos;
-        while (pos < line.size() && !isBlank(line[pos])) ++pos;
-        const std::optional<double> number = parseNumber(line.substr(start, pos - start));
-        if (!number) return false;
-        value = *number;
+        while (p < end && isBlank(*p)) ++p;
+        p = parseNumberPrefix(p, end, value);
+        if (!p || (p < end && !isBlank(*p))) return false;
     }
     return true;
 }

@@ -4,14 +4,17 @@
 
 namespace core {
 
-std::optional<double> parseNumber(std::string_view token) {
+const char* parseNumberPrefix(const char* first, const char* last, double& value) {
     // std::from_chars takes a leading "-" but no "+".
-    if (token.size() > 1 && token[0] == '+' && token[1] != '-' && token[1] != '+')
-        token.remove_prefix(1);
-    if (token.empty()) return std::nullopt;
+    if (last - first > 1 && *first == '+' && first[1] != '-' && first[1] != '+') ++first;
+    const auto [end, error] = std::from_chars(first, last, value);
+    return error == std::errc() ? end : nullptr;
+}
+
+std::optional<double> parseNumber(std::string_view token) {
+    const char* last = token.data() + token.size();
     double value = 0;
-    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-    if (error != std::errc() || end != token.data() + token.size()) return std::nullopt;
+    if (parseNumberPrefix(token.data(), last, value) != last) return std::nullopt;
     return value;
 }
 

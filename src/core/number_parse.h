@@ -6,8 +6,12 @@
 
 namespace core {
 
-// The token as a number when all of it is one: an optional sign, digits with an optional
-// "." and exponent, or "nan"/"inf". A value beyond the range of double is not a number.
+// Reads the number that starts at `first`: an optional sign, digits with an optional "."
+// and exponent, or "nan"/"inf". Returns the end of the number, or nullptr when there is
+// none or it lies beyond the range of double.
+const char* parseNumberPrefix(const char* first, const char* last, double& value);
+
+// The token as a number when all of it is one.
 std::optional<double> parseNumber(std::string_view token);
 
 // True for the blanks and tabs that separate numbers on a line.

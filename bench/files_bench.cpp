@@ -1,0 +1,186 @@
+// Saving, reloading and drawing a 20000-sample measurement, each next to a plain floor.
+#include "core/measurement_file.h"
+#include "gui/dialog_service.h"
+#include "gui/float_spin_edit.h"
+#include "gui/main_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int SAMPLES = 20000;
+
+std::unique_ptr<core::Measurement> coolingMeasurement() {
+    auto m = std::make_unique<core::Measurement>();
+    for (int i = 1; i <= SAMPLES; ++i) {
+        core::DATA_T& s = m->DATA_LIST[i];
+        s.MTIME = i;
+        s.T = 20.5 + 12 * std::exp(-0.0004 * i) + 0.01 * std::sin(i * 12.9898);
+        s.T_OUT = 20.5;
+        s.TC = 25 + 0.001 * i;
+        s.UOUT = i < 500 ? 2.5 : 0;
+    }
+    m->DATANUM = SAMPLES;
+    return m;
+}
+
+struct Files {
+    QTemporaryDir dir;
+    std::unique_ptr<core::Measurement> m = coolingMeasurement();
+    QString path = dir.filePath("run.txt");
+    Files() { core::writeMeasurementFile(path, 4.6, *m); }
+};
+
+void BM_Save(benchmark::State& state) {
+    Files f;
+    for (auto _ : state) benchmark::DoNotOptimize(core::writeMeasurementFile(f.path, 4.6, *f.m));
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+// Floor: the same lines from std::to_chars, written with one fwrite.
+void BM_SaveFloor(benchmark::State& state) {
+    Files f;
+    const std::string file = (f.dir.path() + "/floor.txt").toStdString();
+    for (auto _ : state) {
+        std::string out;
+        out.reserve(SAMPLES * 72);
+        char digits[64];
+        for (int i = 1; i <= SAMPLES; ++i) {
+            const core::DATA_T& s = f.m->DATA_LIST[i];
+            for (double v : {s.MTIME, s.T, s.T_OUT, s.TC, s.UOUT}) {
+                const auto r = std::to_chars(digits, digits + 64, v, std::chars_format::fixed, 6);
+                out.append(static_cast<std::size_t>(std::max<long>(0, 14 - (r.ptr - digits))), ' ');
+                out.append(digits, r.ptr);
+            }
+            out += "\r\n";
+        }
+        std::FILE* fp = std::fopen(file.c_str(), "wb");
+        std::fwrite(out.data(), 1, out.size(), fp);
+        std::fclose(fp);
+    }
+}
+BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMillisecond);
+
+void BM_Load(benchmark::State& state) {
+    Files f;
+    auto m = std::make_unique<core::Measurement>();
+    for (auto _ : state) benchmark::DoNotOptimize(core::readMeasurementFile(f.path, *m).loaded);
+    if (m->DATANUM != SAMPLES) state.SkipWithError("not every sample was read");
+}
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
+
+// Floor: read the file at once and parse every number with std::from_chars.
+void BM_LoadFloor(benchmark::State& state) {
+    Files f;
+    std::vector<double> values(5 * SAMPLES + 10);
+    for (auto _ : state) {
+        QFile file(f.path);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
+        const char* p = bytes.constData();
+        const char* end = p + bytes.size();
+        p = static_cast<const char*>(std::memchr(p, '\n', end - p)) + 1; // R line
+        p = static_cast<const char*>(std::memchr(p, '\n', end - p)) + 1; // header
+        std::size_t n = 0;
+        while (p < end) {
+            while (p < end && (*p == ' ' || *p == '\r' || *p == '\n')) ++p;
+            if (p >= end) break;
+            p = std::from_chars(p, end, values[n++]).ptr;
+        }
+        benchmark::DoNotOptimize(values.data());
+    }
+}
+BENCHMARK(BM_LoadFloor)->Unit(benchmark::kMillisecond);
+
+// The chart: rebuilding the points of 20000 samples and one full render into an image.
+struct Window {
+    gui::QtDialogService dialogs;
+    gui::Tmain main{true, dialogs, nullptr, QStringLiteral("bench")};
+    Window() {
+        main.Timer1->stop();
+        *main.measurement = *coolingMeasurement();
+        main.TimeEdit->setValue(21000);
+        main.TempminEdit->setValue(20);
+        main.TempmaxEdit->setValue(33);
+        main.SETTIMEMAX();
+    }
+};
+
+void BM_RedrawAndRender(benchmark::State& state) {
+    Window w;
+    for (auto _ : state) {
+        w.main.TempChartLineSeries.clear();
+        w.main.REDRAW();
+        benchmark::DoNotOptimize(w.main.TempChart->renderImage().constBits());
+    }
+    state.counters["points"] = w.main.TempChartLineSeries.count();
+}
+BENCHMARK(BM_RedrawAndRender)->Unit(benchmark::kMillisecond);
+
+void BM_Render(benchmark::State& state) {
+    Window w;
+    for (auto _ : state) benchmark::DoNotOptimize(w.main.TempChart->renderImage().constBits());
+}
+BENCHMARK(BM_Render)->Unit(benchmark::kMillisecond);
+
+// Floor: the same points drawn with one QPainter::drawPoints into an image of the chart's size.
+void BM_RenderFloor(benchmark::State& state) {
+    Window w;
+    const QRectF area = w.main.TempChart->plotArea();
+    std::vector<QPointF> pixels;
+    for (int i = 0; i < w.main.TempChartLineSeries.count(); ++i) {
+        const QPointF p = w.main.TempChartLineSeries.point(i);
+        pixels.emplace_back(area.left() + p.x() / 21000 * area.width(),
+                            area.bottom() - (p.y() - 20) / 13 * area.height());
+    }
+    for (auto _ : state) {
+        QImage image(w.main.TempChart->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(QPen(Qt::darkGreen, 1));
+        painter.drawPoints(pixels.data(), static_cast<int>(pixels.size()));
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_RenderFloor)->Unit(benchmark::kMillisecond);
+
+// One sample arriving during a run: appended to the series, no rebuild.
+void BM_AppendOneSample(benchmark::State& state) {
+    Window w;
+    core::DATA_T sample = w.main.measurement->DATA_LIST[SAMPLES / 2];
+    for (auto _ : state) {
+        w.main.ADD_DRAW(sample);
+        if (w.main.TempChartLineSeries.count() > 4 * SAMPLES) {
+            state.PauseTiming();
+            w.main.TempChartLineSeries.clear();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_AppendOneSample)->Unit(benchmark::kNanosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
