@@ -26,6 +26,10 @@ struct AnalysisState {
     // Sample range of the step in progress, set from the markers.
     std::int32_t N0 = 0, N1 = 0;
 
+    // Per analysis button (in the order base, linear, exp, integral): true between its
+    // first press (markers shown, caption "Select interval") and its second press.
+    bool selecting[4] = {false, false, false, false};
+
     // Work arrays of the fits, allocated once and shared by all of them.
     numerics::TMatrix XX, V;
     numerics::TVector YY, XXN, B;

@@ -8,4 +8,9 @@ namespace core {
 // Fixed-point notation with the given number of decimals, e.g. 21.346 or 21,346.
 QString formatFixed(double value, int decimals);
 
+// General format with 4 significant digits: fixed notation without trailing zeros for
+// decimal exponents −5 to 3 (0.01235, 1235), otherwise a mantissa and "E" with the bare
+// exponent (1.235E5, 1.23E-6). Not-a-number and infinities read "Nan", "+Inf", "-Inf".
+QString formatGeneral(double value);
+
 } // namespace core

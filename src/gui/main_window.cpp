@@ -102,6 +102,12 @@ void Tmain::connectHandlers() {
     connect(REdit, &FloatSpinEdit::mouseReleased, this, &Tmain::REditMouseUp);
     connect(SaveButton, &QPushButton::clicked, this, &Tmain::SaveButtonClick);
     connect(RedrawButton, &QPushButton::clicked, this, &Tmain::RedrawButtonClick);
+    connect(SaveimageButton, &QPushButton::clicked, this, &Tmain::SaveimageButtonClick);
+    connect(FitbaseButton, &QPushButton::clicked, this, &Tmain::FitbaseButtonClick);
+    connect(FitlinButton, &QPushButton::clicked, this, &Tmain::FitlinButtonClick);
+    connect(FitexpButton, &QPushButton::clicked, this, &Tmain::FitexpButtonClick);
+    connect(IntButton, &QPushButton::clicked, this, &Tmain::IntButtonClick);
+    TempChart->setAfterDraw([this](QPainter& painter) { TempChartAfterDraw(painter); });
     connect(TempmaxEdit, &FloatSpinEdit::enterPressed, this, &Tmain::SETTMAX);
     connect(TempmaxEdit, &FloatSpinEdit::mouseReleased, this, &Tmain::SETTMAX);
     connect(TempminEdit, &FloatSpinEdit::enterPressed, this, &Tmain::SETTMIN);

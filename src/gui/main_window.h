@@ -3,11 +3,13 @@
 // measurement, file and evaluation work. Each handler carries the name of what the user
 // did and delegates the work to core and the chart.
 
+#include "core/analysis_buttons.h"
 #include "core/analysis_state.h"
 #include "core/ranges.h"
 #include "core/sample.h"
 #include "core/settings.h"
 #include "gui/chart/chart_widget.h"
+#include "gui/chart/rich_text.h"
 
 #include <QWidget>
 
@@ -79,6 +81,7 @@ public:
     std::unique_ptr<core::Measurement> measurement;
     core::AnalysisState analysis;
     core::MarkerTimes markers;
+    std::int32_t IMAGENUM = 0; // pictures saved since start-up
 
     // Start-up and end.
     void Timer1Timer();
@@ -92,6 +95,14 @@ public:
     bool SAVEFILEP();
     bool SAVEQUESTION();
     void LOADDRAW(const QString& fileName);
+
+    // Evaluation and pictures.
+    void FitbaseButtonClick();
+    void FitlinButtonClick();
+    void FitexpButtonClick();
+    void IntButtonClick();
+    void TempChartAfterDraw(QPainter& painter);
+    void SaveimageButtonClick();
 
     // Chart ranges.
     void ADD_DRAW(const core::DATA_T& X);
@@ -117,11 +128,14 @@ private:
     bool FormClose();
     void showReadouts(const core::DATA_T& sample);
     core::PlotWindow plotWindow() const;
+    void pressAnalysisButton(core::AnalysisStep step);
+    ColorButton* analysisButton(core::AnalysisStep step) const;
 
     DialogService& dialogs_;
     QWidget* connectform_;
     QString executablePath_;
     bool ending_ = false;
+    chart::RichTextDrawer resultDrawer_;
 };
 
 } // namespace gui

@@ -3,7 +3,10 @@
 #include "gui/chart/axis_marks.h"
 
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
+
+#include <cmath>
 
 namespace gui::chart {
 
@@ -12,6 +15,8 @@ namespace {
 constexpr int TICK_LENGTH = 4;
 constexpr int GAP = 4;
 constexpr int OUTER_MARGIN = 8;
+// How far from a constant line, in pixels, a press still grabs it.
+constexpr double GRAB_RADIUS = 8;
 
 struct Layout {
     QRectF area;
@@ -66,6 +71,36 @@ void ChartWidget::addSeries(Series* series) {
 
 QRectF ChartWidget::plotArea() const {
     return layoutFor(size(), QFontMetrics(font()), axes_[LEFT_AXIS], axes_[BOTTOM_AXIS]).area;
+}
+
+Mapping ChartWidget::mapping() const {
+    const Axis& left = axes_[LEFT_AXIS];
+    const Axis& bottom = axes_[BOTTOM_AXIS];
+    return Mapping(plotArea(), bottom.min, bottom.max, left.min, left.max);
+}
+
+void ChartWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    // The visible line nearest to the pointer along the x axis is grabbed.
+    const Mapping map = mapping();
+    double nearest = GRAB_RADIUS;
+    for (Series* series : series_) {
+        auto* line = dynamic_cast<ConstantLine*>(series);
+        if (!line || !line->isVisible()) continue;
+        const double distance = std::fabs(map.xPixel(line->position()) - event->position().x());
+        if (distance <= nearest) {
+            nearest = distance;
+            dragged_ = line;
+        }
+    }
+}
+
+void ChartWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (dragged_) dragged_->setPosition(mapping().xValue(event->position().x()));
+}
+
+void ChartWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) dragged_ = nullptr;
 }
 
 QImage ChartWidget::renderImage() const {

@@ -47,13 +47,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Dragging a constant line with the left mouse button along the x axis.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void drawChart(QPainter& painter) const;
+    Mapping mapping() const;
 
     Axis axes_[2];
     std::vector<Series*> series_;
     std::function<void(QPainter&)> afterDraw_;
+    ConstantLine* dragged_ = nullptr;
 };
 
 } // namespace gui::chart

@@ -1,0 +1,33 @@
+// Writes the example measurements of examples/ from the calorimeter model.
+// Usage: warmbox-examples DIRECTORY
+#include "core/measurement_file.h"
+#include "sim/example_runs.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: warmbox-examples DIRECTORY\n");
+        return 2;
+    }
+    const QString directory = QString::fromLocal8Bit(argv[1]) + "/";
+    const sim::CalorimeterParameters parameters;
+    auto m = std::make_unique<core::Measurement>();
+    const struct {
+        const char* name;
+        void (*run)(const sim::CalorimeterParameters&, core::Measurement&);
+    } runs[] = {{"calibration.txt", sim::calibrationRun}, {"sample.txt", sim::sampleRun}};
+    for (const auto& run : runs) {
+        run.run(parameters, *m);
+        const QString problem = core::writeMeasurementFile(directory + run.name, parameters.resistance, *m);
+        if (!problem.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(problem));
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,147 @@
+#include "core/analysis_steps.h"
+
+#include "numerics/errors.h"
+#include "numerics/mulfit.h"
+#include "numerics/nlfit.h"
+
+#include <cmath>
+
+namespace core {
+
+using numerics::MATHERR;
+
+void GETINTERVAL(AnalysisState& state, const Measurement& m, double position1, double position2) {
+    // Strict comparisons: a marker on a sample's time selects that sample, and a NaN ends
+    // the scan where it stands.
+    auto firstNotBefore = [&m](double position) {
+        std::int32_t n = 1;
+        while (position > m.DATA_LIST[n].MTIME && n < m.DATANUM) ++n;
+        return n;
+    };
+    state.N0 = firstNotBefore(position1);
+    state.N1 = firstNotBefore(position2);
+    if (state.N0 > state.N1) std::swap(state.N0, state.N1);
+}
+
+double REGFUNC(double X, const numerics::TVector& B) { return std::exp(-B[2] * X) * B[1] + B[3]; }
+
+void DERIVPROC(double X, double Y, const numerics::TVector& B, const numerics::TVector& D) {
+    if (Y < -1e-10) return; // keeps the derivatives of the previous point
+    const double e = std::exp(-B[2] * X);
+    D[1] = e;
+    D[2] = e * (-X * B[1]);
+    D[3] = 1.0;
+}
+
+namespace {
+
+// Fits a straight line through samples N0..N1−1: B[1] the slope, B[2] the value at t = 0.
+QString fitStraightLine(AnalysisState& s, const Measurement& m) {
+    const std::int32_t n = s.N1 - s.N0;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const DATA_T& sample = m.DATA_LIST[s.N0 + i - 1];
+        s.XX[i][1] = sample.MTIME;
+        s.XX[i][2] = 1.0;
+        s.YY[i] = sample.T;
+    }
+    numerics::MULFIT(s.XX, s.YY, 1, n, 2, false, s.B, s.V);
+    switch (MATHERR()) {
+    case numerics::MATERRDIM:
+        return TOO_FEW_SAMPLES;
+    case numerics::MATSING:
+        return DEGENERATE_SAMPLES;
+    default:
+        return {};
+    }
+}
+
+// A starting value the optimizer can use: not zero, finite and inside its box.
+bool usableStart(double value, double lower, double upper) {
+    return value != 0.0 && std::isfinite(value) && value >= lower && value <= upper;
+}
+
+} // namespace
+
+QString baseFit(AnalysisState& s, const Measurement& m) {
+    if (QString problem = fitStraightLine(s, m); !problem.isEmpty()) return problem;
+    s.A0 = s.B[1];
+    s.T0 = s.B[2];
+    s.BASEFITB = true;
+    s.BASEDONE = true;
+    return {};
+}
+
+QString heatingLineFit(AnalysisState& s, const Measurement& m, double R) {
+    if (QString problem = fitStraightLine(s, m); !problem.isEmpty()) return problem;
+    s.A = s.B[1];
+    s.T_ZERO = s.B[2];
+    s.U_H = m.DATA_LIST[(s.N0 + s.N1) / 2].UOUT;
+    // C_p = U²/(R·a), evaluated left to right as U·U / R / a.
+    if (std::fabs(s.A - s.A0) > 1e-10) {
+        const double heatCapacity = s.U_H * s.U_H / R / (s.A - s.A0);
+        if (!s.LINEDONE) s.C_P_BASE = heatCapacity;
+        s.C_P = heatCapacity;
+    }
+    s.LINFITB = true;
+    s.LINEDONE = true;
+    return {};
+}
+
+QString exponentialFit(AnalysisState& s, const Measurement& m) {
+    const std::int32_t N = s.N1 - s.N0;
+    constexpr std::int32_t parameters = 3;
+    if (N <= parameters) return TOO_FEW_SAMPLES;
+    for (std::int32_t i = 1; i <= N; ++i) {
+        s.XXN[i] = m.DATA_LIST[s.N0 + i].MTIME;
+        s.YY[i] = m.DATA_LIST[s.N0 + i].T;
+    }
+    numerics::SETPARAMBOUNDS(1, 0.01, 1000);
+    numerics::SETPARAMBOUNDS(2, 0, 1e12);
+    numerics::SETPARAMBOUNDS(3, 0.01, 1000);
+
+    // Starting values: the asymptote from the outside sensor of the last sample (its
+    // temperature less 0.1 °C when the sensor does not read lower), the rate from the first
+    // and last points on a log scale, the amplitude extrapolated back to t = 0.
+    const DATA_T& last = m.DATA_LIST[s.N1];
+    const double asymptote = last.T_OUT < last.T ? last.T_OUT : last.T - 0.1;
+    const double rate = -(std::log(s.YY[N] - asymptote) - std::log(s.YY[1] - asymptote)) /
+                        (s.XXN[N] - s.XXN[1]);
+    const double amplitude = (s.YY[1] - asymptote) / std::exp(-rate * s.XXN[1]);
+    if (!usableStart(amplitude, 0.01, 1000) || !usableStart(rate, 0, 1e12) ||
+        !usableStart(asymptote, 0.01, 1000))
+        return CANNOT_START;
+    s.B[1] = amplitude;
+    s.B[2] = rate;
+    s.B[3] = asymptote;
+
+    numerics::NLFIT<REGFUNC, DERIVPROC>(s.XXN, s.YY, 1, N, 1000, 1e-8, s.B, 1, 3, s.V);
+    s.T_0 = s.B[1];
+    s.BETA = s.B[2];
+    s.T_OUT = s.B[3];
+    if (!s.EXPDONE) s.ALPHA_BASE = s.BETA * s.C_P_BASE;
+    s.ALPHA = s.BETA * s.C_P;
+    s.EXPFITB = true;
+    s.EXPDONE = true;
+    return {};
+}
+
+void heatIntegral(AnalysisState& s, const Measurement& m) {
+    // Left-endpoint rectangles: each sample's excess over the outside temperature is
+    // weighted by the time to the next sample.
+    s.INT = 0;
+    for (std::int32_t k = s.N0; k <= s.N1 - 1; ++k) {
+        const DATA_T& here = m.DATA_LIST[k];
+        s.INT = (m.DATA_LIST[k + 1].MTIME - here.MTIME) * (here.T - here.T_OUT) + s.INT;
+    }
+    const DATA_T& first = m.DATA_LIST[s.N0];
+    const DATA_T& last = m.DATA_LIST[s.N1];
+    s.T1 = first.MTIME;
+    s.T_INFT = last.MTIME;
+    s.T_T = last.T;
+    s.T_CHAM = first.TC;
+    s.DELTAT = last.T - first.T;
+    s.Q = s.ALPHA_BASE * s.INT + s.C_P_BASE * s.DELTAT;
+    s.INTB = true;
+}
+
+} // namespace core

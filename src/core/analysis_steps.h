@@ -1,0 +1,37 @@
+#pragma once
+// The four evaluation steps on the sample range N0..N1 and the choice of that range.
+
+#include "core/analysis_state.h"
+#include "core/sample.h"
+
+#include <QString>
+
+namespace core {
+
+enum class AnalysisStep { Base = 0, Linear = 1, Exp = 2, Integral = 3 };
+
+// Messages of a fit that cannot be made; the step then changes no result or flag.
+inline const QString TOO_FEW_SAMPLES = QStringLiteral("The interval holds too few samples for this fit!");
+inline const QString DEGENERATE_SAMPLES =
+    QStringLiteral("The fit failed: the samples of this interval are degenerate!");
+inline const QString CANNOT_START = QStringLiteral("The fit cannot start from this interval!");
+
+// Sets N0 and N1 to the first samples whose times are not below the two marker
+// positions (the last sample when every sample lies before a marker), in order.
+void GETINTERVAL(AnalysisState& state, const Measurement& m, double position1, double position2);
+
+// The cooling model exp(−B[2]·X)·B[1] + B[3] and its derivatives, for NLFIT.
+double REGFUNC(double X, const numerics::TVector& B);
+void DERIVPROC(double X, double Y, const numerics::TVector& B, const numerics::TVector& D);
+
+// Each step returns an empty text when it ran, otherwise the message for the user.
+// Baseline: straight line through samples N0..N1−1.
+QString baseFit(AnalysisState& state, const Measurement& m);
+// Heating line through samples N0..N1−1, and the heat capacity with heater resistance R.
+QString heatingLineFit(AnalysisState& state, const Measurement& m, double R);
+// Cooling curve through samples N0+1..N1, and the heat-loss coefficient.
+QString exponentialFit(AnalysisState& state, const Measurement& m);
+// Integral of T − T_out over samples N0..N1 and the released heat; always runs.
+void heatIntegral(AnalysisState& state, const Measurement& m);
+
+} // namespace core

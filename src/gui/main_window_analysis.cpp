@@ -1,0 +1,119 @@
+// The four evaluation steps, their result text on the chart, and chart pictures.
+#include "gui/main_window.h"
+
+#include "core/picture_name.h"
+#include "core/result_text.h"
+#include "gui/color_button.h"
+#include "gui/dialog_service.h"
+
+#include <QDateTime>
+
+#include <cmath>
+
+namespace gui {
+
+using chart::ChartWidget;
+using core::AnalysisStep;
+
+void Tmain::FitbaseButtonClick() { pressAnalysisButton(AnalysisStep::Base); }
+void Tmain::FitlinButtonClick() { pressAnalysisButton(AnalysisStep::Linear); }
+void Tmain::FitexpButtonClick() { pressAnalysisButton(AnalysisStep::Exp); }
+void Tmain::IntButtonClick() { pressAnalysisButton(AnalysisStep::Integral); }
+
+ColorButton* Tmain::analysisButton(AnalysisStep step) const {
+    switch (step) {
+    case AnalysisStep::Base:
+        return FitbaseButton;
+    case AnalysisStep::Linear:
+        return FitlinButton;
+    case AnalysisStep::Exp:
+        return FitexpButton;
+    case AnalysisStep::Integral:
+        return IntButton;
+    }
+    return nullptr;
+}
+
+void Tmain::pressAnalysisButton(AnalysisStep step) {
+    using Kind = core::PressResult::Kind;
+    const chart::Axis& time = TempChart->axis(ChartWidget::BOTTOM_AXIS);
+    const core::PressResult result =
+        core::pressAnalysisButton(step, analysis, markers, *measurement, settings.R, time.min, time.max,
+                                  {ChartConstantLine1.position(), ChartConstantLine2.position()});
+    if (result.kind == Kind::Ignored) return;
+    if (result.kind == Kind::Refused) {
+        dialogs_.message(result.message);
+        return;
+    }
+
+    ColorButton* button = analysisButton(step);
+    ChartConstantLine1.setVisible(true);
+    ChartConstantLine2.setVisible(true);
+    if (result.kind == Kind::Selecting) {
+        button->setText(core::SELECT_INTERVAL);
+        for (chart::Series* curve : std::initializer_list<chart::Series*>{&BaseFuncSeries, &LinFuncSeries,
+                                                                          &ExpFuncSeries})
+            curve->setVisible(false);
+        button->setFaceColor(clRed);
+        ChartConstantLine1.setPosition(result.markers.first);
+        ChartConstantLine2.setPosition(result.markers.second);
+        TempChart->update(); // the result text goes with the display flags
+        return;
+    }
+
+    button->setText(core::stepCaption(step));
+    button->setFaceColor(clSilver);
+    if (!result.message.isEmpty()) {
+        dialogs_.message(result.message);
+        return;
+    }
+    switch (step) {
+    case AnalysisStep::Base:
+        BaseFuncSeries.setVisible(true);
+        break;
+    case AnalysisStep::Linear:
+        LinFuncSeries.setVisible(true);
+        break;
+    case AnalysisStep::Exp:
+        ExpFuncSeries.setVisible(true);
+        break;
+    case AnalysisStep::Integral:
+        // Raised a little to have the chart drawn again with the result text.
+        TempChart->setAxisMax(ChartWidget::LEFT_AXIS,
+                              TempChart->axis(ChartWidget::LEFT_AXIS).max + 0.001);
+        break;
+    }
+    TempChart->update();
+}
+
+void Tmain::TempChartAfterDraw(QPainter& painter) {
+    const std::vector<core::ResultLine> lines = core::resultText(analysis);
+    if (lines.empty()) return;
+    constexpr int defaultscale = 1;
+    const int SCALE = defaultscale;
+    const int X0 = 100 * SCALE;
+    const int Y0 = 20 * SCALE;
+    const int DX = TempChart->width() / 2 + 10;
+    // The result font is the chart's own, in blue; line spacing 1.5 × the height of "A",
+    // rounded half to even.
+    resultDrawer_.setFont(TempChart->font(), clBlue);
+    const int DY = static_cast<int>(std::nearbyint(1.5 * resultDrawer_.measure("A").height()));
+    for (const core::ResultLine& line : lines) {
+        int X = X0 + (line.rightColumn ? DX : 0);
+        const int Y = Y0 + line.line * DY;
+        for (const QString& piece : line.pieces) {
+            resultDrawer_.draw(painter, QPointF(X, Y), piece);
+            X += static_cast<int>(std::ceil(resultDrawer_.measure(piece).width()));
+        }
+    }
+}
+
+void Tmain::SaveimageButtonClick() {
+    const QString name =
+        core::pictureName(settings.IMAGEDIRECTORY, QDateTime::currentDateTime(), IMAGENUM + 1);
+    ++IMAGENUM;
+    if (!TempChart->renderImage().save(name, "JPG"))
+        dialogs_.message(QStringLiteral("Cannot write the picture \"%1\"!").arg(name));
+}
+
+} // namespace gui

@@ -1,0 +1,48 @@
+#include "sim/example_runs.h"
+
+namespace sim {
+
+core::DATA_T readSample(CalorimeterModel& model) {
+    core::DATA_T s;
+    s.UOUT_SET = model.heaterVoltage();
+    s.UOUT = model.heaterVoltage();
+    s.T_TARGET = 18.0;
+    s.TC = model.heaterReading();
+    s.T = model.temperatureReading();
+    s.T_OUT = model.outsideReading();
+    s.POWER = 12.0;
+    s.MTIME = model.time();
+    return s;
+}
+
+namespace {
+
+// Records one sample per second from 1 s to `end` s; `event` runs before each second.
+template <class Event>
+void record(CalorimeterModel& model, double end, core::Measurement& m, Event event) {
+    m.DATANUM = 0;
+    for (int second = 1; second <= end; ++second) {
+        event(second);
+        model.advance(1.0);
+        m.DATA_LIST[++m.DATANUM] = readSample(model);
+    }
+}
+
+} // namespace
+
+void calibrationRun(const CalorimeterParameters& parameters, core::Measurement& m) {
+    CalorimeterModel model(parameters);
+    record(model, 6000, m, [&model](int second) {
+        if (second == 601) model.setHeaterVoltage(CALIBRATION_VOLTAGE);
+        if (second == 901) model.setHeaterVoltage(0.0);
+    });
+}
+
+void sampleRun(const CalorimeterParameters& parameters, core::Measurement& m) {
+    CalorimeterModel model(parameters);
+    record(model, 4000, m, [&model](int second) {
+        if (second == 601) model.releaseHeat(SAMPLE_HEAT, 120.0);
+    });
+}
+
+} // namespace sim
