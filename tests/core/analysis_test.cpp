@@ -1,0 +1,268 @@
+#include "core/analysis_buttons.h"
+#include "core/analysis_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace core;
+
+namespace {
+
+struct Analysis : ::testing::Test {
+    std::unique_ptr<Measurement> m = std::make_unique<Measurement>();
+    AnalysisState s;
+    MarkerTimes times;
+
+    Analysis() { s.allocateWorkArrays(); }
+
+    DATA_T& add(double time, double T, double tOut = 0, double tc = 0, double uOut = 0) {
+        DATA_T& x = m->DATA_LIST[++m->DATANUM];
+        x.MTIME = time;
+        x.T = T;
+        x.T_OUT = tOut;
+        x.TC = tc;
+        x.UOUT = uOut;
+        return x;
+    }
+    void range(int n0, int n1) {
+        s.N0 = n0;
+        s.N1 = n1;
+    }
+    PressResult press(AnalysisStep step, MarkerPositions markers = {0, 0}) {
+        return pressAnalysisButton(step, s, times, *m, 4.6, 0, 2000, markers);
+    }
+};
+
+} // namespace
+
+TEST_F(Analysis, GetIntervalEdgeCases) {
+    for (double t : {10.0, 20.0, 30.0, 40.0}) add(t, 20);
+    struct Case {
+        double first, second;
+        int n0, n1;
+    };
+    const Case cases[] = {
+        {0, 5, 1, 1},     {50, 60, 4, 4},     {35, 15, 2, 4}, // exchanged
+        {20, 30, 2, 3},   {20.5, 29.5, 3, 3}, {NAN, 25, 1, 3},
+    };
+    for (const Case& c : cases) {
+        GETINTERVAL(s, *m, c.first, c.second);
+        EXPECT_EQ(s.N0, c.n0) << c.first << ".." << c.second;
+        EXPECT_EQ(s.N1, c.n1) << c.first << ".." << c.second;
+    }
+    m->DATANUM = 1;
+    GETINTERVAL(s, *m, 100, 500);
+    EXPECT_EQ(s.N0, 1);
+    EXPECT_EQ(s.N1, 1);
+}
+
+TEST_F(Analysis, BaselineUsesAllButTheLastSample) {
+    for (int i = 0; i < 4; ++i) add(i, 20.0 + 0.1 * i);
+    add(4, 99); // sample N1 is not part of the line
+    range(1, 5);
+    EXPECT_TRUE(baseFit(s, *m).isEmpty());
+    EXPECT_NEAR(s.A0, 0.1, 1e-12);
+    EXPECT_NEAR(s.T0, 20.0, 1e-12);
+    EXPECT_TRUE(s.BASEFITB);
+    EXPECT_TRUE(s.BASEDONE);
+}
+
+TEST_F(Analysis, HeatingLineGivesTheHeatCapacity) {
+    // Index i holds t = i s and U = 2 V at index 12 only; the line rises 0.01 °C/s.
+    for (int i = 1; i <= 20; ++i) add(i, 20.0 + 0.01 * i, 0, 0, i == 12 ? 2.0 : 1.0);
+    s.A0 = 0;
+    range(10, 15);
+    EXPECT_TRUE(heatingLineFit(s, *m, 4.0).isEmpty());
+    EXPECT_NEAR(s.A, 0.01, 1e-12);
+    EXPECT_EQ(s.U_H, 2.0) << "(10 + 15) div 2 = 12";
+    EXPECT_NEAR(s.C_P, 100, 1e-6);
+    EXPECT_TRUE(s.LINFITB && s.LINEDONE);
+    range(10, 16);
+    heatingLineFit(s, *m, 4.0);
+    EXPECT_EQ(s.U_H, 1.0) << "(10 + 16) div 2 = 13";
+}
+
+TEST_F(Analysis, CalibrationKeepsTheFirstHeatCapacity) {
+    for (int i = 0; i < 10; ++i) add(i, 20.0 + 0.01 * i, 0, 0, 2.0);
+    for (int i = 10; i < 20; ++i) add(i, 20.0 + 0.02 * i, 0, 0, 2.0);
+    range(1, 10);
+    heatingLineFit(s, *m, 4.0);
+    EXPECT_NEAR(s.C_P_BASE, 100, 1e-6);
+    EXPECT_NEAR(s.C_P, 100, 1e-6);
+    range(11, 20);
+    heatingLineFit(s, *m, 4.0);
+    EXPECT_NEAR(s.C_P_BASE, 100, 1e-6) << "the second fit after a calibration keeps C_P_BASE";
+    EXPECT_NEAR(s.C_P, 50, 1e-6);
+
+    s.A0 = s.A; // no slope difference: the heat capacities stay
+    heatingLineFit(s, *m, 4.0);
+    EXPECT_NEAR(s.C_P, 50, 1e-6);
+}
+
+TEST_F(Analysis, FailedLineFitsChangeNothing) {
+    add(1, 20);
+    add(2, 21);
+    add(3, 22);
+    s.B[1] = 777; // what an earlier fit left behind
+    range(1, 3);
+    EXPECT_EQ(baseFit(s, *m), TOO_FEW_SAMPLES);
+    EXPECT_EQ(s.A0, 0);
+    EXPECT_FALSE(s.BASEFITB);
+    EXPECT_FALSE(s.BASEDONE);
+
+    for (int i = 1; i <= 3; ++i) m->DATA_LIST[i].MTIME = 5; // one time for every sample
+    add(5, 23);
+    range(1, 4);
+    EXPECT_EQ(heatingLineFit(s, *m, 4.6), DEGENERATE_SAMPLES);
+    EXPECT_EQ(s.A, 0);
+    EXPECT_EQ(s.C_P, 1.0);
+    EXPECT_FALSE(s.LINEDONE);
+}
+
+TEST_F(Analysis, ExponentialFitOfAnExactCoolingCurve) {
+    add(0, -1000); // sample N0 does not enter the fit
+    for (int t = 10; t <= 500; t += 10) add(t, 20 + 10 * std::exp(-0.01 * t), 20.0);
+    range(1, m->DATANUM);
+    s.C_P = 100;
+    s.C_P_BASE = 80;
+    EXPECT_TRUE(exponentialFit(s, *m).isEmpty());
+    EXPECT_NEAR(s.BETA, 0.01, 1e-9);
+    EXPECT_NEAR(s.T_0, 10, 1e-6);
+    EXPECT_NEAR(s.T_OUT, 20, 1e-6);
+    EXPECT_NEAR(s.ALPHA, 1.0, 1e-6);
+    EXPECT_NEAR(s.ALPHA_BASE, 0.8, 1e-6);
+    EXPECT_TRUE(s.EXPFITB && s.EXPDONE);
+
+    s.C_P = 50; // a second fit changes ALPHA only
+    exponentialFit(s, *m);
+    EXPECT_NEAR(s.ALPHA, 0.5, 1e-6);
+    EXPECT_NEAR(s.ALPHA_BASE, 0.8, 1e-6);
+}
+
+TEST_F(Analysis, ExponentialAsymptoteGuessBelowTheLastTemperature) {
+    // The outside sensor reads above the calorimeter: the guess is T − 0.1, which here is
+    // the true asymptote, so the guesses are exact.
+    for (int t = 10; t <= 500; t += 10) add(t, 19.9 + 10 * std::exp(-0.01 * t), 25.0);
+    m->DATA_LIST[m->DATANUM].T = 20.0;
+    range(1, m->DATANUM);
+    EXPECT_TRUE(exponentialFit(s, *m).isEmpty());
+    EXPECT_NEAR(s.T_OUT, 19.9, 0.01);
+}
+
+TEST_F(Analysis, ExponentialFitThatCannotStart) {
+    struct Case {
+        const char* name;
+        double amplitude, rate, tOut;
+        int points;
+        QString message;
+    };
+    const Case cases[] = {
+        {"three samples", 10, 0.01, 20, 4, TOO_FEW_SAMPLES},
+        {"flat: zero rate", 0, 0.01, 20, 50, CANNOT_START},
+        {"warming, not cooling", -5, 0.01, 20, 50, CANNOT_START},
+        {"late fast cooling", 10, 0.05, 20, 50, CANNOT_START}, // amplitude at t = 0 above 1000
+    };
+    for (const Case& c : cases) {
+        m->DATANUM = 0;
+        for (int i = 0; i < c.points; ++i) {
+            const double t = (c.name[0] == 'l' ? 1000 : 0) + 10.0 * i;
+            add(t, 20 + c.amplitude * std::exp(-c.rate * (t - (c.name[0] == 'l' ? 1000 : 0))), c.tOut - 0.5);
+        }
+        s = AnalysisState();
+        s.allocateWorkArrays();
+        range(1, m->DATANUM);
+        EXPECT_EQ(exponentialFit(s, *m), c.message) << c.name;
+        EXPECT_EQ(s.BETA, 0) << c.name;
+        EXPECT_FALSE(s.EXPFITB || s.EXPDONE) << c.name;
+        EXPECT_EQ(s.ALPHA, 1.0) << c.name;
+    }
+}
+
+TEST_F(Analysis, HeatIntegral) {
+    const double T[] = {22.0, 22.5, 23.0, 23.5};
+    for (int i = 0; i < 4; ++i) add(i, T[i], 20.0 + 0.5 * i, 30.0 + i);
+    s.C_P_BASE = 100;
+    s.ALPHA_BASE = 1;
+    range(1, 4);
+    heatIntegral(s, *m);
+    EXPECT_DOUBLE_EQ(s.INT, 6);
+    EXPECT_DOUBLE_EQ(s.DELTAT, 1.5);
+    EXPECT_DOUBLE_EQ(s.Q, 156);
+    EXPECT_EQ(s.T1, 0);
+    EXPECT_EQ(s.T_INFT, 3);
+    EXPECT_EQ(s.T_CHAM, 30);
+    EXPECT_EQ(s.T_T, 23.5);
+    EXPECT_TRUE(s.INTB);
+
+    m->DATA_LIST[2].MTIME = 5; // a gap of 5 s after the first sample
+    m->DATA_LIST[3].MTIME = 6;
+    m->DATA_LIST[4].MTIME = 7;
+    heatIntegral(s, *m);
+    EXPECT_DOUBLE_EQ(s.INT, 5 * 2 + 1 * 2 + 1 * 2);
+
+    range(2, 2);
+    heatIntegral(s, *m);
+    EXPECT_EQ(s.INT, 0);
+    EXPECT_EQ(s.DELTAT, 0);
+    EXPECT_EQ(s.Q, 0);
+    EXPECT_EQ(s.T1, s.T_INFT);
+}
+
+TEST_F(Analysis, PressesWithoutSamplesAreIgnored) {
+    for (AnalysisStep step : {AnalysisStep::Base, AnalysisStep::Integral})
+        EXPECT_EQ(press(step).kind, PressResult::Kind::Ignored);
+}
+
+TEST_F(Analysis, StepOrderRefusals) {
+    add(1, 20);
+    EXPECT_EQ(press(AnalysisStep::Linear).message, "Run \"Fit base\" first!");
+    EXPECT_EQ(press(AnalysisStep::Exp).message, "Run \"Fit linear\" first!");
+    EXPECT_EQ(press(AnalysisStep::Integral).message, "The parameters of the calorimeter are not determined!");
+    s.BASEDONE = s.LINEDONE = true;
+    EXPECT_EQ(press(AnalysisStep::Integral).message, "Run \"Fit exp\" first!");
+
+    // A button in its selecting state skips the caption-bound tests.
+    s.BASEDONE = s.LINEDONE = false;
+    s.selecting[static_cast<int>(AnalysisStep::Linear)] = true;
+    EXPECT_EQ(press(AnalysisStep::Linear).kind, PressResult::Kind::Ran);
+    s.selecting[static_cast<int>(AnalysisStep::Integral)] = true;
+    EXPECT_EQ(press(AnalysisStep::Integral).message, "Run \"Fit exp\" first!");
+}
+
+TEST_F(Analysis, FirstPressPositionsAndResets) {
+    add(1, 20);
+    times.setDefaults(2000);
+    s.BASEDONE = s.LINEDONE = s.EXPDONE = true;
+    s.BASEFITB = s.INTB = true;
+    struct Case {
+        AnalysisStep step;
+        double first, second;
+    } cases[] = {{AnalysisStep::Linear, 200, 400}, {AnalysisStep::Exp, 200, 1800},
+                 {AnalysisStep::Integral, 200, 1800}, {AnalysisStep::Base, 20, 200}};
+    for (const Case& c : cases) {
+        const PressResult r = press(c.step);
+        ASSERT_EQ(r.kind, PressResult::Kind::Selecting);
+        EXPECT_DOUBLE_EQ(r.markers.first, c.first);
+        EXPECT_DOUBLE_EQ(r.markers.second, c.second);
+        EXPECT_FALSE(s.BASEFITB || s.LINFITB || s.EXPFITB || s.INTB);
+    }
+    EXPECT_TRUE(s.BASEDONE) << "never reset";
+    EXPECT_FALSE(s.LINEDONE) << "the first press of \"Fit base\" starts a new calibration";
+    EXPECT_FALSE(s.EXPDONE);
+}
+
+TEST_F(Analysis, SecondPressRemembersTheIntervalTimes) {
+    for (int t = 10; t <= 500; t += 10) add(t, 20 + 10 * std::exp(-0.01 * t), 20.0);
+    s.BASEDONE = s.LINEDONE = true;
+    press(AnalysisStep::Exp);
+    const PressResult r = press(AnalysisStep::Exp, {95, 405});
+    EXPECT_EQ(r.kind, PressResult::Kind::Ran);
+    EXPECT_TRUE(r.message.isEmpty());
+    EXPECT_EQ(s.N0, 10);
+    EXPECT_EQ(s.N1, 41);
+    EXPECT_EQ(times.TEXP1, 100);
+    EXPECT_EQ(times.TEXP2, 410);
+    EXPECT_EQ(press(AnalysisStep::Exp).markers.first, 100) << "the next first press starts there";
+}

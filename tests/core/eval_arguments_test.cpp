@@ -1,0 +1,45 @@
+#include "core/eval_arguments.h"
+
+#include <gtest/gtest.h>
+
+using namespace core;
+
+TEST(EvalArguments, AcceptedForms) {
+    const ParsedArguments parsed = parseEvalArguments(
+        {"run.txt", "--R", "4.7", "--base", "10:550", "--exp", "1000:6e3", "--cp-base", "400",
+         "--alpha-base", "0.05", "--json", "--picture", "out.jpg"});
+    ASSERT_TRUE(parsed.request) << parsed.error.toStdString();
+    const EvalRequest& r = *parsed.request;
+    EXPECT_EQ(r.file, "run.txt");
+    EXPECT_EQ(r.R, 4.7);
+    EXPECT_EQ(r.intervals[0]->first, 10);
+    EXPECT_EQ(r.intervals[2]->second, 6000);
+    EXPECT_FALSE(r.intervals[1]);
+    EXPECT_EQ(r.cpBase, 400);
+    EXPECT_EQ(r.alphaBase, 0.05);
+    EXPECT_TRUE(r.json);
+    EXPECT_EQ(r.picture, "out.jpg");
+}
+
+TEST(EvalArguments, Refused) {
+    const QStringList bad[] = {
+        {},
+        {"--json"},
+        {"a.txt", "b.txt"},
+        {"a.txt", "--R"},
+        {"a.txt", "--R", "0"},
+        {"a.txt", "--R", "-1"},
+        {"a.txt", "--R", "nan"},
+        {"a.txt", "--R", "4,7"},
+        {"a.txt", "--base", "10"},
+        {"a.txt", "--base", "10:x"},
+        {"a.txt", "--base", "1:2:3"},
+        {"a.txt", "--cp-base", "400"},
+        {"a.txt", "--fit", "1:2"},
+    };
+    for (const QStringList& arguments : bad) {
+        const ParsedArguments parsed = parseEvalArguments(arguments);
+        EXPECT_FALSE(parsed.request) << arguments.join(' ').toStdString();
+        EXPECT_FALSE(parsed.error.isEmpty());
+    }
+}

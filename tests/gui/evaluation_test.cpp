@@ -1,0 +1,181 @@
+// The analysis buttons, the result text and chart pictures through the window.
+#include "gui/color_button.h"
+#include "core/result_text.h"
+#include "main_window_fixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTest>
+
+using chart = gui::chart::ChartWidget;
+
+namespace {
+
+// Blue result-text pixels in a rectangle of the image.
+int bluePixels(const QImage& image, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.blue() > 150 && c.red() < 100 && c.green() < 100;
+        }
+    return count;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, TwoPressProtocolOfFitBase) {
+    gui::Tmain& w = start();
+    w.FitbaseButtonClick();
+    EXPECT_TRUE(dialogs.log.isEmpty()) << "no samples: nothing happens";
+    EXPECT_FALSE(w.ChartConstantLine1.isVisible());
+
+    reload(measurementFile(100)); // samples at 10 s .. 1000 s, time axis up to 1050 s
+    w.FitbaseButtonClick();
+    EXPECT_EQ(w.FitbaseButton->text(), "Select interval");
+    EXPECT_EQ(w.FitbaseButton->faceColor(), gui::clRed);
+    EXPECT_TRUE(w.ChartConstantLine1.isVisible() && w.ChartConstantLine2.isVisible());
+    EXPECT_DOUBLE_EQ(w.ChartConstantLine1.position(), 10.5);
+    EXPECT_DOUBLE_EQ(w.ChartConstantLine2.position(), 105);
+    EXPECT_EQ(w.ChartConstantLine1.color(), gui::clLime);
+    EXPECT_EQ(w.ChartConstantLine2.color(), gui::clRed);
+
+    w.FitbaseButtonClick();
+    EXPECT_EQ(w.FitbaseButton->text(), "Fit base");
+    EXPECT_EQ(w.FitbaseButton->faceColor(), gui::clSilver);
+    EXPECT_EQ(w.analysis.N0, 2);
+    EXPECT_EQ(w.analysis.N1, 11);
+    EXPECT_NEAR(w.analysis.A0, 0.01, 1e-9);
+    EXPECT_TRUE(w.BaseFuncSeries.isVisible());
+    EXPECT_TRUE(w.ChartConstantLine1.isVisible()) << "the markers stay";
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(MainWindowTest, RefusalsShowTheirMessageAndChangeNothing) {
+    gui::Tmain& w = start();
+    reload(measurementFile(20));
+    w.FitlinButtonClick();
+    w.FitexpButtonClick();
+    w.IntButtonClick();
+    EXPECT_EQ(dialogs.messages, (QStringList{"Run \"Fit base\" first!", "Run \"Fit linear\" first!",
+                                             "The parameters of the calorimeter are not determined!"}));
+    EXPECT_EQ(w.FitlinButton->text(), "Fit linear");
+    EXPECT_FALSE(w.ChartConstantLine1.isVisible());
+}
+
+TEST_F(MainWindowTest, MarkersAreDraggedWithTheLeftButton) {
+    gui::Tmain& w = start();
+    reload(measurementFile(100));
+    w.FitbaseButtonClick();
+    const QRectF area = w.TempChart->plotArea();
+    auto pixelOf = [&](double time) {
+        return QPoint(qRound(area.left() + time / 1050.0 * area.width()), qRound(area.center().y()));
+    };
+    QTest::mousePress(w.TempChart, Qt::LeftButton, {}, pixelOf(105) + QPoint(3, 0));
+    QTest::mouseMove(w.TempChart, pixelOf(400));
+    QTest::mouseRelease(w.TempChart, Qt::LeftButton, {}, pixelOf(400));
+    EXPECT_NEAR(w.ChartConstantLine2.position(), 400, 3);
+    EXPECT_DOUBLE_EQ(w.ChartConstantLine1.position(), 10.5);
+
+    QTest::mousePress(w.TempChart, Qt::LeftButton, {}, pixelOf(700)); // far from both lines
+    QTest::mouseMove(w.TempChart, pixelOf(800));
+    QTest::mouseRelease(w.TempChart, Qt::LeftButton, {}, pixelOf(800));
+    EXPECT_NEAR(w.ChartConstantLine2.position(), 400, 3);
+}
+
+TEST_F(MainWindowTest, FailedFitShowsAMessageAndKeepsTheResults) {
+    gui::Tmain& w = start();
+    reload(measurementFile(20));
+    w.FitbaseButtonClick();
+    w.ChartConstantLine1.setPosition(50);
+    w.ChartConstantLine2.setPosition(60); // two samples: one for the line
+    w.FitbaseButtonClick();
+    EXPECT_EQ(dialogs.messages, QStringList{"The interval holds too few samples for this fit!"});
+    EXPECT_FALSE(w.BaseFuncSeries.isVisible());
+    EXPECT_FALSE(w.analysis.BASEDONE);
+    EXPECT_EQ(w.FitbaseButton->text(), "Fit base");
+}
+
+TEST_F(MainWindowTest, CalibrationAndIntegralOfTheExamples) {
+    gui::Tmain& w = start();
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
+    const struct {
+        void (gui::Tmain::*press)();
+        double first, second;
+    } steps[] = {{&gui::Tmain::FitbaseButtonClick, 50, 550},
+                 {&gui::Tmain::FitlinButtonClick, 620, 880},
+                 {&gui::Tmain::FitexpButtonClick, 1000, 6000}};
+    for (const auto& step : steps) {
+        (w.*step.press)();
+        w.ChartConstantLine1.setPosition(step.first);
+        w.ChartConstantLine2.setPosition(step.second);
+        (w.*step.press)();
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(w.ExpFuncSeries.isVisible());
+    EXPECT_FALSE(w.BaseFuncSeries.isVisible()) << "each first press hides the curves";
+
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/sample.txt"));
+    const double axisMax = w.TempChart->axis(chart::LEFT_AXIS).max;
+    w.IntButtonClick();
+    EXPECT_DOUBLE_EQ(w.ChartConstantLine1.position(), w.markers.TINT1);
+    w.ChartConstantLine1.setPosition(550);
+    w.ChartConstantLine2.setPosition(4000);
+    w.IntButtonClick();
+    EXPECT_NEAR(w.analysis.Q, 600, 0.05 * 600);
+    EXPECT_DOUBLE_EQ(w.TempChart->axis(chart::LEFT_AXIS).max, axisMax + 0.001);
+    w.IntButtonClick();
+    w.IntButtonClick();
+    EXPECT_DOUBLE_EQ(w.TempChart->axis(chart::LEFT_AXIS).max, axisMax + 0.002);
+    EXPECT_EQ(w.markers.TINT1, 550);
+}
+
+TEST_F(MainWindowTest, ResultTextIsDrawnAtItsPlace) {
+    gui::Tmain& w = start();
+    reload(measurementFile(100));
+    const QImage empty = w.TempChart->renderImage();
+    EXPECT_EQ(bluePixels(empty, {0, 0, 655, 448}), 0);
+
+    w.analysis.LINFITB = true;
+    const QImage text = w.TempChart->renderImage();
+    EXPECT_GT(bluePixels(text, {100, 20, 200, 15}), 20) << "left column from (100, 20)";
+    EXPECT_GT(bluePixels(text, {437, 20, 150, 15}), 20) << "right column from x = 100 + 655 / 2 + 10";
+    EXPECT_EQ(bluePixels(text, {0, 0, 99, 448}), 0);
+    EXPECT_EQ(bluePixels(text, {0, 0, 655, 19}), 0);
+}
+
+TEST_F(MainWindowTest, SaveImageWritesNumberedPicturesOfTheChart) {
+    dialogs.directoryAnswers.push_back(dir.path());
+    gui::Tmain& w = start();
+    w.Timer1Timer();
+    reload(measurementFile(100));
+    w.analysis.BASEFITB = true;
+    w.SaveimageButtonClick();
+    w.SaveimageButtonClick();
+    EXPECT_EQ(w.IMAGENUM, 2);
+    const QStringList pictures = QDir(dir.path()).entryList({"*_image.jpg"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(pictures.size(), 2);
+    EXPECT_TRUE(pictures[0].endsWith("_1_image.jpg"));
+    EXPECT_TRUE(pictures[1].endsWith("_2_image.jpg"));
+    EXPECT_TRUE(pictures[0].contains('-'));
+    const QImage picture(dir.filePath(pictures[0]));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(655, 448));
+    EXPECT_GT(bluePixels(picture, {100, 20, 200, 15}), 10) << "the result text is in the picture";
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    w.settings.IMAGEDIRECTORY = dir.filePath("missing/");
+    w.SaveimageButtonClick();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(dir.filePath("missing/")));
+    EXPECT_EQ(w.IMAGENUM, 3);
+}
+
+TEST_F(MainWindowTest, CommaLocaleResultText) {
+    if (QLocale::system().decimalPoint() != ",") GTEST_SKIP() << "needs a decimal-comma locale";
+    gui::Tmain& w = start();
+    w.analysis.A0 = 0.0012346;
+    EXPECT_EQ(core::resultText(w.analysis).size(), 0u);
+    w.analysis.BASEFITB = true;
+    EXPECT_EQ(core::resultText(w.analysis)[0].pieces[2], "0,001235 °C/s");
+}
