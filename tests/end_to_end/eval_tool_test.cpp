@@ -1,0 +1,124 @@
+// warmbox-eval as a user runs it: on the example measurements, and with bad input.
+#include "core/number_format.h"
+
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct EvalRun {
+    int exitCode;
+    QByteArray out, err;
+};
+
+EvalRun runEval(const QStringList& arguments) {
+    QProcess process;
+    process.setWorkingDirectory(WARMBOX_SOURCE_DIR);
+    process.start(WARMBOX_EVAL, arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QJsonObject json(const EvalRun& run) { return QJsonDocument::fromJson(run.out).object(); }
+
+const QString calibration = QStringLiteral("examples/calibration.txt");
+const QString sample = QStringLiteral("examples/sample.txt");
+const QStringList calibrationSteps = {"--base", "50:550", "--linear", "620:880", "--exp", "1000:6000"};
+
+} // namespace
+
+// The model behind the examples: C = 400 J/°C, α = 0.05 W/°C, 600 J released. The heating
+// line is fitted while the calorimeter already loses heat (0.7 °C above its surroundings on
+// average, about 2 % of the heater power), so C_p comes out about 2 % high, and α = β·C_p
+// with it; the tolerance is 5 %.
+TEST(EvalTool, ExamplesComeCloseToTheModel) {
+    const EvalRun run = runEval(QStringList{calibration} + calibrationSteps + QStringList{"--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject cal = json(run);
+    EXPECT_NEAR(cal["C_P"].toDouble(), 400, 0.05 * 400);
+    EXPECT_NEAR(cal["C_P_BASE"].toDouble(), cal["C_P"].toDouble(), 1e-9);
+    EXPECT_NEAR(cal["ALPHA"].toDouble(), 0.05, 0.05 * 0.05);
+    EXPECT_NEAR(cal["T_OUT"].toDouble(), 20.5, 0.05);
+    EXPECT_EQ(cal["DATANUM"].toInt(), 6000);
+    EXPECT_EQ(cal["intervals"].toObject()["base"].toArray().at(0).toInt(), 50);
+
+    const EvalRun integral = runEval({sample, "--cp-base", QString::number(cal["C_P_BASE"].toDouble(), 'g', 17),
+                                  "--alpha-base", QString::number(cal["ALPHA_BASE"].toDouble(), 'g', 17),
+                                  "--integral", "550:4000", "--json"});
+    ASSERT_EQ(integral.exitCode, 0) << integral.err.toStdString();
+    EXPECT_NEAR(json(integral)["Q"].toDouble(), 600, 0.05 * 600);
+}
+
+// Keeps the table of the README true: every row names a file, the options that evaluate
+// it, and "NAME = value" results as warmbox-eval prints them (4 significant digits).
+TEST(EvalTool, ReadmeTableIsTrue) {
+    QFile readme(WARMBOX_SOURCE_DIR "/README.md");
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QRegularExpression row(R"(^\| `(examples/[^`]+)` \| `([^`]+)` \| ([^|]+) \|)");
+    const QRegularExpression result(R"(([A-Z_0-9]+) = (-?[0-9.E-]+))");
+    int rows = 0;
+    for (const QString& line : QString::fromUtf8(readme.readAll()).split('\n')) {
+        const QRegularExpressionMatch match = row.match(line);
+        if (!match.hasMatch()) continue;
+        ++rows;
+        const EvalRun run = runEval(QStringList{match.captured(1)} + match.captured(2).split(' ') + QStringList{"--json"});
+        ASSERT_EQ(run.exitCode, 0) << line.toStdString() << run.err.toStdString();
+        const QJsonObject results = json(run);
+        auto values = result.globalMatch(match.captured(3));
+        int checked = 0;
+        while (values.hasNext()) {
+            const QRegularExpressionMatch value = values.next();
+            EXPECT_EQ(core::formatGeneral(results[value.captured(1)].toDouble()), value.captured(2))
+                << line.toStdString();
+            ++checked;
+        }
+        EXPECT_GT(checked, 0) << line.toStdString();
+    }
+    EXPECT_EQ(rows, 2);
+}
+
+TEST(EvalTool, TextOutputAndPicture) {
+    QTemporaryDir dir;
+    const QString picture = dir.filePath("chart.jpg");
+    const EvalRun run = runEval(QStringList{calibration} + calibrationSteps + QStringList{"--picture", picture});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("a_zero="));
+    EXPECT_TRUE(run.out.contains("C_p= 4"));
+    EXPECT_TRUE(run.out.contains("α=0.05"));
+    const QImage image(picture);
+    EXPECT_EQ(image.size(), QSize(655, 448));
+}
+
+TEST(EvalTool, MessagesAndExitCodes) {
+    const EvalRun refused = runEval({sample, "--integral", "550:4000"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("The parameters of the calorimeter are not determined!"));
+
+    const EvalRun failedFit = runEval({calibration, "--base", "50:51", "--linear", "620:880", "--json"});
+    EXPECT_EQ(failedFit.exitCode, 1);
+    EXPECT_TRUE(failedFit.err.contains("too few samples"));
+    EXPECT_TRUE(failedFit.err.contains("Run \"Fit base\" first!"));
+    EXPECT_EQ(json(failedFit)["DATANUM"].toInt(), 6000) << "results are printed all the same";
+
+    const EvalRun missing = runEval({"examples/none.txt"});
+    EXPECT_NE(missing.exitCode, 0);
+    EXPECT_TRUE(missing.err.contains("none.txt"));
+
+    for (const QStringList& bad : {QStringList{}, QStringList{calibration, "--R", "-2"},
+                                   QStringList{calibration, "--base", "1-2"}}) {
+        const EvalRun run = runEval(bad);
+        EXPECT_EQ(run.exitCode, 2) << bad.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains("usage: warmbox-eval"));
+    }
+
+    const EvalRun withR = runEval({calibration, "--R", "9.2", "--json"});
+    EXPECT_EQ(json(withR)["R"].toDouble(), 9.2);
+}
