@@ -1,6 +1,7 @@
 #include "core/measurement_file.h"
 
 #include "core/number_parse.h"
+#include "numerics/vector_state.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -85,6 +86,7 @@ bool isBlankLine(std::string_view line) { return trimBlanks(line).empty(); }
 } // namespace
 
 std::string formatMeasurement(double R, const Measurement& m) {
+    numerics::clearUpperVectorState();
     std::string out;
     out.reserve(80 + static_cast<std::size_t>(m.DATANUM) * (5 * FIELD_WIDTH + 2));
     out += "R= ";
@@ -115,6 +117,7 @@ QString writeMeasurementFile(const QString& path, double R, const Measurement& m
 }
 
 ParsedMeasurement parseMeasurement(std::string_view contents, Measurement& m) {
+    numerics::clearUpperVectorState();
     ParsedMeasurement parsed;
     LineReader lines(contents);
     std::string_view line;

@@ -3,6 +3,7 @@
 
 #include "gui/color_button.h"
 #include "gui/float_spin_edit.h"
+#include "numerics/vector_state.h"
 
 namespace gui {
 
@@ -34,6 +35,7 @@ void Tmain::ADD_DRAW(const core::DATA_T& X) {
 }
 
 void Tmain::REDRAW() {
+    numerics::clearUpperVectorState();
     for (std::int32_t i = 1; i <= measurement->DATANUM; ++i) ADD_DRAW(measurement->DATA_LIST[i]);
 }
 

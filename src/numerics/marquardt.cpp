@@ -4,6 +4,7 @@
 #include "numerics/errors.h"
 #include "numerics/gauss_jordan.h"
 #include "numerics/linmin.h"
+#include "numerics/vector_state.h"
 
 namespace numerics {
 
@@ -68,6 +69,7 @@ private:
 void MARQUARDT(TFUNCNVAR Func, THESSGRAD HessGrad, const TVector& X, std::int32_t LB,
                std::int32_t UB, std::int32_t MaxIter, double Tol, double& F_min, const TVector& G,
                const TMatrix& H_inv) {
+    clearUpperVectorState();
     MarquardtCall call(HessGrad, X, LB, UB, G, H_inv);
     TVector OldX, DeltaX;
     DIMVECTOR(OldX, UB);

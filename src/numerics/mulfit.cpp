@@ -2,11 +2,13 @@
 
 #include "numerics/errors.h"
 #include "numerics/gauss_jordan.h"
+#include "numerics/vector_state.h"
 
 namespace numerics {
 
 void MULFIT(const TMatrix& X, const TVector& Y, std::int32_t LB, std::int32_t UB, std::int32_t Nvar,
             bool ConsTerm, const TVector& B, const TMatrix& V) {
+    clearUpperVectorState();
     if (UB - LB < Nvar) {
         SETERRCODE(MATERRDIM);
         return;
