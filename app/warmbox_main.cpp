@@ -1,9 +1,13 @@
 // Program entry of warmbox (evaluation mode) and warmbox-lab (laboratory mode).
+#include "device/qt_serial_port.h"
+#include "device/usb_link.h"
 #include "gui/connect_form.h"
 #include "gui/dialog_service.h"
 #include "gui/main_window.h"
 
 #include <QApplication>
+
+#include <memory>
 
 // Evaluation station (true) or laboratory program (false), set by the build.
 constexpr bool EVALUEB = WARMBOX_EVALUEB;
@@ -15,7 +19,13 @@ int main(int argc, char* argv[]) {
     gui::QtDialogService dialogs;
     gui::Tconnectform connectform;
     connectform.show();
-    gui::Tmain main(EVALUEB, dialogs, &connectform, QApplication::applicationFilePath());
+    // Laboratory mode only: evaluation mode never opens a serial port.
+    std::unique_ptr<device::UsbLink> link;
+    if (!EVALUEB)
+        link = std::make_unique<device::UsbLink>([] { return std::make_unique<device::QtSerialPort>(); },
+                                                 QStringLiteral(WARMBOX_IDENTIFICATION),
+                                                 QApplication::arguments().mid(1));
+    gui::Tmain main(EVALUEB, dialogs, &connectform, QApplication::applicationFilePath(), link.get());
     QObject::connect(&main, &gui::Tmain::quitRequested, &app, &QApplication::exit,
                      Qt::QueuedConnection);
     main.show();

@@ -1,5 +1,6 @@
 #include "core/number_parse.h"
 
+#include <cctype>
 #include <charconv>
 
 namespace core {
@@ -16,6 +17,14 @@ std::optional<double> parseNumber(std::string_view token) {
     double value = 0;
     if (parseNumberPrefix(token.data(), last, value) != last) return std::nullopt;
     return value;
+}
+
+std::optional<double> parseDecimal(std::string_view token) {
+    std::string_view digits = token;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
+    if (digits.empty() || !(std::isdigit(static_cast<unsigned char>(digits.front())) || digits.front() == '.'))
+        return std::nullopt;
+    return parseNumber(token);
 }
 
 } // namespace core

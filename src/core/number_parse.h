@@ -14,6 +14,10 @@ const char* parseNumberPrefix(const char* first, const char* last, double& value
 // The token as a number when all of it is one.
 std::optional<double> parseNumber(std::string_view token);
 
+// The token as a number when all of it is digits with an optional sign, "." and
+// exponent; "nan" and "inf" are not numbers here.
+std::optional<double> parseDecimal(std::string_view token);
+
 // True for the blanks and tabs that separate numbers on a line.
 inline bool isBlank(char c) { return c == ' ' || c == '\t'; }
 

@@ -28,8 +28,19 @@ struct Measurement {
     DATA_T CURDATA;           // the latest sample
     bool RUNNING = false;     // a measurement run is active
     bool SAVEREQUEST = false; // the measurement in memory has not been saved
+    // Number of the instrument's data block recorded last in this run (0: none yet), so
+    // that no block is recorded twice.
+    std::uint64_t recordedBlock = 0;
 
     const DATA_T& last() const { return DATA_LIST[DATANUM]; }
+
+    // Appends CURDATA as the newest sample; once the buffer holds DATASIZE − 1 samples,
+    // every further sample replaces the newest one.
+    const DATA_T& recordCURDATA() {
+        if (++DATANUM >= DATASIZE) DATANUM = DATASIZE - 1;
+        DATA_LIST[DATANUM] = CURDATA;
+        return DATA_LIST[DATANUM];
+    }
 };
 
 } // namespace core

@@ -39,7 +39,7 @@ ColorButton* button(const QString& caption, const QColor& face, const QRect& geo
 } // namespace
 
 Tmain::Tmain(bool evaluationMode, DialogService& dialogs, QWidget* connectform,
-             const QString& executablePath)
+             const QString& executablePath, device::UsbLink* link)
     : EVALUEB(evaluationMode), ChartConstantLine1(10, clLime), ChartConstantLine2(200, clRed),
       TempChartLineSeries(clGreen),
       LinFuncSeries([this](double x) { return analysis.LINFUNC(x); },
@@ -48,7 +48,7 @@ Tmain::Tmain(bool evaluationMode, DialogService& dialogs, QWidget* connectform,
                     QPen(clRed, 1, Qt::DashDotLine, Qt::FlatCap)),
       BaseFuncSeries([this](double x) { return analysis.BASEFUNC(x); }, QPen(Qt::black, 1)),
       measurement(std::make_unique<core::Measurement>()), dialogs_(dialogs),
-      connectform_(connectform), executablePath_(executablePath) {
+      connectform_(connectform), executablePath_(executablePath), link_(link) {
     setWindowTitle(QStringLiteral("Calorimetry"));
     setGeometry(537, 113, 1028, 732);
     createControls();
@@ -97,6 +97,16 @@ void Tmain::createControls() {
 
 void Tmain::connectHandlers() {
     connect(Timer1, &QTimer::timeout, this, &Tmain::Timer1Timer);
+    connect(Timer, &QTimer::timeout, this, &Tmain::TimerTimer);
+    connect(ManualButton, &QPushButton::clicked, this, &Tmain::ManualButtonClick);
+    connect(TempheaterButton, &QPushButton::clicked, this, &Tmain::TempheaterButtonClick);
+    connect(TempheaterEdit, &FloatSpinEdit::enterPressed, this, &Tmain::TempheaterEditKeyPress);
+    connect(TempheaterEdit, &FloatSpinEdit::mouseReleased, this, &Tmain::TempheaterEditMouseUp);
+    connect(UoutButton, &QPushButton::clicked, this, &Tmain::UoutButtonClick);
+    connect(UEdit, &FloatSpinEdit::valueChanged, this, &Tmain::UEditChange);
+    connect(UEdit, &FloatSpinEdit::enterPressed, this, &Tmain::UEditKeyPress);
+    connect(UEdit, &FloatSpinEdit::mouseReleased, this, &Tmain::UEditMouseUp);
+    connect(StartButton, &QPushButton::clicked, this, &Tmain::StartButtonClick);
     connect(QuitButton, &QPushButton::clicked, this, &Tmain::QuitButtonClick);
     connect(REdit, &FloatSpinEdit::enterPressed, this, &Tmain::REditKeyPress);
     connect(REdit, &FloatSpinEdit::mouseReleased, this, &Tmain::REditMouseUp);
@@ -118,6 +128,7 @@ void Tmain::connectHandlers() {
 
 void Tmain::FormCreate() {
     INITVALUES();
+    if (!EVALUEB) searchInstrument();
     Timer1->start();
 }
 
@@ -163,6 +174,7 @@ void Tmain::REditMouseUp() { settings.R = REdit->value(); }
 bool Tmain::FormClose() {
     if (ending_) return true;
     if (!SAVEQUESTION()) return false;
+    send(QStringLiteral("RESET"));
     ending_ = true;
     emit quitRequested(0);
     return true;

@@ -8,6 +8,7 @@
 #include "core/ranges.h"
 #include "core/sample.h"
 #include "core/settings.h"
+#include "device/instrument_poll.h"
 #include "gui/chart/chart_widget.h"
 #include "gui/chart/rich_text.h"
 
@@ -29,8 +30,9 @@ class Tmain : public QWidget {
 public:
     // EVALUEB selects evaluation mode (no instrument) or laboratory mode; it is fixed when
     // the program is built. executablePath locates "param.dat" and the working directories.
+    // In laboratory mode `link` is the serial link to the instrument.
     Tmain(bool EVALUEB, DialogService& dialogs, QWidget* connectform,
-          const QString& executablePath);
+          const QString& executablePath, device::UsbLink* link = nullptr);
     ~Tmain() override;
 
     const bool EVALUEB;
@@ -81,6 +83,7 @@ public:
     std::unique_ptr<core::Measurement> measurement;
     core::AnalysisState analysis;
     core::MarkerTimes markers;
+    device::DeviceState device;
     std::int32_t IMAGENUM = 0; // pictures saved since start-up
 
     // Start-up and end.
@@ -88,6 +91,18 @@ public:
     void QuitButtonClick();
     void REditKeyPress();
     void REditMouseUp();
+
+    // Instrument and measurement runs.
+    void TimerTimer();
+    void ManualButtonClick();
+    void TempheaterButtonClick();
+    void TempheaterEditKeyPress();
+    void TempheaterEditMouseUp();
+    void UoutButtonClick();
+    void UEditChange();
+    void UEditKeyPress();
+    void UEditMouseUp();
+    void StartButtonClick();
 
     // Measurement files.
     void SaveButtonClick();
@@ -127,6 +142,11 @@ private:
     void INITVALUES();
     bool FormClose();
     void showReadouts(const core::DATA_T& sample);
+    void searchInstrument();
+    void send(const QString& command);
+    void sendTargetTemperature();
+    void sendOutputVoltage();
+    void recordingStep();
     core::PlotWindow plotWindow() const;
     void pressAnalysisButton(core::AnalysisStep step);
     ColorButton* analysisButton(core::AnalysisStep step) const;
@@ -134,6 +154,7 @@ private:
     DialogService& dialogs_;
     QWidget* connectform_;
     QString executablePath_;
+    device::UsbLink* link_;
     bool ending_ = false;
     chart::RichTextDrawer resultDrawer_;
 };

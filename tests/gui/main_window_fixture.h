@@ -2,11 +2,14 @@
 // A main window on the offscreen platform with scripted dialogs and a scratch directory
 // that stands in for the installation directory.
 
+#include "device/usb_link.h"
 #include "gui/main_window.h"
 #include "scripted_dialogs.h"
+#include "support/fake_instrument_port.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -19,14 +22,34 @@ protected:
     QWidget connectform;
     std::unique_ptr<gui::Tmain> window;
     int exitCode = -1;
+    std::shared_ptr<FakeInstrument> instrument = std::make_shared<FakeInstrument>();
+    std::unique_ptr<device::UsbLink> link;
 
     // Creates the window as the program does; `evaluation` is the build's EVALUEB.
     gui::Tmain& start(bool evaluation = true) {
         connectform.show();
-        window = std::make_unique<gui::Tmain>(evaluation, dialogs, &connectform, dir.filePath("warmbox"));
+        window = std::make_unique<gui::Tmain>(evaluation, dialogs, &connectform, dir.filePath("warmbox"),
+                                              link.get());
         QObject::connect(window.get(), &gui::Tmain::quitRequested, [this](int code) { exitCode = code; });
         window->show();
         return *window;
+    }
+
+    // Laboratory mode with the fake instrument; the link's pauses are 0, so a time-out is
+    // just its count of empty reads.
+    gui::Tmain& startLab(const QStringList& arguments = {}) {
+        link = std::make_unique<device::UsbLink>(
+            [this] { return std::make_unique<FakeInstrumentPort>(instrument); }, instrument->identification,
+            arguments, device::LinkTiming{std::chrono::microseconds(0), std::chrono::milliseconds(0)});
+        gui::Tmain& w = start(false);
+        w.Timer->stop(); // the tests tick by hand
+        w.Timer1->stop();
+        return w;
+    }
+
+    // n ticks of the poll timer.
+    void tick(int n = 1) {
+        for (int i = 0; i < n; ++i) window->TimerTimer();
     }
 
     QString writeFile(const QString& name, const QByteArray& contents) {

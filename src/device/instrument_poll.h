@@ -1,0 +1,35 @@
+#pragma once
+// The poll of the instrument: one step per tick of the poll timer, four ticks a cycle.
+// Phase 0 asks for a data block, phase 1 reads it, phases 2 and 3 rest.
+
+#include "core/sample.h"
+#include "device/usb_link.h"
+
+#include <cstdint>
+
+namespace device {
+
+// Time-outs of the data block, in empty reads.
+inline constexpr std::int32_t FIRST_LINE_TIMEOUT = 5000;
+inline constexpr std::int32_t LINE_TIMEOUT = 500;
+
+// What the program knows of the instrument.
+struct DeviceState {
+    bool CONNECTED = false;    // the instrument was found at start-up
+    bool NOTCONNECTED = false; // "Cannot connect to USB" has been shown; the poll rests
+    bool MANUALB = true;       // manual mode: the set-point controls send nothing
+    bool UOUTRUNNING = false;  // the heater output voltage is switched on
+    std::int32_t TIMEPOINTER = 0; // phase of the poll cycle, 0..3
+    double MTIME_0 = 0;        // instrument time when the output voltage was switched on, s
+    double MTIME = 0;          // heating time of the latest recorded sample, s
+    std::uint64_t acceptedBlocks = 0; // data blocks accepted so far; numbers CURDATA
+};
+
+enum class PollStep { Requested, Accepted, Rejected, Rested };
+
+// One step of the cycle. An accepted block is stored in CURDATA. A reply that does not
+// begin with "Data" is skipped up to its "End" or the first "timeout", and the next step
+// asks again.
+PollStep READUSB(UsbLink& link, DeviceState& device, core::DATA_T& CURDATA);
+
+} // namespace device

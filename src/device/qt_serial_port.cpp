@@ -1,0 +1,55 @@
+#include "device/qt_serial_port.h"
+
+namespace device {
+
+namespace {
+
+constexpr int WRITE_TIMEOUT_MS = 30000;
+
+} // namespace
+
+bool QtSerialPort::open(const QString& deviceName) {
+    port_.setPortName(deviceName);
+    return port_.open(QIODevice::ReadWrite);
+}
+
+bool QtSerialPort::applySettings(int baudRate) {
+    const bool applied = port_.setBaudRate(baudRate) && port_.setDataBits(QSerialPort::Data8) &&
+                         port_.setParity(QSerialPort::NoParity) && port_.setStopBits(QSerialPort::OneStop) &&
+                         port_.setFlowControl(QSerialPort::NoFlowControl);
+    // DTR and RTS stay low; a pseudo-terminal cannot set them, which is no error.
+    port_.setDataTerminalReady(false);
+    port_.setRequestToSend(false);
+    port_.clearError();
+    return applied;
+}
+
+int QtSerialPort::read(char* data, int maxSize) {
+    if (!port_.isOpen()) return 0;
+    // Without an event loop the port's buffer is filled only by a wait; a time-out of 0
+    // takes what has arrived. Its time-out error would stick, so it is cleared.
+    port_.waitForReadyRead(0);
+    port_.clearError();
+    const qint64 got = port_.read(data, maxSize);
+    return got > 0 ? static_cast<int>(got) : 0;
+}
+
+int QtSerialPort::write(const char* data, int size) {
+    if (!port_.isOpen()) return 0;
+    const qint64 written = port_.write(data, size);
+    port_.waitForBytesWritten(WRITE_TIMEOUT_MS);
+    port_.clearError();
+    return written > 0 ? static_cast<int>(written) : 0;
+}
+
+void QtSerialPort::flush() {
+    if (port_.isOpen()) port_.waitForBytesWritten(WRITE_TIMEOUT_MS);
+}
+
+void QtSerialPort::purgeOutput() {
+    if (port_.isOpen()) port_.clear(QSerialPort::Output);
+}
+
+void QtSerialPort::close() { port_.close(); }
+
+} // namespace device

@@ -1,0 +1,24 @@
+#pragma once
+// The serial port on QSerialPort, for Linux, Windows and macOS alike.
+
+#include "device/serial_port.h"
+
+#include <QSerialPort>
+
+namespace device {
+
+class QtSerialPort : public SerialPort {
+public:
+    bool open(const QString& deviceName) override;
+    bool applySettings(int baudRate) override;
+    int read(char* data, int maxSize) override;
+    int write(const char* data, int size) override;
+    void flush() override;
+    void purgeOutput() override;
+    void close() override;
+
+private:
+    QSerialPort port_;
+};
+
+} // namespace device

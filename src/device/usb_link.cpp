@@ -1,0 +1,160 @@
+#include "device/usb_link.h"
+
+#include "device/port_names.h"
+
+#include <cstdio>
+#include <thread>
+
+namespace device {
+
+namespace {
+
+constexpr int PROBE_BAUD = 115200;
+constexpr int OPEN_BAUD = 9600;
+constexpr int DRAIN_BYTES = 2000;
+constexpr int DRAIN_EMPTY_READS = 1000;
+constexpr std::int32_t IDENTIFICATION_TIMEOUT = 100000;
+
+} // namespace
+
+UsbLink::UsbLink(PortFactory openPort, QString identification, QStringList arguments, LinkTiming timing)
+    : openPort_(std::move(openPort)), identification_(std::move(identification)),
+      arguments_(std::move(arguments)), timing_(timing) {}
+
+UsbLink::~UsbLink() = default;
+
+std::int32_t UsbLink::STARTUSB() { return GETSERIALPORT() > 0 ? 0 : -1; }
+
+std::int32_t UsbLink::GETSERIALPORT() {
+    for (const QString& name : PORT_SEARCH_ORDER) {
+        const std::int32_t handle = SS(name);
+        if (handle > 0) return handle;
+    }
+    return -1;
+}
+
+std::int32_t UsbLink::SS(const QString& DEV) {
+    std::unique_ptr<SerialPort> port = openPort_();
+    if (!port->open(deviceForPortName(DEV))) {
+        SERIALHANDLER = 0;
+        return -1;
+    }
+    if (!port->applySettings(OPEN_BAUD)) {
+        port->close();
+        SERIALHANDLER = 0;
+        return -1;
+    }
+    port_ = std::move(port);
+    received_.clear();
+    receivedPos_ = 0;
+    SERIALHANDLER = ++handles_;
+    return GETSUSCEPTIBILITY() == 0 ? SERIALHANDLER : -1;
+}
+
+std::int32_t UsbLink::GETSUSCEPTIBILITY() {
+    if (port_) port_->applySettings(PROBE_BAUD);
+    INITUSB(SERIALHANDLER);
+    SENDUSB(QStringLiteral("RESET"));
+    std::this_thread::sleep_for(timing_.settlePause);
+    if (GETUSB(IDENTIFICATION_TIMEOUT) == identification_) {
+        PARAMOUT();
+        return 0;
+    }
+    CLOSEUSB();
+    return -1;
+}
+
+void UsbLink::INITUSB(std::int32_t) {
+    std::this_thread::sleep_for(timing_.settlePause);
+    // The empty reads are counted over the whole drain, not set back by bytes.
+    int bytes = 0, emptyReads = 0;
+    char byte;
+    while (bytes < DRAIN_BYTES && emptyReads <= DRAIN_EMPTY_READS) {
+        if (readByte(byte))
+            ++bytes;
+        else
+            ++emptyReads;
+    }
+}
+
+void UsbLink::SENDUSB(const QString& S) {
+    if (!port_) return;
+    const QByteArray line = S.toLatin1() + '\n';
+    port_->write(line.constData(), static_cast<int>(line.size()));
+}
+
+QString UsbLink::GETUSB(std::int32_t T) {
+    QByteArray line;
+    std::int32_t emptyReads = 0;
+    while (line.size() < MAX_LINE) {
+        char byte;
+        if (!readByte(byte)) {
+            if (++emptyReads > T) return TIMEOUT_TEXT;
+            continue;
+        }
+        emptyReads = 0;
+        if (byte == '\n') break;
+        if (byte != '\r') line += byte;
+    }
+    return QString::fromLatin1(line);
+}
+
+void UsbLink::CLOSEUSB() {
+    if (!port_) return;
+    port_->flush();
+    port_->purgeOutput();
+    port_->close();
+    port_.reset();
+}
+
+void UsbLink::PARAMOUT() {
+    const QString command = settempCommand(arguments_);
+    if (command.isEmpty()) return;
+    std::printf("send: %s\n", qPrintable(command));
+    std::fflush(stdout);
+    SENDUSB(command);
+}
+
+bool UsbLink::readByte(char& byte) {
+    if (receivedPos_ >= received_.size()) {
+        received_.resize(4096);
+        const int got = port_ ? port_->read(received_.data(), static_cast<int>(received_.size())) : 0;
+        received_.resize(got);
+        receivedPos_ = 0;
+        if (got == 0) {
+            std::this_thread::sleep_for(timing_.emptyReadPause);
+            return false;
+        }
+    }
+    byte = received_[receivedPos_++];
+    return true;
+}
+
+namespace {
+
+// An optional sign, digits and at most one "." among them: "25.5", "-3", "+.5".
+bool isDecimalNumber(const QString& text) {
+    int i = 0, digits = 0;
+    bool point = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits > 0;
+}
+
+} // namespace
+
+QString settempCommand(const QStringList& arguments) {
+    if (arguments.size() < 2 || arguments[0] != QLatin1String("SETTEMP") || !isDecimalNumber(arguments[1]))
+        return {};
+    return arguments[0] + ' ' + arguments[1];
+}
+
+} // namespace device

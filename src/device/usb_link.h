@@ -1,0 +1,85 @@
+#pragma once
+// The serial link to the instrument: the search over the port names, the probe that
+// recognises the instrument by its identification line, and one line out or in.
+//
+// Reads poll the port and pause about 1 ms whenever nothing has arrived; a read time-out
+// is a count of such empty reads, set back by every byte. Everything blocks the calling
+// (GUI) thread, as the instrument protocol expects.
+
+#include "device/serial_port.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace device {
+
+// Lines are cut after this many characters; the rest becomes the next line.
+inline constexpr int MAX_LINE = 50;
+inline const QString TIMEOUT_TEXT = QStringLiteral("timeout");
+
+// Pauses of the link. Tests shorten them; the counted protocol stays the same.
+struct LinkTiming {
+    std::chrono::microseconds emptyReadPause{1000}; // after a read that found nothing
+    std::chrono::milliseconds settlePause{1000};    // before the drain and after "RESET"
+};
+
+class UsbLink {
+public:
+    using PortFactory = std::function<std::unique_ptr<SerialPort>()>;
+
+    // `identification` is the line the instrument prints first after "RESET";
+    // `arguments` the program's command-line arguments (for PARAMOUT).
+    UsbLink(PortFactory openPort, QString identification, QStringList arguments, LinkTiming timing = {});
+    ~UsbLink();
+
+    // Handle of the port in use (numbered from 1), 0 when none was opened.
+    std::int32_t SERIALHANDLER = 0;
+
+    // Tries "COM3", "COM2", "COM1", "COM4"; 0 when the instrument was found (its port stays
+    // open), −1 when not.
+    std::int32_t STARTUSB();
+    std::int32_t GETSERIALPORT();
+    // Opens DEV (a port name) and probes it: its handle, or −1.
+    std::int32_t SS(const QString& DEV);
+    // 0 when the instrument on the open port answers "RESET" with its identification
+    // line, else −1 (the port is closed).
+    std::int32_t GETSUSCEPTIBILITY();
+    // Discards what the port delivers for a while.
+    void INITUSB(std::int32_t SHANDLER);
+    // Sends the text and a line feed.
+    void SENDUSB(const QString& S);
+    // One line without its line feed and carriage returns, at most MAX_LINE characters; or
+    // "timeout" when more than T empty reads in a row found nothing.
+    QString GETUSB(std::int32_t T);
+    void CLOSEUSB();
+    // The command-line step: "SETTEMP number" is passed on to the instrument.
+    void PARAMOUT();
+
+    bool isOpen() const { return port_ != nullptr; }
+
+private:
+    // One byte, or false after an empty read (which pauses).
+    bool readByte(char& byte);
+
+    PortFactory openPort_;
+    QString identification_;
+    QStringList arguments_;
+    LinkTiming timing_;
+    std::unique_ptr<SerialPort> port_;
+    std::int32_t handles_ = 0; // handles handed out so far
+    QByteArray received_;      // bytes read from the port and not yet taken
+    int receivedPos_ = 0;
+};
+
+// The command that PARAMOUT sends for these arguments: "SETTEMP" and the number exactly as
+// typed, when the first argument is "SETTEMP" and the second a decimal number with "."
+// (no other characters); empty otherwise.
+QString settempCommand(const QStringList& arguments);
+
+} // namespace device

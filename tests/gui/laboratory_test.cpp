@@ -1,0 +1,253 @@
+// Laboratory mode against a scripted instrument: start-up, the poll, the instrument
+// controls and measurement runs.
+#include "gui/color_button.h"
+#include "gui/float_spin_edit.h"
+#include "main_window_fixture.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+#include <QTimer>
+
+#include <set>
+
+using gui::clRed;
+using gui::clSilver;
+
+TEST_F(MainWindowTest, LabStartUpFindsTheInstrumentAndSendsTheStartCommands) {
+    gui::Tmain& w = startLab({"SETTEMP", "25.5"});
+    EXPECT_TRUE(w.device.CONNECTED);
+    EXPECT_FALSE(w.device.MANUALB);
+    EXPECT_EQ(instrument->commands,
+              (QStringList{"RESET", "SETTEMP 25.5", "MANUAL 0", "UOUT 0", "TTARGET 18"}));
+    EXPECT_EQ(w.TempheaterEdit->value(), 20) << "the edits keep their own values";
+    tick();
+    EXPECT_FALSE(connectform.isVisible()) << "the first poll tick hides the connecting window";
+}
+
+TEST_F(MainWindowTest, LabStartUpWithoutInstrument) {
+    instrument->portExists = false;
+    gui::Tmain& w = start(false);
+    EXPECT_FALSE(w.device.CONNECTED);
+    EXPECT_TRUE(w.Timer->isActive()) << "the poll timer runs to report the failure";
+    w.Timer->stop();
+    tick(3);
+    EXPECT_EQ(dialogs.messages, QStringList{"Cannot connect to USB"});
+    EXPECT_TRUE(w.device.NOTCONNECTED);
+}
+
+TEST_F(MainWindowTest, WrongIdentificationIsNotTheInstrument) {
+    for (const char* answer : {"WARMBOX CALORIMETER 1 ", "warmbox calorimeter 1", "WARMBOX CALORIMETER"}) {
+        instrument = std::make_shared<FakeInstrument>();
+        instrument->identification = answer;
+        link = std::make_unique<device::UsbLink>(
+            [this] { return std::make_unique<FakeInstrumentPort>(instrument); }, "WARMBOX CALORIMETER 1",
+            QStringList{}, device::LinkTiming{std::chrono::microseconds(0), std::chrono::milliseconds(0)});
+        EXPECT_EQ(link->STARTUSB(), -1) << answer;
+        EXPECT_EQ(instrument->commands.count("RESET"), 4) << "all four names are tried";
+    }
+}
+
+TEST_F(MainWindowTest, PollCycleOfFourTicks) {
+    gui::Tmain& w = startLab();
+    instrument->commands.clear();
+    tick();
+    EXPECT_EQ(instrument->commands, QStringList{"GETDATA"});
+    EXPECT_EQ(w.device.TIMEPOINTER, 1);
+    tick();
+    EXPECT_EQ(w.T->text(), "T=21.500 °C");
+    EXPECT_EQ(w.Tempheater->text(), "T heater=25.250 °C");
+    EXPECT_EQ(w.Uout->text(), "U=0.500 V");
+    EXPECT_EQ(w.T0Edit->text(), "T_out=20.125 °C");
+    EXPECT_EQ(w.poweredit->text(), "U_power=12.000 V");
+    EXPECT_EQ(w.TimeEditbox->text(), "t=1.0 s");
+    EXPECT_EQ(w.measurement->CURDATA.T_TARGET, 18);
+    tick(2);
+    EXPECT_EQ(instrument->commands.size(), 1) << "phases 2 and 3 rest";
+    tick();
+    EXPECT_EQ(instrument->commands.size(), 2);
+}
+
+TEST_F(MainWindowTest, GarbledNumberLinesReadAsZero) {
+    gui::Tmain& w = startLab();
+    instrument->replies.push_back("Data\n1\nabc\n18\n25\n23.4567\n20\n12\n12.3\nEnd\n");
+    tick(2);
+    EXPECT_EQ(w.Uout->text(), "U=0.000 V");
+    EXPECT_EQ(w.T->text(), "T=23.457 °C");
+    EXPECT_EQ(w.TimeEditbox->text(), "t=12.3 s");
+}
+
+TEST_F(MainWindowTest, RejectedBlockIsSkippedAndAskedForAgain) {
+    gui::Tmain& w = startLab();
+    tick(4); // one good block
+    const QString shown = w.T->text();
+    instrument->commands.clear();
+    instrument->replies.push_back("Busy\n1\n2\nEnd\n");
+    tick(2);
+    EXPECT_EQ(w.T->text(), shown) << "nothing stored";
+    EXPECT_EQ(w.device.TIMEPOINTER, 0);
+    tick();
+    EXPECT_EQ(instrument->commands, (QStringList{"GETDATA", "GETDATA"})) << "the next tick asks again";
+    tick();
+    EXPECT_EQ(w.TimeEditbox->text(), "t=2.0 s");
+}
+
+TEST_F(MainWindowTest, SilentInstrumentEndsTheSkipAtTheFirstTimeout) {
+    gui::Tmain& w = startLab();
+    instrument->answerGetdata = false;
+    tick(2);
+    EXPECT_EQ(w.device.TIMEPOINTER, 0);
+    instrument->incoming = "late line\n";
+    instrument->answerGetdata = true;
+    tick(2); // the stray line ends a skip, the next request is answered
+    tick(2);
+    EXPECT_EQ(w.T->text(), "T=21.500 °C");
+}
+
+TEST_F(MainWindowTest, ManualAndRemote) {
+    gui::Tmain& w = startLab();
+    instrument->commands.clear();
+    w.ManualButtonClick();
+    EXPECT_EQ(w.ManualButton->text(), "Manual");
+    EXPECT_TRUE(w.device.MANUALB);
+    w.ManualButtonClick();
+    EXPECT_EQ(w.ManualButton->text(), "Remote");
+    EXPECT_EQ(instrument->commands, (QStringList{"MANUAL 1", "MANUAL 0", "UOUTSTART 0"}));
+}
+
+TEST_F(MainWindowTest, SetPointCommands) {
+    gui::Tmain& w = startLab();
+    instrument->commands.clear();
+    w.TempheaterEdit->lineEdit()->clear();
+    QTest::keyClicks(w.TempheaterEdit, "45");
+    QTest::keyClick(w.TempheaterEdit, Qt::Key_Return);
+    w.UEdit->setValue(1.5);
+    w.UEditKeyPress();
+    w.TempheaterButtonClick();
+    EXPECT_EQ(instrument->commands, (QStringList{"TTARGET 38.000", "UOUT 1.500", "TTARGET 38.000"}));
+
+    w.ManualButtonClick(); // manual: only the mouse release over UEdit sends
+    instrument->commands.clear();
+    w.UEdit->lineEdit()->clear();
+    QTest::keyClicks(w.UEdit, "2");
+    QTest::keyClick(w.UEdit, Qt::Key_Return);
+    w.TempheaterButtonClick();
+    EXPECT_TRUE(instrument->commands.isEmpty());
+    QTest::mouseClick(w.UEdit->lineEdit(), Qt::LeftButton);
+    EXPECT_EQ(instrument->commands, QStringList{"UOUT 2.000"});
+}
+
+TEST_F(MainWindowTest, TypingInUEditSendsInRemoteMode) {
+    gui::Tmain& w = startLab();
+    instrument->commands.clear();
+    w.UEdit->lineEdit()->clear();
+    QTest::keyClicks(w.UEdit, "2.5");
+    EXPECT_EQ(instrument->commands.last(), "UOUT 2.500");
+}
+
+TEST_F(MainWindowTest, OutputVoltageOnlyDuringARun) {
+    gui::Tmain& w = startLab();
+    instrument->commands.clear();
+    w.UoutButtonClick();
+    EXPECT_TRUE(instrument->commands.isEmpty()) << "no run: nothing happens";
+
+    w.StartButtonClick();
+    tick(6); // CURDATA holds the block of 2 s
+    const double switchedOnAt = w.measurement->CURDATA.MTIME;
+    instrument->commands.clear();
+    w.UoutButtonClick();
+    EXPECT_EQ(instrument->commands, (QStringList{"UOUT 1.000", "UOUTSTART 1"}));
+    EXPECT_EQ(w.UoutButton->faceColor(), clRed);
+    EXPECT_EQ(w.device.MTIME_0, switchedOnAt);
+
+    tick(8);
+    EXPECT_DOUBLE_EQ(w.device.MTIME, w.measurement->last().MTIME - switchedOnAt);
+    EXPECT_EQ(w.mtimeedit->text(), "t=" + QString::number(w.device.MTIME, 'f', 3) + " s");
+
+    w.StartButtonClick(); // stopping leaves the output on
+    EXPECT_TRUE(w.device.UOUTRUNNING);
+    instrument->commands.clear();
+    w.UoutButtonClick();
+    EXPECT_EQ(instrument->commands, QStringList{"UOUTSTART 0"});
+    EXPECT_EQ(w.UoutButton->faceColor(), clSilver);
+}
+
+TEST_F(MainWindowTest, RunRecordsEachBlockOnce) {
+    gui::Tmain& w = startLab();
+    tick(4);
+    instrument->commands.clear();
+    w.StartButtonClick();
+    EXPECT_EQ(w.StartButton->text(), "Stop");
+    EXPECT_EQ(instrument->commands, QStringList{"START 1"});
+    EXPECT_TRUE(w.measurement->SAVEREQUEST);
+    tick(4 * 5);
+    ASSERT_EQ(w.measurement->DATANUM, 5) << "one sample per poll cycle";
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(w.measurement->DATA_LIST[i].MTIME, i);
+    EXPECT_EQ(w.TempChartLineSeries.count(), 5) << "each sample is plotted as it arrives";
+    w.StartButtonClick();
+    EXPECT_EQ(w.StartButton->text(), "Start");
+    EXPECT_EQ(instrument->commands.last(), "START 0");
+    tick(8);
+    EXPECT_EQ(w.measurement->DATANUM, 5) << "stopped: nothing more is recorded";
+}
+
+TEST_F(MainWindowTest, RejectedBlocksDuringARunAreNotRecordedAgain) {
+    gui::Tmain& w = startLab();
+    w.StartButtonClick();
+    tick(4);
+    for (int i = 0; i < 3; ++i) instrument->replies.push_back("Error\nEnd\n");
+    tick(3 * 2); // three requests, each answered with a rejected block
+    tick(4 * 2);
+    std::set<double> times;
+    for (int i = 1; i <= w.measurement->DATANUM; ++i) times.insert(w.measurement->DATA_LIST[i].MTIME);
+    EXPECT_EQ(static_cast<int>(times.size()), w.measurement->DATANUM) << "no sample twice";
+    EXPECT_EQ(w.measurement->DATANUM, 2);
+}
+
+TEST_F(MainWindowTest, FullBufferKeepsReplacingTheNewestSample) {
+    gui::Tmain& w = startLab();
+    w.StartButtonClick();
+    w.measurement->DATANUM = 19997;
+    tick(4 * 4); // records the blocks of 1 s, 2 s and 3 s
+    EXPECT_EQ(w.measurement->DATANUM, 19999);
+    EXPECT_EQ(w.measurement->DATA_LIST[19999].MTIME, 3);
+    EXPECT_EQ(w.measurement->DATA_LIST[19998].MTIME, 1);
+}
+
+TEST_F(MainWindowTest, StartAsksToSaveTheLastMeasurement) {
+    gui::Tmain& w = startLab();
+    w.StartButtonClick();
+    tick(8);
+    w.StartButtonClick();
+    instrument->commands.clear();
+    dialogs.questionAnswers.push_back(true); // Yes, then Cancel
+    w.StartButtonClick();
+    EXPECT_FALSE(w.measurement->RUNNING) << "the unsaved measurement is kept";
+    EXPECT_TRUE(instrument->commands.isEmpty());
+
+    dialogs.questionAnswers.push_back(false);
+    w.StartButtonClick();
+    EXPECT_TRUE(w.measurement->RUNNING);
+    EXPECT_EQ(w.measurement->DATANUM, 0);
+    EXPECT_EQ(instrument->commands, QStringList{"START 1"});
+}
+
+TEST_F(MainWindowTest, QuitResetsTheInstrument) {
+    gui::Tmain& w = startLab();
+    instrument->commands.clear();
+    w.QuitButtonClick();
+    EXPECT_EQ(instrument->commands, QStringList{"RESET"});
+    EXPECT_EQ(exitCode, 0);
+}
+
+// Runs under LC_ALL=de_DE.UTF-8 (a ctest entry of its own).
+TEST_F(MainWindowTest, CommaLocaleCommandsAndPoll) {
+    if (QLocale::system().decimalPoint() != ",") GTEST_SKIP() << "needs a decimal-comma locale";
+    gui::Tmain& w = startLab();
+    instrument->commands.clear();
+    w.UEdit->setValue(1.5);
+    w.UEditMouseUp();
+    EXPECT_EQ(instrument->commands, QStringList{"UOUT 1,500"});
+    tick(2);
+    EXPECT_EQ(w.T->text(), "T=21,500 °C");
+}
