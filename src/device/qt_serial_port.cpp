@@ -37,13 +37,15 @@ int QtSerialPort::read(char* data, int maxSize) {
 int QtSerialPort::write(const char* data, int size) {
     if (!port_.isOpen()) return 0;
     const qint64 written = port_.write(data, size);
-    port_.waitForBytesWritten(WRITE_TIMEOUT_MS);
+    flush();
     port_.clearError();
     return written > 0 ? static_cast<int>(written) : 0;
 }
 
+// A wait with nothing left to write would last the whole time-out.
 void QtSerialPort::flush() {
-    if (port_.isOpen()) port_.waitForBytesWritten(WRITE_TIMEOUT_MS);
+    while (port_.isOpen() && port_.bytesToWrite() > 0)
+        if (!port_.waitForBytesWritten(WRITE_TIMEOUT_MS)) break;
 }
 
 void QtSerialPort::purgeOutput() {

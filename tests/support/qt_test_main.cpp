@@ -1,4 +1,4 @@
-// Runs the GUI tests inside a QApplication on the offscreen platform.
+// Runs tests inside a QApplication on the offscreen platform.
 #include <QApplication>
 
 #include <gtest/gtest.h>
