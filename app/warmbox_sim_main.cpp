@@ -20,13 +20,15 @@
 namespace {
 
 const char USAGE[] =
-    "usage: warmbox-sim [--speed FACTOR] [--noise SIGMA] [--seed N] [--time-limit SECONDS]\n"
+    "usage: warmbox-sim [--speed FACTOR | --step SECONDS] [--noise SIGMA] [--seed N]\n"
+    "                   [--time-limit SECONDS]\n"
     "                   [--fault none|not-data|garble|crlf|silence] [--fault-every N]\n"
     "                   [--silence-after N] [--log FILE] [--identification TEXT]\n";
 
 struct Options {
     sim::ResponderOptions responder;
     double speed = 1.0;
+    double step = 0.0; // > 0: each "GETDATA" advances the model by this much, not the clock
     double timeLimit = 3600.0;
     std::string log;
 };
@@ -40,6 +42,7 @@ bool parse(int argc, char** argv, Options& o) {
         const double number = std::strtod(value.c_str(), &end);
         const bool isNumber = end && *end == '\0' && !value.empty();
         if (option == "--speed" && isNumber && number > 0) o.speed = number;
+        else if (option == "--step" && isNumber && number > 0) o.step = number;
         else if (option == "--noise" && isNumber && number >= 0) o.responder.model.noise = number;
         else if (option == "--seed" && isNumber) o.responder.model.seed = static_cast<unsigned>(number);
         else if (option == "--time-limit" && isNumber && number > 0) o.timeLimit = number;
@@ -99,6 +102,7 @@ int main(int argc, char** argv) {
 
     std::string pending;
     bool connected = false;
+    long requests = 0; // "GETDATA" lines received
     while (elapsed() < options.timeLimit) {
         pollfd fd{master, POLLIN, 0};
         poll(&fd, 1, 50);
@@ -117,7 +121,9 @@ int main(int argc, char** argv) {
             std::string command = pending.substr(0, end);
             pending.erase(0, end + 1);
             if (!command.empty() && command.back() == '\r') command.pop_back();
-            const double now = elapsed() * options.speed;
+            if (command == "GETDATA") ++requests;
+            const double now = options.step > 0 ? static_cast<double>(requests) * options.step
+                                                 : elapsed() * options.speed;
             if (log.is_open()) log << now << ' ' << command << std::endl;
             const std::string reply = responder.handle(command, now);
             if (!reply.empty() && write(master, reply.data(), reply.size()) < 0) break;

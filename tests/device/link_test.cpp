@@ -1,6 +1,7 @@
 // The serial link on QSerialPort against pseudo-terminals.
 #include "device/qt_serial_port.h"
 #include "device/usb_link.h"
+#include "support/port_mapping.h"
 #include "support/pseudo_terminal.h"
 
 #include <QElapsedTimer>
@@ -63,22 +64,6 @@ UsbLink::PortFactory qtPorts() {
     return [] { return std::make_unique<device::QtSerialPort>(); };
 }
 
-// Maps WARMBOX_COM1..4 for the duration of a test.
-class PortMapping {
-public:
-    void map(const QString& name, const QString& path) {
-        const QByteArray variable = ("WARMBOX_" + name).toLatin1();
-        qputenv(variable.constData(), path.toLocal8Bit());
-        mapped_ << variable;
-    }
-    ~PortMapping() {
-        for (const QByteArray& variable : mapped_) qunsetenv(variable.constData());
-    }
-
-private:
-    QList<QByteArray> mapped_;
-};
-
 } // namespace
 
 class LinkTest : public ::testing::Test {
@@ -86,10 +71,6 @@ protected:
     QStringList log;
     std::mutex logLock;
     PortMapping ports;
-    // Maps COM1..4 to missing devices so that nothing on this machine answers.
-    void SetUp() override {
-        for (const char* name : {"COM1", "COM2", "COM3", "COM4"}) ports.map(name, "/nonexistent/tty");
-    }
 };
 
 TEST_F(LinkTest, SearchOrderAndProbe) {
@@ -126,7 +107,6 @@ protected:
     std::unique_ptr<UsbLink> link;
 
     void SetUp() override {
-        LinkTest::SetUp();
         ports.map("COM3", pty.path());
         link = std::make_unique<UsbLink>(qtPorts(), IDENTIFICATION, QStringList{}, FAST);
         // Answer the probe from here: the RESET arrives after the drain.

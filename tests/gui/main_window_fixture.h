@@ -4,7 +4,7 @@
 
 #include "device/usb_link.h"
 #include "gui/main_window.h"
-#include "scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "support/fake_instrument_port.h"
 
 #include <QFile>
