@@ -2,13 +2,10 @@
 #include "device/qt_serial_port.h"
 #include "device/usb_link.h"
 #include "support/port_mapping.h"
-#include "support/pseudo_terminal.h"
-
-#include <QElapsedTimer>
+#include "support/pty_instrument.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -21,43 +18,16 @@ const QString IDENTIFICATION = QStringLiteral("WARMBOX CALORIMETER 1");
 // Short pauses keep the probe quick; the counted protocol is unchanged.
 const device::LinkTiming FAST{std::chrono::microseconds(100), std::chrono::milliseconds(10)};
 
-// Plays the instrument on a pseudo-terminal: answers "RESET" with `answer` and records
-// every line it receives, in a log shared by all instruments of a test.
-class PtyInstrument {
+// An instrument that answers "RESET" with `answer` and logs every line it receives as
+// "NAME: line".
+class LoggingInstrument : public PtyInstrument {
 public:
-    PtyInstrument(QString name, QByteArray answer, QStringList& log, std::mutex& logLock)
-        : name_(std::move(name)), answer_(std::move(answer)), log_(log), logLock_(logLock),
-          thread_([this] { run(); }) {}
-    ~PtyInstrument() {
-        stop_ = true;
-        thread_.join();
-    }
-    const PseudoTerminal& pty() const { return pty_; }
-
-private:
-    void run() {
-        QByteArray pending;
-        while (!stop_) {
-            pending += pty_.receive(20);
-            for (qsizetype end; (end = pending.indexOf('\n')) >= 0;) {
-                const QByteArray line = pending.left(end);
-                pending.remove(0, end + 1);
-                {
-                    std::lock_guard<std::mutex> lock(logLock_);
-                    log_ << name_ + ": " + QString::fromLatin1(line);
-                }
-                if (line == "RESET") pty_.send(answer_);
-            }
-        }
-    }
-
-    PseudoTerminal pty_;
-    QString name_;
-    QByteArray answer_;
-    QStringList& log_;
-    std::mutex& logLock_;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
+    LoggingInstrument(const QString& name, const QByteArray& answer, QStringList& log, std::mutex& logLock)
+        : PtyInstrument([=, &log, &logLock](const QByteArray& line) {
+              std::lock_guard<std::mutex> lock(logLock);
+              log << name + ": " + QString::fromLatin1(line);
+              return line == "RESET" ? answer : QByteArray();
+          }) {}
 };
 
 UsbLink::PortFactory qtPorts() {
@@ -74,11 +44,11 @@ protected:
 };
 
 TEST_F(LinkTest, SearchOrderAndProbe) {
-    PtyInstrument com3("COM3", "WARMBOX CALORIMETER 1 \n", log, logLock); // trailing blank
-    PtyInstrument com2("COM2", "warmbox calorimeter 1\n", log, logLock);  // other case
-    PtyInstrument com1("COM1", "WARMBOX CALORIMETER 1\n", log, logLock);
-    PtyInstrument com4("COM4", "WARMBOX CALORIMETER 1\n", log, logLock);
-    for (const PtyInstrument* i : {&com1, &com2, &com3, &com4}) ASSERT_TRUE(i->pty().ok());
+    LoggingInstrument com3("COM3", "WARMBOX CALORIMETER 1 \n", log, logLock); // trailing blank
+    LoggingInstrument com2("COM2", "warmbox calorimeter 1\n", log, logLock);  // other case
+    LoggingInstrument com1("COM1", "WARMBOX CALORIMETER 1\n", log, logLock);
+    LoggingInstrument com4("COM4", "WARMBOX CALORIMETER 1\n", log, logLock);
+    for (const LoggingInstrument* i : {&com1, &com2, &com3, &com4}) ASSERT_TRUE(i->pty().ok());
     ports.map("COM3", com3.pty().path());
     ports.map("COM2", com2.pty().path());
     ports.map("COM1", com1.pty().path());
