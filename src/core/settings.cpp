@@ -16,6 +16,16 @@ QString GET_INSTDIR(const QString& executablePath) {
     return executable.absolutePath() + BBS;
 }
 
+std::optional<double> parameterR(std::string_view head) {
+    std::size_t first = 0;
+    while (first < head.size() && std::isspace(static_cast<unsigned char>(head[first]))) ++first;
+    std::size_t last = first;
+    while (last < head.size() && !std::isspace(static_cast<unsigned char>(head[last]))) ++last;
+    const std::optional<double> value = parseNumber(head.substr(first, last - first));
+    if (!value || !(*value > 0) || !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
+
 int READPARAM(const QString& S, double& R) {
     QFile file(S);
     if (!file.exists()) return -1;
@@ -23,13 +33,9 @@ int READPARAM(const QString& S, double& R) {
     // The first token is all that counts; it lies within the first line.
     const QByteArray head = file.read(4096);
     if (file.error() != QFileDevice::NoError) return 100; // read error
-    qsizetype first = 0;
-    while (first < head.size() && std::isspace(static_cast<unsigned char>(head[first]))) ++first;
-    qsizetype last = first;
-    while (last < head.size() && !std::isspace(static_cast<unsigned char>(head[last]))) ++last;
     const std::optional<double> value =
-        parseNumber(std::string_view(head.constData() + first, static_cast<std::size_t>(last - first)));
-    if (!value || !(*value > 0) || !std::isfinite(*value)) return 106; // invalid numeric format
+        parameterR(std::string_view(head.constData(), static_cast<std::size_t>(head.size())));
+    if (!value) return 106; // invalid numeric format
     R = *value;
     return 0;
 }

@@ -3,6 +3,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <string_view>
+
 namespace core {
 
 // Path separator appended to chosen directories.
@@ -23,6 +26,10 @@ struct Settings {
 // executable's file name starts with "warmbox", otherwise empty (files are then taken
 // relative to the current directory).
 QString GET_INSTDIR(const QString& executablePath);
+
+// The heater resistance given by the start of a parameter file: its first
+// whitespace-separated token, when that is a positive finite number.
+std::optional<double> parameterR(std::string_view head);
 
 // Reads the first whitespace-separated token of the file S as the heater resistance.
 // Returns −1 when there is no such file, 0 when R was read, and a positive code when the

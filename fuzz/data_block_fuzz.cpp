@@ -1,0 +1,28 @@
+// The poll's data-block reader on any reply to "GETDATA": the phases stay in their cycle,
+// a block is accepted only where a "Data" line begins one, and what it stores is finite.
+#include "device/instrument_poll.h"
+#include "instrument_link.h"
+
+#include <cmath>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::InstrumentLink l;
+    const QByteArray reply(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    l.instrument->answerGetdata = false;
+    l.instrument->replies.push_back(reply);
+
+    device::DeviceState device;
+    core::DATA_T sample;
+    const qsizetype dataLines = QByteArray(reply).replace("\r", "").count("Data\n"); // CR is dropped
+    const qsizetype cycles = std::min<qsizetype>(reply.count('\n') + 2, 1000);
+    for (qsizetype step = 0; step < 4 * cycles; ++step) {
+        const device::PollStep result = device::READUSB(l.link, device, sample);
+        FUZZ_CHECK(device.TIMEPOINTER >= 0 && device.TIMEPOINTER <= 3);
+        if (result != device::PollStep::Accepted) continue;
+        for (double value : {sample.UOUT_SET, sample.UOUT, sample.T_TARGET, sample.TC, sample.T, sample.T_OUT,
+                             sample.POWER, sample.MTIME})
+            FUZZ_CHECK(std::isfinite(value));
+    }
+    FUZZ_CHECK(device.acceptedBlocks <= static_cast<std::uint64_t>(dataLines));
+    return 0;
+}

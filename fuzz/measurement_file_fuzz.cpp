@@ -1,0 +1,56 @@
+// The measurement-file reader, as "ReLoad" uses it, on any bytes. What it stores, written
+// back by the writer and read again, must come back as stored (to the 6 decimals written).
+#include "core/measurement_file.h"
+#include "core/settings.h"
+#include "fuzz_check.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// Whether the text spells a non-finite number somewhere ("nan", "inf"), in any case.
+bool mentionsNonFinite(std::string_view text) {
+    auto contains = [text](std::string_view word) {
+        return std::search(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) == b;
+               }) != text.end();
+    };
+    return contains("nan") || contains("inf");
+}
+
+bool sameWritten(double stored, double reread) {
+    if (std::isnan(stored)) return std::isnan(reread);
+    if (std::isinf(stored)) return reread == stored;
+    return std::abs(reread - stored) <= 5e-7 + 1e-15 * std::abs(stored);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const auto m = std::make_unique<core::Measurement>();
+    static const auto again = std::make_unique<core::Measurement>();
+    const std::string_view contents = fuzz::text(data, size);
+
+    const core::ParsedMeasurement parsed = core::parseMeasurement(contents, *m);
+    FUZZ_CHECK(parsed.rows >= 0 && parsed.rows <= core::DATASIZE);
+    FUZZ_CHECK(!parsed.R || (*parsed.R > 0 && std::isfinite(*parsed.R)));
+    FUZZ_CHECK((parsed.stop == core::ParsedMeasurement::Stop::BadLine) == (parsed.badLine > 2));
+    const bool nonFiniteAllowed = mentionsNonFinite(contents);
+
+    m->DATANUM = parsed.rows;
+    const std::string written = core::formatMeasurement(parsed.R.value_or(core::DEFAULT_R), *m);
+    const core::ParsedMeasurement reread = core::parseMeasurement(written, *again);
+    FUZZ_CHECK(reread.rows == parsed.rows && reread.stop == core::ParsedMeasurement::Stop::EndOfFile);
+    for (int i = 1; i <= parsed.rows; ++i) {
+        const core::DATA_T &s = m->DATA_LIST[i], &r = again->DATA_LIST[i];
+        for (auto field : {&core::DATA_T::MTIME, &core::DATA_T::T, &core::DATA_T::T_OUT, &core::DATA_T::TC,
+                           &core::DATA_T::UOUT}) {
+            FUZZ_CHECK(std::isfinite(s.*field) || nonFiniteAllowed);
+            FUZZ_CHECK(sameWritten(s.*field, r.*field));
+        }
+    }
+    return 0;
+}
