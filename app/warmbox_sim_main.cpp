@@ -23,12 +23,14 @@ const char USAGE[] =
     "usage: warmbox-sim [--speed FACTOR | --step SECONDS] [--noise SIGMA] [--seed N]\n"
     "                   [--time-limit SECONDS]\n"
     "                   [--fault none|not-data|garble|crlf|silence] [--fault-every N]\n"
-    "                   [--silence-after N] [--log FILE] [--identification TEXT]\n";
+    "                   [--silence-after N] [--close-after N] [--log FILE]\n"
+    "                   [--identification TEXT]\n";
 
 struct Options {
     sim::ResponderOptions responder;
     double speed = 1.0;
     double step = 0.0; // > 0: each "GETDATA" advances the model by this much, not the clock
+    long closeAfter = 0; // > 0: the instrument hangs up on the "GETDATA" after this many
     double timeLimit = 3600.0;
     std::string log;
 };
@@ -48,6 +50,7 @@ bool parse(int argc, char** argv, Options& o) {
         else if (option == "--time-limit" && isNumber && number > 0) o.timeLimit = number;
         else if (option == "--fault-every" && isNumber && number >= 1) o.responder.faultEvery = static_cast<int>(number);
         else if (option == "--silence-after" && isNumber && number >= 0) o.responder.silenceAfter = static_cast<int>(number);
+        else if (option == "--close-after" && isNumber && number >= 1) o.closeAfter = static_cast<long>(number);
         else if (option == "--log") o.log = value;
         else if (option == "--identification") o.responder.identification = value;
         else if (option == "--fault") {
@@ -122,6 +125,10 @@ int main(int argc, char** argv) {
             pending.erase(0, end + 1);
             if (!command.empty() && command.back() == '\r') command.pop_back();
             if (command == "GETDATA") ++requests;
+            if (options.closeAfter > 0 && requests > options.closeAfter) {
+                close(master); // hangs up instead of answering, like an unplugged instrument
+                return 0;
+            }
             const double now = options.step > 0 ? static_cast<double>(requests) * options.step
                                                  : elapsed() * options.speed;
             if (log.is_open()) log << now << ' ' << command << std::endl;

@@ -6,16 +6,17 @@
 #include <cmath>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::InstrumentLink l;
+    static fuzz::InstrumentLink l; // every input is read to its end and a time-out after it
     const QByteArray reply(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     l.instrument->answerGetdata = false;
-    l.instrument->replies.push_back(reply);
+    l.instrument->replies = {reply};
+    l.instrument->emptyReads = 0;
 
     device::DeviceState device;
     core::DATA_T sample;
-    const qsizetype dataLines = QByteArray(reply).replace("\r", "").count("Data\n"); // CR is dropped
-    const qsizetype cycles = std::min<qsizetype>(reply.count('\n') + 2, 1000);
-    for (qsizetype step = 0; step < 4 * cycles; ++step) {
+    // The reply is all there from the start, so the first read that finds nothing comes
+    // once all of it has been taken.
+    while (l.instrument->emptyReads == 0) {
         const device::PollStep result = device::READUSB(l.link, device, sample);
         FUZZ_CHECK(device.TIMEPOINTER >= 0 && device.TIMEPOINTER <= 3);
         if (result != device::PollStep::Accepted) continue;
@@ -23,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              sample.POWER, sample.MTIME})
             FUZZ_CHECK(std::isfinite(value));
     }
+    const qsizetype dataLines = QByteArray(reply).replace("\r", "").count("Data\n"); // CR is dropped
     FUZZ_CHECK(device.acceptedBlocks <= static_cast<std::uint64_t>(dataLines));
     return 0;
 }

@@ -30,7 +30,7 @@ std::vector<QString> expectedLines(std::string_view bytes) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::InstrumentLink l;
+    static fuzz::InstrumentLink l; // every input is read to its end and the time-out after it
     const std::string_view bytes = fuzz::text(data, size);
     l.instrument->incoming = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
     for (const QString& expected : expectedLines(bytes)) {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -17,14 +18,15 @@ namespace {
 constexpr char CRLF[] = "\r\n";
 constexpr int FIELD_WIDTH = 14;
 
-// Appends value in fixed-point notation, right-aligned in `width` characters (wider when
-// it needs more room), as printf's "%*.*f" does.
+// Appends value in fixed-point notation, right-aligned in `width` characters, as printf's
+// "%*.*f" does. A number that fills its field or needs more room gets one blank before it
+// instead, so that it never runs into the column before it and the line reads back.
 void appendFixed(std::string& out, double value, int decimals, int width) {
     char digits[400]; // room for every double in fixed notation
     const auto result =
         std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
     const auto length = static_cast<int>(result.ptr - digits);
-    if (length < width) out.append(static_cast<std::size_t>(width - length), ' ');
+    if (width > 0) out.append(static_cast<std::size_t>(std::max(width - length, 1)), ' ');
     out.append(digits, static_cast<std::size_t>(length));
 }
 

@@ -35,12 +35,15 @@ const std::string HEADER_LINES = "R= 4.600\r\n" + std::string(MEASUREMENT_HEADER
 
 TEST(MeasurementFormat, HeaderIsSixtyEightCharacters) { EXPECT_EQ(MEASUREMENT_HEADER.size(), 68u); }
 
+// A number of 14 characters or more gets one blank before it, so that the line reads back.
 TEST(MeasurementFormat, WritesEverySampleInFixedColumns) {
     auto m = measurementOf({sample(12.5, 21.3456789, 20.1, 25, 1.5),
-                            sample(-3.25, -0.0000004, 1234567.5, 123456789.125, 0)});
+                            sample(-3.25, -0.0000004, 1234567.5, 123456789.125, 0),
+                            sample(-123456.5, 9999999.5, 0, 0, 0)});
     const std::string expected = HEADER_LINES +
                                  "     12.500000     21.345679     20.100000     25.000000      1.500000\r\n"
-                                 "     -3.250000     -0.0000001234567.500000123456789.125000      0.000000\r\n";
+                                 "     -3.250000     -0.000000 1234567.500000 123456789.125000      0.000000\r\n"
+                                 " -123456.500000 9999999.500000      0.000000      0.000000      0.000000\r\n";
     EXPECT_EQ(formatMeasurement(4.6, *m), expected);
     EXPECT_EQ(formatMeasurement(4.6, *measurementOf({})), HEADER_LINES);
     EXPECT_EQ(formatMeasurement(10.0005, *measurementOf({})).substr(0, 10), "R= 10.001\r");
@@ -50,7 +53,7 @@ TEST(MeasurementFormat, RoundTripThroughFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("run.txt");
     auto written = measurementOf({sample(1, 20.5, 19.9, 22, 0), sample(2, 20.75, 19.9, 22.5, 2.5),
-                                  sample(3, 21, 19.875, 23, 2.5)});
+                                  sample(3, 21, 19.875, 23, 2.5), sample(4, 1e9, -123456.5, 23, 2.5)});
     ASSERT_TRUE(writeMeasurementFile(path, 4.7, *written).isEmpty());
 
     Measurement read;
@@ -58,8 +61,8 @@ TEST(MeasurementFormat, RoundTripThroughFile) {
     EXPECT_TRUE(result.loaded);
     EXPECT_TRUE(result.problem.isEmpty());
     EXPECT_EQ(result.R, 4.7);
-    ASSERT_EQ(read.DATANUM, 3);
-    for (int i = 1; i <= 3; ++i) {
+    ASSERT_EQ(read.DATANUM, 4);
+    for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(read.DATA_LIST[i].MTIME, written->DATA_LIST[i].MTIME);
         EXPECT_EQ(read.DATA_LIST[i].T, written->DATA_LIST[i].T);
         EXPECT_EQ(read.DATA_LIST[i].T_OUT, written->DATA_LIST[i].T_OUT);

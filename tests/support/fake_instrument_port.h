@@ -19,6 +19,7 @@ struct FakeInstrument {
     double time = 0;                   // instrument clock of the next automatic block, s
     double temperature = 21.5;
     QByteArray incoming;               // bytes waiting to be read by the program
+    int emptyReads = 0;                // reads that found nothing waiting
     bool portExists = true;
 
     QByteArray block() {
@@ -37,6 +38,7 @@ public:
     bool applySettings(int) override { return true; }
     int read(char* data, int maxSize) override {
         const int n = std::min<int>(maxSize, static_cast<int>(instrument_->incoming.size()));
+        if (n == 0) ++instrument_->emptyReads;
         std::copy_n(instrument_->incoming.constData(), n, data);
         instrument_->incoming.remove(0, n);
         return n;

@@ -1,0 +1,88 @@
+// Recording runs with heating against a misbehaving simulator: whatever the instrument
+// does, the window keeps polling or stops cleanly, never waits longer than one read
+// time-out in a tick, records no sample twice, and "Save" writes every recorded sample.
+#include "device/instrument_poll.h"
+#include "gui/float_spin_edit.h"
+#include "lab_session.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int CYCLES = 40; // poll cycles of the run, four ticks each
+
+struct FaultCase {
+    const char* name;
+    QStringList options;
+    int minimumSamples; // recorded when the window keeps up with the instrument
+};
+
+// Short pauses make a time-out of the first line 5000 × 100 µs; the counts are unchanged.
+const device::LinkTiming TIMING{std::chrono::microseconds(100), std::chrono::milliseconds(50)};
+const double TIMEOUT_SECONDS = device::FIRST_LINE_TIMEOUT * 100e-6;
+
+class LabFault : public ::testing::TestWithParam<FaultCase> {};
+
+} // namespace
+
+TEST_P(LabFault, KeepsPollingAndLosesNoSample) {
+    const FaultCase& fault = GetParam();
+    LabSession lab(QStringList{"--step", "2"} + fault.options, TIMING);
+    ASSERT_TRUE(lab.window->device.CONNECTED);
+    gui::Tmain& window = *lab.window;
+    core::Measurement& m = lab.measurement();
+
+    for (int tick = 0; tick < 4; ++tick) window.TimerTimer();
+    const std::uint64_t acceptedBefore = window.device.acceptedBlocks;
+    window.StartButtonClick();
+    window.UEdit->setValue(3.0);
+    double longestTick = 0;
+    for (int tick = 0; tick < 4 * CYCLES; ++tick) {
+        if (tick == 40) window.UoutButtonClick(); // heater on
+        QElapsedTimer clock;
+        clock.start();
+        window.TimerTimer();
+        longestTick = std::max(longestTick, 1e-3 * static_cast<double>(clock.elapsed()));
+    }
+    window.UoutButtonClick(); // heater off
+    window.StartButtonClick();
+    const std::uint64_t accepted = window.device.acceptedBlocks - acceptedBefore;
+    QList<double> recorded;
+    for (int i = 1; i <= m.DATANUM; ++i) recorded << m.DATA_LIST[i].MTIME;
+    const QString saved = lab.save("run.txt");
+    lab.quit();
+    EXPECT_TRUE(lab.simulator.ended());
+    EXPECT_TRUE(lab.dialogs.messages.isEmpty()) << lab.dialogs.messages.join('\n').toStdString();
+
+    std::printf("%s: %llu blocks accepted during the run, %lld samples recorded, %lld saved, "
+                "longest tick %.3f s\n",
+                fault.name, static_cast<unsigned long long>(accepted), static_cast<long long>(recorded.size()),
+                static_cast<long long>(savedTimes(saved).size()), longestTick);
+    EXPECT_LT(longestTick, 3 * TIMEOUT_SECONDS + 0.5) << "a tick waits for one read time-out at most";
+    // The block accepted before the start is recorded first; the last one accepted is
+    // recorded on the next cycle, which comes only when the instrument fell silent first.
+    EXPECT_GE(recorded.size(), static_cast<qsizetype>(accepted)) << "no accepted block lost";
+    EXPECT_LE(recorded.size(), static_cast<qsizetype>(accepted) + 1) << "no block recorded twice";
+    EXPECT_GE(recorded.size(), fault.minimumSamples);
+    for (qsizetype i = 1; i < recorded.size(); ++i) ASSERT_LT(recorded[i - 1], recorded[i]) << "sample " << i;
+    EXPECT_EQ(savedTimes(saved), recorded) << "every recorded sample is saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, LabFault,
+    ::testing::Values(FaultCase{"garbled number line", {"--fault", "garble", "--fault-every", "5"}, CYCLES},
+                      FaultCase{"reply not starting with Data", {"--fault", "not-data", "--fault-every", "5"},
+                                CYCLES * 4 / 5 - 1},
+                      FaultCase{"CR LF line ends", {"--fault", "crlf"}, CYCLES},
+                      FaultCase{"silence after 34 blocks", {"--fault", "silence", "--silence-after", "34"}, 30},
+                      FaultCase{"hang-up after 34 blocks", {"--close-after", "34"}, 30}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) {
+        QString name = QString::fromLatin1(info.param.name);
+        name.replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
+        return name.toStdString();
+    });

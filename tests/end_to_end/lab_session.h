@@ -1,0 +1,105 @@
+#pragma once
+// warmbox-lab's window on warmbox-sim: the simulator runs as a process of its own on a
+// pseudo-terminal that WARMBOX_COM3 points at, and the window talks to it through the
+// real serial port. The tests tick the poll timer by hand.
+
+#include "device/qt_serial_port.h"
+#include "device/usb_link.h"
+#include "gui/main_window.h"
+#include "support/port_mapping.h"
+#include "support/scripted_dialogs.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+// warmbox-sim with a command log; `path` is the pseudo-terminal it prints first.
+class Simulator {
+public:
+    Simulator(const QStringList& options, const QString& logPath) {
+        process_.start(WARMBOX_SIM, options + QStringList{"--time-limit", "300", "--log", logPath});
+        if (process_.waitForReadyRead(10000)) path = QString::fromLocal8Bit(process_.readLine()).trimmed();
+    }
+    ~Simulator() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+
+    // Whether it ended by itself, as it does when the program closes the port.
+    bool ended() { return process_.waitForFinished(10000) && process_.exitCode() == 0; }
+
+    QString path;
+
+private:
+    QProcess process_;
+};
+
+class LabSession {
+public:
+    // `timing` shortens the link's pauses; the counted protocol stays as it is.
+    explicit LabSession(const QStringList& simulatorOptions, device::LinkTiming timing = {})
+        : simulator(simulatorOptions, logPath()) {
+        ports.map("COM3", simulator.path);
+        connectform.show();
+        link = std::make_unique<device::UsbLink>([] { return std::make_unique<device::QtSerialPort>(); },
+                                                 "WARMBOX CALORIMETER 1", QStringList{}, timing);
+        window = std::make_unique<gui::Tmain>(false, dialogs, &connectform, dir.filePath("warmbox"), link.get());
+        window->Timer->stop();
+        window->Timer1->stop();
+    }
+
+    core::Measurement& measurement() { return *window->measurement; }
+
+    // "Save" into the scratch directory; the path of the file.
+    QString save(const QString& name) {
+        const QString path = dir.filePath(name);
+        dialogs.saveAnswers.push_back(path);
+        window->SaveButtonClick();
+        return path;
+    }
+
+    // "Quit", and the program ends: its port closes.
+    void quit() {
+        window->QuitButtonClick();
+        window.reset();
+        link.reset();
+    }
+
+    QString logPath() const { return dir.filePath("sim.log"); }
+
+    // The commands of the simulator's log ("<model time> <command>" per line).
+    QStringList commands() const {
+        QFile file(logPath());
+        QStringList commands;
+        if (!file.open(QIODevice::ReadOnly)) return commands;
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (!line.isEmpty()) commands << QString::fromLatin1(line.mid(line.indexOf(' ') + 1));
+        return commands;
+    }
+
+    QTemporaryDir dir;
+    Simulator simulator;
+    PortMapping ports;
+    ScriptedDialogs dialogs;
+    QWidget connectform;
+    std::unique_ptr<device::UsbLink> link;
+    std::unique_ptr<gui::Tmain> window;
+};
+
+// The sample times of a saved measurement file.
+inline QList<double> savedTimes(const QString& path) {
+    QFile file(path);
+    QList<double> times;
+    if (!file.open(QIODevice::ReadOnly)) return times;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (qsizetype i = 2; i < lines.size(); ++i)
+        if (!lines[i].trimmed().isEmpty()) times << lines[i].simplified().split(' ').first().toDouble();
+    return times;
+}
