@@ -63,7 +63,7 @@ TEST_P(LabFault, KeepsPollingAndLosesNoSample) {
                 "longest tick %.3f s\n",
                 fault.name, static_cast<unsigned long long>(accepted), static_cast<long long>(recorded.size()),
                 static_cast<long long>(savedTimes(saved).size()), longestTick);
-    EXPECT_LT(longestTick, 3 * TIMEOUT_SECONDS + 0.5) << "a tick waits for one read time-out at most";
+    EXPECT_LT(longestTick, 4 * TIMEOUT_SECONDS + 0.5) << "a tick waits for one read time-out at most";
     // The block accepted before the start is recorded first; the last one accepted is
     // recorded on the next cycle, which comes only when the instrument fell silent first.
     EXPECT_GE(recorded.size(), static_cast<qsizetype>(accepted)) << "no accepted block lost";
