@@ -1,7 +1,8 @@
 #pragma once
 // The measurement text file: line 1 "R= " and the heater resistance, line 2 a column
 // header, then one line per sample with time, T, T_out, T_c and U_out, each right-aligned
-// in 14 characters with 6 decimals; every line ends with CR LF.
+// in 14 characters with 6 decimals (a number of 14 characters or more gets one blank
+// before it); every line ends with CR LF.
 
 #include "core/sample.h"
 
