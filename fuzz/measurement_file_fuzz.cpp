@@ -1,5 +1,7 @@
 // The measurement-file reader, as "ReLoad" uses it, on any bytes. What it stores, written
 // back by the writer and read again, must come back as stored (to the 6 decimals written).
+// An input "*N\n<text>" stands for <text> with its last line repeated N times (N up to
+// 30000), so that short inputs reach huge files and more lines than the buffer holds.
 #include "core/measurement_file.h"
 #include "core/settings.h"
 #include "fuzz_check.h"
@@ -21,6 +23,22 @@ bool mentionsNonFinite(std::string_view text) {
     return contains("nan") || contains("inf");
 }
 
+std::string expand(std::string_view input) {
+    const std::size_t firstEnd = input.find('\n');
+    if (input.empty() || input[0] != '*' || firstEnd == std::string_view::npos) return std::string(input);
+    int count = 0;
+    for (const char c : input.substr(1, firstEnd - 1)) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return std::string(input);
+        count = std::min(count * 10 + (c - '0'), 30000);
+    }
+    const std::string_view text = input.substr(firstEnd + 1);
+    const std::size_t lastEnd = text.find_last_of("\r\n");
+    const std::size_t lastLine = lastEnd == std::string_view::npos ? 0 : lastEnd + 1;
+    std::string contents(text.substr(0, lastLine));
+    for (int i = 0; i < count; ++i) contents.append(text.substr(lastLine)).append("\r\n");
+    return contents;
+}
+
 bool sameWritten(double stored, double reread) {
     if (std::isnan(stored)) return std::isnan(reread);
     if (std::isinf(stored)) return reread == stored;
@@ -32,7 +50,8 @@ bool sameWritten(double stored, double reread) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const auto m = std::make_unique<core::Measurement>();
     static const auto again = std::make_unique<core::Measurement>();
-    const std::string_view contents = fuzz::text(data, size);
+    const std::string expanded = expand(fuzz::text(data, size));
+    const std::string_view contents = expanded;
 
     const core::ParsedMeasurement parsed = core::parseMeasurement(contents, *m);
     FUZZ_CHECK(parsed.rows >= 0 && parsed.rows <= core::DATASIZE);
