@@ -10,8 +10,11 @@
 #include <cctype>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
+
+constexpr std::int32_t ROUND_TRIP_ROWS = 1000;
 
 // Whether the text spells a non-finite number somewhere ("nan", "inf"), in any case.
 bool mentionsNonFinite(std::string_view text) {
@@ -35,7 +38,9 @@ std::string expand(std::string_view input) {
     const std::size_t lastEnd = text.find_last_of("\r\n");
     const std::size_t lastLine = lastEnd == std::string_view::npos ? 0 : lastEnd + 1;
     std::string contents(text.substr(0, lastLine));
-    for (int i = 0; i < count; ++i) contents.append(text.substr(lastLine)).append("\r\n");
+    // Doubling keeps a count of 30000 at 15 appends.
+    for (std::string unit = std::string(text.substr(lastLine)) + "\r\n"; count > 0; count >>= 1, unit += unit)
+        if (count & 1) contents += unit;
     return contents;
 }
 
@@ -57,19 +62,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(parsed.rows >= 0 && parsed.rows <= core::DATASIZE);
     FUZZ_CHECK(!parsed.R || (*parsed.R > 0 && std::isfinite(*parsed.R)));
     FUZZ_CHECK((parsed.stop == core::ParsedMeasurement::Stop::BadLine) == (parsed.badLine > 2));
-    const bool nonFiniteAllowed = mentionsNonFinite(contents);
+    std::optional<bool> nonFiniteAllowed; // looked up at the first non-finite value
+    for (int i = 1; i <= parsed.rows; ++i)
+        for (double value : {m->DATA_LIST[i].MTIME, m->DATA_LIST[i].T, m->DATA_LIST[i].T_OUT, m->DATA_LIST[i].TC,
+                             m->DATA_LIST[i].UOUT}) {
+            if (std::isfinite(value)) continue;
+            // The expansion only repeats text of the input, so the short input tells.
+            if (!nonFiniteAllowed) nonFiniteAllowed = mentionsNonFinite(fuzz::text(data, size));
+            FUZZ_CHECK(*nonFiniteAllowed);
+        }
 
-    m->DATANUM = parsed.rows;
+    // The round trip covers the first rows only: every row goes through the same code,
+    // and huge inputs would otherwise slow the fuzzing down tenfold.
+    m->DATANUM = std::min(parsed.rows, ROUND_TRIP_ROWS);
     const std::string written = core::formatMeasurement(parsed.R.value_or(core::DEFAULT_R), *m);
     const core::ParsedMeasurement reread = core::parseMeasurement(written, *again);
-    FUZZ_CHECK(reread.rows == parsed.rows && reread.stop == core::ParsedMeasurement::Stop::EndOfFile);
-    for (int i = 1; i <= parsed.rows; ++i) {
+    FUZZ_CHECK(reread.rows == m->DATANUM && reread.stop == core::ParsedMeasurement::Stop::EndOfFile);
+    for (int i = 1; i <= m->DATANUM; ++i) {
         const core::DATA_T &s = m->DATA_LIST[i], &r = again->DATA_LIST[i];
         for (auto field : {&core::DATA_T::MTIME, &core::DATA_T::T, &core::DATA_T::T_OUT, &core::DATA_T::TC,
-                           &core::DATA_T::UOUT}) {
-            FUZZ_CHECK(std::isfinite(s.*field) || nonFiniteAllowed);
+                           &core::DATA_T::UOUT})
             FUZZ_CHECK(sameWritten(s.*field, r.*field));
-        }
     }
     return 0;
 }
