@@ -39,8 +39,11 @@ std::string expand(std::string_view input) {
     const std::size_t lastLine = lastEnd == std::string_view::npos ? 0 : lastEnd + 1;
     std::string contents(text.substr(0, lastLine));
     // Doubling keeps a count of 30000 at 15 appends.
-    for (std::string unit = std::string(text.substr(lastLine)) + "\r\n"; count > 0; count >>= 1, unit += unit)
+    std::string unit = std::string(text.substr(lastLine)) + "\r\n";
+    for (; count > 0; count >>= 1) {
         if (count & 1) contents += unit;
+        if (count > 1) unit += unit;
+    }
     return contents;
 }
 
