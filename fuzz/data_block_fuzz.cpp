@@ -8,9 +8,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzz::InstrumentLink l; // every input is read to its end and a time-out after it
     const QByteArray reply(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    l.startInput();
     l.instrument->answerGetdata = false;
     l.instrument->replies = {reply};
-    l.instrument->emptyReads = 0;
 
     device::DeviceState device;
     core::DATA_T sample;

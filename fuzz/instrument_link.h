@@ -15,6 +15,13 @@ struct InstrumentLink {
                          device::LinkTiming{std::chrono::microseconds(0), std::chrono::milliseconds(0)}};
 
     InstrumentLink() { FUZZ_CHECK(link.STARTUSB() == 0); }
+
+    // Starts the next input: forgets the commands logged and the reads counted so far,
+    // which would otherwise pile up over millions of inputs.
+    void startInput() {
+        instrument->commands.clear();
+        instrument->emptyReads = 0;
+    }
 };
 
 } // namespace fuzz

@@ -32,6 +32,7 @@ std::vector<QString> expectedLines(std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzz::InstrumentLink l; // every input is read to its end and the time-out after it
     const std::string_view bytes = fuzz::text(data, size);
+    l.startInput();
     l.instrument->incoming = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
     for (const QString& expected : expectedLines(bytes)) {
         const QString line = l.link.GETUSB(3);
