@@ -35,7 +35,6 @@ TEST_P(LabFault, KeepsPollingAndLosesNoSample) {
     LabSession lab(QStringList{"--step", "2"} + fault.options, TIMING);
     ASSERT_TRUE(lab.window->device.CONNECTED);
     gui::Tmain& window = *lab.window;
-    core::Measurement& m = lab.measurement();
 
     for (int tick = 0; tick < 4; ++tick) window.TimerTimer();
     const std::uint64_t acceptedBefore = window.device.acceptedBlocks;
@@ -52,8 +51,7 @@ TEST_P(LabFault, KeepsPollingAndLosesNoSample) {
     window.UoutButtonClick(); // heater off
     window.StartButtonClick();
     const std::uint64_t accepted = window.device.acceptedBlocks - acceptedBefore;
-    QList<double> recorded;
-    for (int i = 1; i <= m.DATANUM; ++i) recorded << m.DATA_LIST[i].MTIME;
+    const QList<double> recorded = sampleTimes(lab.measurement());
     const QString saved = lab.save("run.txt");
     lab.quit();
     EXPECT_TRUE(lab.simulator.ended());

@@ -4,6 +4,7 @@
 // real serial port. The tests tick the poll timer by hand.
 
 #include "device/qt_serial_port.h"
+#include "core/measurement_file.h"
 #include "device/usb_link.h"
 #include "gui/main_window.h"
 #include "support/port_mapping.h"
@@ -93,13 +94,15 @@ public:
     std::unique_ptr<gui::Tmain> window;
 };
 
-// The sample times of a saved measurement file.
-inline QList<double> savedTimes(const QString& path) {
-    QFile file(path);
+// The sample times of a measurement.
+inline QList<double> sampleTimes(const core::Measurement& m) {
     QList<double> times;
-    if (!file.open(QIODevice::ReadOnly)) return times;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (qsizetype i = 2; i < lines.size(); ++i)
-        if (!lines[i].trimmed().isEmpty()) times << lines[i].simplified().split(' ').first().toDouble();
+    for (int i = 1; i <= m.DATANUM; ++i) times << m.DATA_LIST[i].MTIME;
     return times;
+}
+
+// The sample times of a saved measurement file, read as "ReLoad" reads it.
+inline QList<double> savedTimes(const QString& path) {
+    auto m = std::make_unique<core::Measurement>();
+    return core::readMeasurementFile(path, *m).loaded ? sampleTimes(*m) : QList<double>();
 }

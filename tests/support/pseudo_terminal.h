@@ -53,8 +53,6 @@ public:
         return bytes;
     }
 
-    int masterHandle() const { return master_; }
-
 private:
     int master_ = -1;
     int slave_ = -1;
