@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -61,6 +62,11 @@ int main(int argc, char* argv[]) {
     window.RedrawButtonClick();
     if (window.measurement->DATANUM == 0 && dialogs.messages > 0) return 1; // unreadable
     if (request.R) window.settings.R = *request.R;
+    // The window stays silent on an empty measurement; a tool that was asked to evaluate
+    // must not exit as if it had.
+    const bool anyStep = std::any_of(request.intervals.begin(), request.intervals.end(),
+                                     [](const auto& interval) { return interval.has_value(); });
+    if (window.measurement->DATANUM == 0 && anyStep) dialogs.message(QStringLiteral("The measurement holds no samples!"));
 
     core::AnalysisState& state = window.analysis;
     if (request.cpBase) {

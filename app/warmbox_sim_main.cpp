@@ -22,7 +22,7 @@ namespace {
 const char USAGE[] =
     "usage: warmbox-sim [--speed FACTOR | --step SECONDS] [--noise SIGMA] [--seed N]\n"
     "                   [--time-limit SECONDS]\n"
-    "                   [--fault none|not-data|garble|crlf|silence] [--fault-every N]\n"
+    "                   [--fault none|not-data|garble|crlf|repeat|junk|silence] [--fault-every N]\n"
     "                   [--silence-after N] [--close-after N] [--log FILE]\n"
     "                   [--identification TEXT]\n";
 
@@ -58,6 +58,8 @@ bool parse(int argc, char** argv, Options& o) {
             else if (value == "not-data") o.responder.fault = sim::Fault::NotData;
             else if (value == "garble") o.responder.fault = sim::Fault::GarbledNumber;
             else if (value == "crlf") o.responder.fault = sim::Fault::CrLf;
+            else if (value == "repeat") o.responder.fault = sim::Fault::Repeat;
+            else if (value == "junk") o.responder.fault = sim::Fault::Junk;
             else if (value == "silence") o.responder.fault = sim::Fault::Silence;
             else return false;
         } else return false;

@@ -3,13 +3,14 @@
 #include "core/number_parse.h"
 #include "numerics/vector_state.h"
 
+#include "core/atomic_write.h"
+
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 namespace core {
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr char CRLF[] = "\r\n";
 constexpr int FIELD_WIDTH = 14;
+constexpr qint64 READ_PIECE = 1 << 20;
 
 // Appends value in fixed-point notation, right-aligned in `width` characters, as printf's
 // "%*.*f" does. A number that fills its field or needs more room gets one blank before it
@@ -30,43 +32,22 @@ void appendFixed(std::string& out, double value, int decimals, int width) {
     out.append(digits, static_cast<std::size_t>(length));
 }
 
-// Splits contents into lines at LF, CR LF or CR.
-class LineReader {
-public:
-    explicit LineReader(std::string_view text) : pos_(text.data()), end_(text.data() + text.size()) {}
-
-    bool next(std::string_view& line) {
-        if (pos_ >= end_) return false;
-        // Search for LF first (fast); a CR before it ends the line earlier.
-        const auto* lf = static_cast<const char*>(std::memchr(pos_, '\n', static_cast<std::size_t>(end_ - pos_)));
-        const char* stop = lf ? lf : end_;
-        const auto* cr = static_cast<const char*>(std::memchr(pos_, '\r', static_cast<std::size_t>(stop - pos_)));
-        if (cr) stop = cr;
-        line = std::string_view(pos_, static_cast<std::size_t>(stop - pos_));
-        pos_ = stop;
-        if (pos_ < end_ && *pos_ == '\r') ++pos_;
-        if (pos_ < end_ && *pos_ == '\n' && (pos_ == stop || pos_[-1] == '\r')) ++pos_;
-        ++number_;
-        return true;
-    }
-    int number() const { return number_; }
-
-private:
-    const char* pos_;
-    const char* end_;
-    int number_ = 0;
-};
-
 std::string_view trimBlanks(std::string_view s) {
     while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
     while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
     return s;
 }
 
-// Line 1: the first three characters are skipped unread, the next 20 hold R.
+// Line 1: the first three characters are skipped unread, the next 20 hold R. A line that
+// starts with "R=" has R after the "=", however many blanks follow (also none).
 std::optional<double> resistanceFrom(std::string_view line) {
-    if (line.size() <= 3) return std::nullopt;
-    const std::optional<double> R = parseNumber(trimBlanks(line.substr(3, 20)));
+    std::size_t start = 3;
+    if (line.starts_with("R=")) {
+        start = 2;
+        while (start < line.size() && isBlank(line[start])) ++start;
+    }
+    if (line.size() <= start) return std::nullopt;
+    const std::optional<double> R = parseNumber(trimBlanks(line.substr(start, 20)));
     if (!R || !(*R > 0) || !std::isfinite(*R)) return std::nullopt;
     return R;
 }
@@ -77,7 +58,7 @@ bool readFive(std::string_view line, double (&values)[5]) {
     const char* end = p + line.size();
     for (double& value : values) {
         while (p < end && isBlank(*p)) ++p;
-        p = parseNumberPrefix(p, end, value);
+        p = parseDecimalPrefix(p, end, value);
         if (!p || (p < end && !isBlank(*p))) return false;
     }
     return true;
@@ -107,62 +88,116 @@ std::string formatMeasurement(double R, const Measurement& m) {
 
 QString writeMeasurementFile(const QString& path, double R, const Measurement& m) {
     const std::string contents = formatMeasurement(R, m);
-    // Written to a temporary file that replaces the target only when complete, so a failed
-    // save never leaves a truncated measurement behind.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(contents.data(), static_cast<qint64>(contents.size())) !=
-            static_cast<qint64>(contents.size()) ||
-        !file.commit())
+    if (!writeFileAtomically(path, QByteArray::fromRawData(contents.data(), static_cast<qsizetype>(contents.size()))))
         return QStringLiteral("Cannot write the file \"%1\"!").arg(path);
     return {};
 }
 
-ParsedMeasurement parseMeasurement(std::string_view contents, Measurement& m) {
-    numerics::clearUpperVectorState();
-    ParsedMeasurement parsed;
-    LineReader lines(contents);
-    std::string_view line;
-    if (lines.next(line)) parsed.R = resistanceFrom(line);
-    lines.next(line); // the column header
+MeasurementParser::MeasurementParser(Measurement& m) : m_(m) { numerics::clearUpperVectorState(); }
 
-    while (lines.next(line)) {
-        if (isBlankLine(line)) continue;
-        double v[5];
-        if (!readFive(line, v)) {
-            parsed.stop = ParsedMeasurement::Stop::BadLine;
-            parsed.badLine = lines.number();
-            break;
+bool MeasurementParser::feed(std::string_view text, bool end) {
+    const char* p = text.data();
+    const char* const last = p + text.size();
+    // The LF of a CR LF pair split between two pieces.
+    if (afterCR_ && p < last && *p == '\n') ++p;
+    afterCR_ = false;
+    while (!stopped_ && p < last) {
+        const char* stop = p;
+        while (stop < last && *stop != '\n' && *stop != '\r') ++stop;
+        if (stop == last) break; // an unfinished line
+        std::string_view line(p, static_cast<std::size_t>(stop - p));
+        if (!pending_.empty()) {
+            pending_.append(line);
+            line = pending_;
         }
-        if (parsed.rows == DATASIZE) {
-            parsed.stop = ParsedMeasurement::Stop::BufferFull;
-            break;
+        takeLine(line);
+        pending_.clear();
+        p = stop + 1;
+        if (*stop == '\r') {
+            if (p < last && *p == '\n')
+                ++p;
+            else if (p == last)
+                afterCR_ = true;
         }
-        DATA_T& s = m.DATA_LIST[++parsed.rows];
-        s.MTIME = v[0];
-        s.T = v[1];
-        s.T_OUT = v[2];
-        s.TC = v[3];
-        s.UOUT = v[4];
     }
-    return parsed;
+    if (stopped_) return false;
+    pending_.append(p, static_cast<std::size_t>(last - p));
+    if (pending_.size() > MAX_LINE_LENGTH) {
+        stop(ParsedMeasurement::Stop::BadLine, lineNumber_ + 1);
+        return false;
+    }
+    if (end && !pending_.empty()) {
+        takeLine(pending_);
+        pending_.clear();
+    }
+    return !stopped_;
+}
+
+void MeasurementParser::stop(ParsedMeasurement::Stop why, int line) {
+    parsed_.stop = why;
+    parsed_.badLine = why == ParsedMeasurement::Stop::BadLine ? line : 0;
+    stopped_ = true;
+}
+
+void MeasurementParser::takeLine(std::string_view line) {
+    ++lineNumber_;
+    if (lineNumber_ == 1) {
+        parsed_.R = resistanceFrom(line);
+        return;
+    }
+    if (lineNumber_ == 2 || isBlankLine(line)) return; // the column header, blank lines
+    double v[5];
+    if (!readFive(line, v)) return stop(ParsedMeasurement::Stop::BadLine, lineNumber_);
+    if (parsed_.rows == DATASIZE) return stop(ParsedMeasurement::Stop::BufferFull, lineNumber_);
+    DATA_T& s = m_.DATA_LIST[++parsed_.rows];
+    s.MTIME = v[0];
+    s.T = v[1];
+    s.T_OUT = v[2];
+    s.TC = v[3];
+    s.UOUT = v[4];
+}
+
+ParsedMeasurement parseMeasurement(std::string_view contents, Measurement& m) {
+    MeasurementParser parser(m);
+    parser.feed(contents, true);
+    return parser.result();
 }
 
 LoadResult readMeasurementFile(const QString& path, Measurement& m) {
     LoadResult result;
+    // A FIFO would block the open or the read for ever, and a device or directory is no
+    // measurement: only regular files (or links to them) are read.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        result.problem = QStringLiteral("\"%1\" is not a regular file and cannot be loaded!").arg(path);
+        return result;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         result.problem = QStringLiteral("Cannot open the file \"%1\"!").arg(path);
         return result;
     }
-    const QByteArray contents = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.problem = QStringLiteral("Cannot read the file \"%1\"!").arg(path);
-        return result;
+    // Read as a stream: memory stays bounded by the rows kept, whatever the file's size,
+    // and reading stops as soon as the load does.
+    MeasurementParser parser(m);
+    QByteArray piece(READ_PIECE, Qt::Uninitialized);
+    for (bool more = true; more;) {
+        const qint64 got = file.read(piece.data(), piece.size());
+        if (got < 0) {
+            // What was read is in the buffer already: it is kept, and the message says so.
+            m.DATANUM = parser.result().rows;
+            result.loaded = true;
+            result.R = parser.result().R;
+            result.problem = QStringLiteral("Cannot read the file \"%1\" to its end; only the %2 samples "
+                                            "before the error were loaded.")
+                                 .arg(path)
+                                 .arg(m.DATANUM);
+            return result;
+        }
+        more = parser.feed(std::string_view(piece.constData(), static_cast<std::size_t>(got)), got == 0) &&
+               got > 0;
     }
-
-    const ParsedMeasurement parsed = parseMeasurement(
-        std::string_view(contents.constData(), static_cast<std::size_t>(contents.size())), m);
+    const ParsedMeasurement& parsed = parser.result();
     m.DATANUM = parsed.rows;
     result.loaded = true;
     result.R = parsed.R;

@@ -35,12 +35,39 @@ struct ParsedMeasurement {
 // Reads file contents into the buffer: each sample line gives MTIME, T, T_OUT, TC and UOUT
 // of the next record from index 1; the other fields keep what the buffer held. Lines end
 // with LF, CR LF or CR; blank sample lines are skipped. A line that does not start with
-// five numbers ends the load; at most DATASIZE samples are stored. DATANUM is not touched.
+// five numbers ("nan" and "inf" are none) ends the load; at most DATASIZE samples are
+// stored. DATANUM is not touched.
+//
+// The contents may come in pieces of any size; the parser keeps only the unfinished line
+// between them. A line longer than MAX_LINE_LENGTH ends the load as a bad line.
+class MeasurementParser {
+public:
+    static constexpr std::size_t MAX_LINE_LENGTH = 1 << 20;
+
+    explicit MeasurementParser(Measurement& m);
+    // Takes the next piece of the contents; `end` when nothing follows it. False once the
+    // load has stopped, so that no more needs to be read.
+    bool feed(std::string_view piece, bool end);
+    const ParsedMeasurement& result() const { return parsed_; }
+
+private:
+    void takeLine(std::string_view line);
+    void stop(ParsedMeasurement::Stop why, int line);
+
+    Measurement& m_;
+    ParsedMeasurement parsed_;
+    std::string pending_; // the unfinished last line of the pieces so far
+    int lineNumber_ = 0;
+    bool afterCR_ = false; // the last piece ended with a CR, whose LF may start the next
+    bool stopped_ = false;
+};
+
+// The whole contents at once.
 ParsedMeasurement parseMeasurement(std::string_view contents, Measurement& m);
 
 // Reads the file at path into the buffer and sets DATANUM. `problem` is the message for
-// the user (empty when the whole file was loaded); when the file cannot be read nothing
-// changes and `loaded` is false.
+// the user (empty when the whole file was loaded); when the file cannot be read, or is not
+// a regular file, nothing changes and `loaded` is false.
 struct LoadResult {
     bool loaded = false;
     std::optional<double> R;

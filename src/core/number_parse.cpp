@@ -12,6 +12,13 @@ const char* parseNumberPrefix(const char* first, const char* last, double& value
     return error == std::errc() ? end : nullptr;
 }
 
+const char* parseDecimalPrefix(const char* first, const char* last, double& value) {
+    const char* digits = first;
+    if (digits < last && (*digits == '+' || *digits == '-')) ++digits;
+    if (digits == last || !(std::isdigit(static_cast<unsigned char>(*digits)) || *digits == '.')) return nullptr;
+    return parseNumberPrefix(first, last, value);
+}
+
 std::optional<double> parseNumber(std::string_view token) {
     const char* last = token.data() + token.size();
     double value = 0;
@@ -20,11 +27,10 @@ std::optional<double> parseNumber(std::string_view token) {
 }
 
 std::optional<double> parseDecimal(std::string_view token) {
-    std::string_view digits = token;
-    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
-    if (digits.empty() || !(std::isdigit(static_cast<unsigned char>(digits.front())) || digits.front() == '.'))
-        return std::nullopt;
-    return parseNumber(token);
+    const char* last = token.data() + token.size();
+    double value = 0;
+    if (parseDecimalPrefix(token.data(), last, value) != last) return std::nullopt;
+    return value;
 }
 
 } // namespace core

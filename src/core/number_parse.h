@@ -11,6 +11,10 @@ namespace core {
 // none or it lies beyond the range of double.
 const char* parseNumberPrefix(const char* first, const char* last, double& value);
 
+// As parseNumberPrefix, but only digits with an optional sign, "." and exponent: "nan"
+// and "inf" are not numbers here.
+const char* parseDecimalPrefix(const char* first, const char* last, double& value);
+
 // The token as a number when all of it is one.
 std::optional<double> parseNumber(std::string_view token);
 

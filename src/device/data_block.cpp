@@ -4,11 +4,11 @@
 
 namespace device {
 
-double dataNumber(const QString& line) {
+std::optional<double> dataNumber(const QString& line) {
     const QByteArray text = line.toLatin1();
     std::string_view token(text.constData(), static_cast<std::size_t>(text.size()));
     while (!token.empty() && token.front() == ' ') token.remove_prefix(1);
-    return core::parseDecimal(token).value_or(0.0);
+    return core::parseDecimal(token);
 }
 
 void storeDataNumbers(const double (&numbers)[DATA_NUMBERS], core::DATA_T& sample) {

@@ -8,24 +8,67 @@ namespace device {
 
 namespace {
 
+// Lines of a data block after its "Data" line: the numbers and "End".
+constexpr int BLOCK_BODY_LINES = DATA_NUMBERS + 1;
+
+// The eight numbers of a block whose "Data" line has been read, and its "End" line (not
+// examined). False when a number line is no number: the block is then rejected as a whole,
+// since a garbled value stored as 0 °C would spoil every fit over it.
+bool readBlockBody(UsbLink& link, core::DATA_T& sample) {
+    double numbers[DATA_NUMBERS];
+    bool valid = true;
+    for (double& number : numbers) {
+        const std::optional<double> value = dataNumber(link.GETUSB(LINE_TIMEOUT));
+        valid = valid && value.has_value();
+        number = value.value_or(0.0);
+    }
+    link.GETUSB(LINE_TIMEOUT);
+    if (valid) storeDataNumbers(numbers, sample);
+    return valid;
+}
+
+// Reads what the instrument sent beyond the block just accepted and is already waiting:
+// stray lines, and blocks it sent twice (no later than CURDATA). Left in place, each would
+// keep the read-outs one more poll behind the instrument. A newer block stays for the
+// next poll.
+void dropRepeatsAndStrayLines(UsbLink& link, const core::DATA_T& CURDATA) {
+    const QStringList waiting = link.waitingLines();
+    qsizetype taken = 0;
+    while (taken < waiting.size()) {
+        if (waiting[taken] != DATA_LINE) {
+            ++taken;
+            continue;
+        }
+        if (waiting.size() - taken <= BLOCK_BODY_LINES) break; // not all of it has come
+        const std::optional<double> time = dataNumber(waiting[taken + DATA_NUMBERS]);
+        if (time && *time > CURDATA.MTIME) break;
+        taken += 1 + BLOCK_BODY_LINES;
+    }
+    for (qsizetype i = 0; i < taken; ++i) link.GETUSB(LINE_TIMEOUT);
+}
+
+PollStep reject(DeviceState& device) {
+    device.TIMEPOINTER = 0;
+    return PollStep::Rejected;
+}
+
 PollStep readDataBlock(UsbLink& link, DeviceState& device, core::DATA_T& CURDATA) {
-    const QString first = link.GETUSB(FIRST_LINE_TIMEOUT);
-    if (first != DATA_LINE) {
+    QString line = link.GETUSB(FIRST_LINE_TIMEOUT);
+    if (line != DATA_LINE) {
         // Skipped to its end; a silent instrument ends it at once, so the window waits
-        // for one time-out at most.
-        for (QString line = first; line != END_LINE && line != TIMEOUT_TEXT;) {
+        // for one time-out at most. A "Data" line on the way begins a block after all.
+        while (line != END_LINE && line != TIMEOUT_TEXT && line != DATA_LINE) {
             line = link.GETUSB(LINE_TIMEOUT);
             std::printf("%s\n", qPrintable(line));
         }
         std::fflush(stdout);
-        device.TIMEPOINTER = 0;
-        return PollStep::Rejected;
+        if (line != DATA_LINE) return reject(device);
     }
-    double numbers[DATA_NUMBERS];
-    for (double& number : numbers) number = dataNumber(link.GETUSB(LINE_TIMEOUT));
-    link.GETUSB(LINE_TIMEOUT); // "End", not examined
-    storeDataNumbers(numbers, CURDATA);
+    core::DATA_T block = CURDATA;
+    if (!readBlockBody(link, block)) return reject(device);
+    CURDATA = block;
     ++device.acceptedBlocks;
+    dropRepeatsAndStrayLines(link, CURDATA);
     device.TIMEPOINTER = 2;
     return PollStep::Accepted;
 }

@@ -28,8 +28,10 @@ struct DeviceState {
 enum class PollStep { Requested, Accepted, Rejected, Rested };
 
 // One step of the cycle. An accepted block is stored in CURDATA. A reply that does not
-// begin with "Data" is skipped up to its "End" or the first "timeout", and the next step
-// asks again.
+// begin with "Data" is skipped up to its "End", the first "timeout" or a "Data" line that
+// begins a block; a block with a number line that is no number is rejected whole. After a
+// rejection the next step asks again. Repeated blocks and stray lines that are waiting
+// behind an accepted block are dropped.
 PollStep READUSB(UsbLink& link, DeviceState& device, core::DATA_T& CURDATA);
 
 } // namespace device

@@ -107,6 +107,30 @@ void UsbLink::CLOSEUSB() {
     port_.reset();
 }
 
+QStringList UsbLink::waitingLines() {
+    if (port_) {
+        // Whatever has arrived is appended to what is waiting, without a pause.
+        char bytes[4096];
+        for (int got; (got = port_->read(bytes, sizeof bytes)) > 0;) received_.append(bytes, got);
+    }
+    QStringList lines;
+    QByteArray line;
+    for (qsizetype i = receivedPos_; i < received_.size(); ++i) {
+        const char byte = received_[i];
+        if (byte == '\n') {
+            lines << QString::fromLatin1(line);
+            line.clear();
+        } else if (byte != '\r') {
+            line += byte;
+            if (line.size() == MAX_LINE) {
+                lines << QString::fromLatin1(line);
+                line.clear();
+            }
+        }
+    }
+    return lines;
+}
+
 void UsbLink::PARAMOUT() {
     const QString command = settempCommand(arguments_);
     if (command.isEmpty()) return;

@@ -58,6 +58,9 @@ public:
     // "timeout" when more than T empty reads in a row found nothing.
     QString GETUSB(std::int32_t T);
     void CLOSEUSB();
+    // The complete lines that have arrived and are not yet read, cut as GETUSB cuts them;
+    // never waits. GETUSB then returns them one by one without waiting.
+    QStringList waitingLines();
     // The command-line step: "SETTEMP number" is passed on to the instrument.
     void PARAMOUT();
 

@@ -1,12 +1,15 @@
 // The four evaluation steps, their result text on the chart, and chart pictures.
 #include "gui/main_window.h"
 
+#include "chart/picture_bytes.h"
+#include "core/atomic_write.h"
 #include "core/picture_name.h"
 #include "core/result_text.h"
 #include "gui/color_button.h"
 #include "gui/dialog_service.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -109,10 +112,13 @@ void Tmain::TempChartAfterDraw(QPainter& painter) {
 }
 
 void Tmain::SaveimageButtonClick() {
-    const QString name =
-        core::pictureName(settings.IMAGEDIRECTORY, QDateTime::currentDateTime(), IMAGENUM + 1);
-    ++IMAGENUM;
-    if (!TempChart->renderImage().save(name, "JPG"))
+    // The running number starts again with each start of the program: it advances past
+    // the names that pictures of an earlier start took in the same minute.
+    const QDateTime now = QDateTime::currentDateTime();
+    QString name;
+    do name = core::pictureName(settings.IMAGEDIRECTORY, now, ++IMAGENUM);
+    while (QFileInfo::exists(name));
+    if (!core::writeFileAtomically(name, ::chart::imageBytes(TempChart->renderImage(), "JPG")))
         dialogs_.message(QStringLiteral("Cannot write the picture \"%1\"!").arg(name));
 }
 

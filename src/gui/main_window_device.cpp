@@ -45,6 +45,7 @@ void Tmain::recordingStep() {
     if (!m.RUNNING || !(m.CURDATA.MTIME > 0) || device.TIMEPOINTER != 1) return;
     if (m.recordedBlock == device.acceptedBlocks) return;
     m.recordedBlock = device.acceptedBlocks;
+    if (!m.CURDATAIsNew()) return;
     ADD_DRAW(m.recordCURDATA());
     if (device.UOUTRUNNING) {
         device.MTIME = m.CURDATA.MTIME - device.MTIME_0;

@@ -60,10 +60,14 @@ std::string InstrumentResponder::dataBlock() {
     if (options_.fault == Fault::NotData && faulty) return line("Busy") + line("End");
     std::string temperature = fixed(model_.temperatureReading(), 4);
     if (options_.fault == Fault::GarbledNumber && faulty) temperature[1] = '#';
-    return line("Data") + line(fixed(voltageSetPoint_, 3)) + line(fixed(model_.heaterVoltage(), 3)) +
-           line(fixed(targetTemperature_, 3)) + line(fixed(model_.heaterReading(), 4)) + line(temperature) +
-           line(fixed(model_.outsideReading(), 4)) + line(fixed(12.0, 3)) + line(fixed(model_.time(), 2)) +
-           line("End");
+    const std::string block =
+        line("Data") + line(fixed(voltageSetPoint_, 3)) + line(fixed(model_.heaterVoltage(), 3)) +
+        line(fixed(targetTemperature_, 3)) + line(fixed(model_.heaterReading(), 4)) + line(temperature) +
+        line(fixed(model_.outsideReading(), 4)) + line(fixed(12.0, 3)) + line(fixed(model_.time(), 2)) +
+        line("End");
+    if (options_.fault == Fault::Repeat && faulty) return block + block;
+    if (options_.fault == Fault::Junk && faulty) return block + line("junk") + line("12.5") + line("End");
+    return block;
 }
 
 } // namespace sim

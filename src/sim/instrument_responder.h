@@ -16,6 +16,8 @@ enum class Fault {
     NotData,       // every faultEvery-th block is answered "Busy" ... "End" instead
     GarbledNumber, // every faultEvery-th block has a calorimeter temperature that is no number
     CrLf,          // every line ends with CR LF
+    Repeat,        // every faultEvery-th block is sent twice
+    Junk,          // every faultEvery-th block is followed by three junk lines
     Silence,       // no answer at all once silenceAfter blocks have been sent
 };
 

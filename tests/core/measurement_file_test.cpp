@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <memory>
 
@@ -113,6 +115,10 @@ TEST(MeasurementReader, Cases) {
         {"R negative", "R= -4.6\n%\n", 0, ParsedMeasurement::Stop::EndOfFile, 0, std::nullopt},
         {"R not a number", "R= abc\n%\n", 0, ParsedMeasurement::Stop::EndOfFile, 0, std::nullopt},
         {"R with unit", "R= 4.6 Ohm\n%\n", 0, ParsedMeasurement::Stop::EndOfFile, 0, std::nullopt},
+        {"R= without a blank", "R=4.6\n%\n", 0, ParsedMeasurement::Stop::EndOfFile, 0, 4.6},
+        {"R= with many blanks", "R=    12.25\n%\n", 0, ParsedMeasurement::Stop::EndOfFile, 0, 12.25},
+        {"R= with a tab", "R=\t4.8\n%\n", 0, ParsedMeasurement::Stop::EndOfFile, 0, 4.8},
+        {"R: the rule of three characters", "R: 4.6\n%\n", 0, ParsedMeasurement::Stop::EndOfFile, 0, 4.6},
         {"empty file", "", 0, ParsedMeasurement::Stop::EndOfFile, 0, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -125,19 +131,50 @@ TEST(MeasurementReader, Cases) {
     }
 }
 
-TEST(MeasurementReader, SpecialNumbersAndUntouchedFields) {
+TEST(MeasurementReader, SignsExponentsAndUntouchedFields) {
     auto m = std::make_unique<Measurement>();
     m->DATA_LIST[1].POWER = 12.0;
-    const ParsedMeasurement parsed = parseMeasurement("R= 4.6\n%\n-0 nan inf +2.5 -1e-3\n", *m);
+    const ParsedMeasurement parsed = parseMeasurement("R= 4.6\n%\n-0 .5 1e2 +2.5 -1e-3\n", *m);
     ASSERT_EQ(parsed.rows, 1);
     const DATA_T& s = m->DATA_LIST[1];
     EXPECT_TRUE(std::signbit(s.MTIME));
-    EXPECT_TRUE(std::isnan(s.T));
-    EXPECT_TRUE(std::isinf(s.T_OUT));
+    EXPECT_EQ(s.T, 0.5);
+    EXPECT_EQ(s.T_OUT, 100);
     EXPECT_EQ(s.TC, 2.5);
     EXPECT_EQ(s.UOUT, -1e-3);
     EXPECT_EQ(s.POWER, 12.0) << "fields without a column keep what the buffer held";
     EXPECT_EQ(m->DATA_LIST[0].MTIME, 0.0) << "slot 0 is never written";
+}
+
+// A file holds finite numbers only: the writer never writes "nan" or "inf", and the
+// reader refuses them like any other word.
+TEST(MeasurementReader, NonFiniteWordsEndTheLoad) {
+    for (const char* word : {"nan", "inf", "-inf", "NaN", "+infinity"}) {
+        auto m = std::make_unique<Measurement>();
+        const std::string contents = std::string("R= 4.6\n%\n1 20 19 21 0\n2 ") + word + " 19 21 0\n";
+        const ParsedMeasurement parsed = parseMeasurement(contents, *m);
+        EXPECT_EQ(parsed.rows, 1) << word;
+        EXPECT_EQ(parsed.stop, ParsedMeasurement::Stop::BadLine) << word;
+        EXPECT_EQ(parsed.badLine, 4) << word;
+    }
+}
+
+// Pieces of any size give what the whole contents give, also with a CR LF split between
+// two pieces.
+TEST(MeasurementReader, PiecesGiveWhatTheWholeGives) {
+    const std::string contents = "R=4.7\r\n%Time\r\n1 20 19 21 0\r\n\r\n2 21 19 21 0\r3 22 19 21 0\n4 23 1 2";
+    for (std::size_t size : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}, contents.size()}) {
+        auto m = std::make_unique<Measurement>();
+        MeasurementParser parser(*m);
+        for (std::size_t at = 0; at < contents.size(); at += size)
+            parser.feed(std::string_view(contents).substr(at, size), false);
+        parser.feed({}, true);
+        EXPECT_EQ(parser.result().rows, 3) << size;
+        EXPECT_EQ(parser.result().stop, ParsedMeasurement::Stop::BadLine) << size;
+        EXPECT_EQ(parser.result().badLine, 7) << size;
+        EXPECT_EQ(parser.result().R, 4.7) << size;
+        EXPECT_EQ(m->DATA_LIST[3].T, 22) << size;
+    }
 }
 
 TEST(MeasurementReader, StopsAtTheBufferSize) {
@@ -175,4 +212,19 @@ TEST(MeasurementReader, MessagesNameTheFile) {
     EXPECT_FALSE(result.loaded);
     EXPECT_EQ(m->DATANUM, 1) << "a file that cannot be opened changes nothing";
     EXPECT_TRUE(result.problem.contains("none.txt"));
+}
+
+// FIFOs, devices and directories are refused by name at once; a FIFO would block for ever.
+TEST(MeasurementReader, OnlyRegularFilesAreRead) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {fifo, dir.path(), QStringLiteral("/dev/zero")}) {
+        auto m = std::make_unique<Measurement>();
+        m->DATANUM = 3;
+        const LoadResult result = readMeasurementFile(path, *m);
+        EXPECT_FALSE(result.loaded) << path.toStdString();
+        EXPECT_TRUE(result.problem.contains(path)) << result.problem.toStdString();
+        EXPECT_EQ(m->DATANUM, 3) << "nothing changes";
+    }
 }

@@ -3,13 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 TEST(DataBlock, NumberLines) {
     const struct {
         const char* line;
-        double value;
-    } cases[] = {{"23.4567", 23.4567}, {"  -1.5", -1.5}, {"+2", 2},     {"1e3", 1000}, {"12.3", 12.3},
-                 {"abc", 0},           {"timeout", 0},   {"1.5 ", 0},   {"nan", 0},    {"", 0},
-                 {"1,5", 0},           {"inf", 0}};
+        std::optional<double> value; // none: the line is no number and its block is rejected
+    } cases[] = {{"23.4567", 23.4567}, {"  -1.5", -1.5}, {"+2", 2}, {"1e3", 1000}, {"12.3", 12.3},
+                 {"abc", {}},          {"timeout", {}},  {"1.5 ", {}}, {"nan", {}}, {"", {}},
+                 {"1,5", {}},          {"inf", {}},      {"2#.5", {}}, {"1e999", {}}};
     for (const auto& c : cases) EXPECT_EQ(device::dataNumber(c.line), c.value) << c.line;
 }
 

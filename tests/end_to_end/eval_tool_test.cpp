@@ -119,6 +119,17 @@ TEST(EvalTool, MessagesAndExitCodes) {
         EXPECT_TRUE(run.err.contains("usage: warmbox-eval"));
     }
 
+    // A requested step on a measurement without samples is said, not passed over.
+    QTemporaryDir dir;
+    QFile empty(dir.filePath("empty.txt"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.write("R= 4.600\r\n%Time\r\n");
+    empty.close();
+    const EvalRun headerOnly = runEval({empty.fileName(), "--base", "50:550"});
+    EXPECT_NE(headerOnly.exitCode, 0);
+    EXPECT_TRUE(headerOnly.err.contains("The measurement holds no samples!"));
+    EXPECT_EQ(runEval({empty.fileName()}).exitCode, 0) << "nothing asked, nothing to say";
+
     const EvalRun withR = runEval({calibration, "--R", "9.2", "--json"});
     EXPECT_EQ(json(withR)["R"].toDouble(), 9.2);
 }

@@ -52,6 +52,9 @@ TEST_P(LabFault, KeepsPollingAndLosesNoSample) {
     window.StartButtonClick();
     const std::uint64_t accepted = window.device.acceptedBlocks - acceptedBefore;
     const QList<double> recorded = sampleTimes(lab.measurement());
+    double coldest = 100;
+    for (std::int32_t i = 1; i <= lab.measurement().DATANUM; ++i)
+        coldest = std::min(coldest, lab.measurement().DATA_LIST[i].T);
     const QString saved = lab.save("run.txt");
     lab.quit();
     EXPECT_TRUE(lab.simulator.ended());
@@ -68,12 +71,16 @@ TEST_P(LabFault, KeepsPollingAndLosesNoSample) {
     EXPECT_LE(recorded.size(), static_cast<qsizetype>(accepted) + 1) << "no block recorded twice";
     EXPECT_GE(recorded.size(), fault.minimumSamples);
     for (qsizetype i = 1; i < recorded.size(); ++i) ASSERT_LT(recorded[i - 1], recorded[i]) << "sample " << i;
+    EXPECT_GT(coldest, 1.0) << "no garbled value recorded as 0 °C";
     EXPECT_EQ(savedTimes(saved), recorded) << "every recorded sample is saved";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, LabFault,
-    ::testing::Values(FaultCase{"garbled number line", {"--fault", "garble", "--fault-every", "5"}, CYCLES},
+    ::testing::Values(FaultCase{"garbled number line", {"--fault", "garble", "--fault-every", "5"},
+                                CYCLES * 4 / 5 - 1},
+                      FaultCase{"block sent twice", {"--fault", "repeat", "--fault-every", "5"}, CYCLES},
+                      FaultCase{"junk lines after a block", {"--fault", "junk", "--fault-every", "5"}, CYCLES},
                       FaultCase{"reply not starting with Data", {"--fault", "not-data", "--fault-every", "5"},
                                 CYCLES * 4 / 5 - 1},
                       FaultCase{"CR LF line ends", {"--fault", "crlf"}, CYCLES},

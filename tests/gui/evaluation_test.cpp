@@ -1,9 +1,13 @@
 // The analysis buttons, the result text and chart pictures through the window.
 #include "gui/color_button.h"
+#include "core/atomic_write.h"
+#include "core/picture_name.h"
 #include "core/result_text.h"
 #include "main_window_fixture.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QTest>
 
@@ -178,4 +182,33 @@ TEST_F(MainWindowTest, CommaLocaleResultText) {
     EXPECT_EQ(core::resultText(w.analysis).size(), 0u);
     w.analysis.BASEFITB = true;
     EXPECT_EQ(core::resultText(w.analysis)[0].pieces[2], "0,001235 °C/s");
+}
+
+// The running number starts again with each start; names that a picture of an earlier
+// start took in the same minute are passed over, never overwritten.
+TEST_F(MainWindowTest, PicturesNeverOverwritePictures) {
+    dialogs.directoryAnswers.push_back(dir.path());
+    gui::Tmain& w = start();
+    w.Timer1Timer();
+    reload(measurementFile(10));
+    const QString taken = core::pictureName(w.settings.IMAGEDIRECTORY, QDateTime::currentDateTime(), 1);
+    writeFile(QFileInfo(taken).fileName(), "an earlier picture");
+    w.SaveimageButtonClick();
+    EXPECT_EQ(readFile(taken), "an earlier picture");
+    EXPECT_EQ(QDir(dir.path()).entryList({"*_image.jpg"}, QDir::Files).size(), 2);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// A picture that cannot be written whole (a full disk) is said by name and leaves no file.
+TEST_F(MainWindowTest, PictureOnAFullDiskIsReported) {
+    dialogs.directoryAnswers.push_back(dir.path());
+    gui::Tmain& w = start();
+    w.Timer1Timer();
+    reload(measurementFile(10));
+    core::setWriteFailureAfterBytes(4096);
+    w.SaveimageButtonClick();
+    core::setWriteFailureAfterBytes(-1);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(dir.path()));
+    EXPECT_TRUE(QDir(dir.path()).entryList({"*_image.jpg"}, QDir::Files).isEmpty());
 }

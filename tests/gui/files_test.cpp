@@ -1,4 +1,5 @@
 // Saving and reloading measurements through the window.
+#include "core/atomic_write.h"
 #include "gui/float_spin_edit.h"
 #include "main_window_fixture.h"
 
@@ -172,4 +173,24 @@ TEST_F(MainWindowTest, CommaLocaleReadouts) {
     dialogs.saveAnswers.push_back(dir.filePath("saved.txt"));
     w.SaveButtonClick();
     EXPECT_EQ(readFile(dir.filePath("saved.txt")).count(','), 0) << "files always use '.'";
+}
+
+// A save that runs out of room part-way keeps the old file, names the file, and leaves the
+// measurement unsaved, so that Quit still asks.
+TEST_F(MainWindowTest, SaveOnAFullDiskKeepsTheOldFileAndTheQuestion) {
+    gui::Tmain& w = start();
+    const QString target = measurementFile(5, "target.txt");
+    const QByteArray before = readFile(target);
+    reload(measurementFile(300, "long.txt"));
+    w.measurement->SAVEREQUEST = true;
+    core::setWriteFailureAfterBytes(4096);
+    dialogs.saveAnswers.push_back(target);
+    w.SaveButtonClick();
+    core::setWriteFailureAfterBytes(-1);
+    EXPECT_EQ(readFile(target), before);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(target));
+    EXPECT_TRUE(w.measurement->SAVEREQUEST);
+    w.QuitButtonClick();
+    EXPECT_TRUE(dialogs.log.last().startsWith("question: Save"));
 }

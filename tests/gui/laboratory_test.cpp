@@ -68,13 +68,54 @@ TEST_F(MainWindowTest, PollCycleOfFourTicks) {
     EXPECT_EQ(instrument->commands.size(), 2);
 }
 
-TEST_F(MainWindowTest, GarbledNumberLinesReadAsZero) {
+// A number line that is no number rejects its whole block: one such point stored as 0 °C
+// would spoil every fit over it.
+TEST_F(MainWindowTest, GarbledBlockIsRejectedWhole) {
     gui::Tmain& w = startLab();
-    instrument->replies.push_back("Data\n1\nabc\n18\n25\n23.4567\n20\n12\n12.3\nEnd\n");
-    tick(2);
-    EXPECT_EQ(w.Uout->text(), "U=0.000 V");
-    EXPECT_EQ(w.T->text(), "T=23.457 °C");
-    EXPECT_EQ(w.TimeEditbox->text(), "t=12.3 s");
+    w.StartButtonClick();
+    tick(4); // one good block, recorded on the next request
+    const QString shown = w.T->text();
+    for (const char* garbled : {"abc", "2#.5", "nan", "timeout"})
+        instrument->replies.push_back(QByteArray("Data\n1\n") + garbled + "\n18\n25\n23.4567\n20\n12\n12.3\nEnd\n");
+    instrument->commands.clear();
+    tick(4 * 2);
+    EXPECT_EQ(w.T->text(), shown) << "the read-outs stay";
+    EXPECT_EQ(w.device.TIMEPOINTER, 0);
+    EXPECT_EQ(instrument->commands, QStringList(4, "GETDATA")) << "each rejection asks again on the next tick";
+    tick(4);
+    EXPECT_EQ(w.measurement->DATANUM, 1);
+    for (int i = 1; i <= w.measurement->DATANUM; ++i) EXPECT_NE(w.measurement->DATA_LIST[i].T, 0.0);
+    EXPECT_EQ(w.TimeEditbox->text(), "t=2.0 s");
+}
+
+// A block the instrument sent twice is shown once and recorded once, and the read-outs do
+// not fall behind; junk lines after a block do not swallow the next one.
+TEST_F(MainWindowTest, RepeatedBlocksAndStrayLines) {
+    gui::Tmain& w = startLab();
+    w.StartButtonClick();
+    const QByteArray first = instrument->block(), second = instrument->block();
+    instrument->replies = {first + first + "junk\nmore junk\n", "x\ny\nz\n" + second, second};
+    tick(4 * 3);
+    EXPECT_EQ(w.TimeEditbox->text(), "t=2.0 s") << "within one poll of the instrument";
+    tick(4 * 2);
+    EXPECT_EQ(w.TimeEditbox->text(), "t=4.0 s");
+    QList<double> times;
+    for (int i = 1; i <= w.measurement->DATANUM; ++i) times << w.measurement->DATA_LIST[i].MTIME;
+    EXPECT_EQ(times, (QList<double>{1, 2, 3})) << "no sample twice, none lost";
+}
+
+// Saved during the run, then recorded on: the measurement is unsaved again, so Quit asks.
+TEST_F(MainWindowTest, SamplesAfterASaveAreNotLostAtQuit) {
+    gui::Tmain& w = startLab();
+    w.StartButtonClick();
+    tick(4 * 3);
+    dialogs.saveAnswers.push_back(dir.filePath("early.txt"));
+    w.SaveButtonClick();
+    EXPECT_FALSE(w.measurement->SAVEREQUEST);
+    tick(4 * 2);
+    EXPECT_TRUE(w.measurement->SAVEREQUEST);
+    w.QuitButtonClick();
+    EXPECT_TRUE(dialogs.log.last().startsWith("question: Save")) << dialogs.log.join('\n').toStdString();
 }
 
 TEST_F(MainWindowTest, RejectedBlockIsSkippedAndAskedForAgain) {

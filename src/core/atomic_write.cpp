@@ -1,0 +1,44 @@
+#include "core/atomic_write.h"
+
+#include <QSaveFile>
+
+#include <algorithm>
+#include <atomic>
+
+namespace core {
+
+namespace {
+
+std::atomic<qint64> writeFailureAfter{-1};
+
+// Written in pieces so that the seam can fail a write in the middle, as a disk does.
+constexpr qint64 PIECE = 64 * 1024;
+
+} // namespace
+
+void setWriteFailureAfterBytes(qint64 limit) { writeFailureAfter = limit; }
+
+bool writeFileAtomically(const QString& path, const QByteArray& contents) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const qint64 limit = writeFailureAfter;
+    for (qint64 done = 0; done < contents.size();) {
+        const qint64 piece = std::min(PIECE, contents.size() - done);
+        const bool seamFails = limit >= 0 && done + piece > limit;
+        const qint64 allowed = seamFails ? limit - done : piece;
+        if (file.write(contents.constData() + done, allowed) != piece) {
+            file.cancelWriting();
+            return false;
+        }
+        done += piece;
+    }
+    // QSaveFile buffers; a write that fails only when the buffer goes to the disk shows
+    // in flush(), and commit() alone may not report it.
+    if (!file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace core

@@ -1,0 +1,20 @@
+#pragma once
+// Every file the program writes for the user goes through here: the contents go to a
+// temporary file beside the target, every write and the final flush are checked, and only
+// a complete file replaces the target. A full disk or a lost medium therefore leaves the
+// old file untouched and is reported as a failure, never as success.
+
+#include <QByteArray>
+#include <QString>
+
+namespace core {
+
+// Writes contents to path atomically; false when any step failed (the target is then
+// unchanged).
+bool writeFileAtomically(const QString& path, const QByteArray& contents);
+
+// Test seam: every later atomic write fails once this many bytes of it have been written,
+// as a full disk does; a negative limit (the default) lets every write through.
+void setWriteFailureAfterBytes(qint64 limit);
+
+} // namespace core
