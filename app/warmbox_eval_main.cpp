@@ -1,107 +1,152 @@
-// warmbox-eval: evaluates a measurement file without a window, doing what a user of the
+// warmbox-eval: evaluates measurement files without a window, doing what a user of the
 // evaluation station does: "ReLoad", then for each step given the first press of its
-// button, the markers moved to the given times, and the second press.
+// button, the markers moved to the given times, and the second press. Each file is
+// evaluated in a fresh session with the same options.
+#include "chart/evaluation_picture.h"
+#include "core/atomic_write.h"
 #include "core/eval_arguments.h"
+#include "core/evaluation_session.h"
+#include "core/measurement_csv.h"
+#include "core/program_info.h"
 #include "core/result_json.h"
-#include "core/result_text.h"
-#include "gui/dialog_service.h"
-#include "gui/main_window.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
-// Messages go to standard error; the exit code tells whether any was given.
-class ConsoleDialogs : public gui::DialogService {
-public:
-    explicit ConsoleDialogs(QString file) : file_(std::move(file)) {}
-    int messages = 0;
+constexpr core::AnalysisStep STEPS[] = {core::AnalysisStep::Base, core::AnalysisStep::Linear, core::AnalysisStep::Exp,
+                                        core::AnalysisStep::Integral};
 
-    void message(const QString& text) override {
-        ++messages;
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-    }
-    bool question(const QString&, const QString&) override { return false; }
-    QString openFile(const QString&) override { return file_; }
-    QString saveFile(const QString&) override { return {}; }
-    QString chooseDirectory(const QString&) override { return {}; }
-
-private:
-    QString file_;
+// What one file gave: its session after the steps, the messages, and where it stood.
+struct FileReport {
+    QString file;
+    core::EvaluationSession session;
+    QStringList messages;
+    QJsonObject intervals;
+    chart::EvaluationView view;
+    bool loaded = false;
 };
 
-void printResultLines(const core::AnalysisState& state) {
-    for (const core::ResultLine& line : core::resultText(state)) {
+void say(FileReport& report, const QString& message) {
+    report.messages << message;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+void printResultLines(const core::EvaluationSession& session) {
+    for (const core::ResultLine& line : session.resultText()) {
         QString text;
         for (const QString& piece : line.pieces) text += core::plainText(piece);
         std::printf("%s%s\n", line.rightColumn ? "    " : "", qPrintable(text));
     }
 }
 
+void evaluate(FileReport& report, const core::EvalRequest& request, bool printText) {
+    const core::LoadResult loaded = report.session.load(report.file);
+    if (!loaded.problem.isEmpty()) say(report, loaded.problem);
+    report.loaded = loaded.loaded;
+    if (!loaded.loaded) return;
+    if (request.R) report.session.setR(*request.R);
+    if (request.cpBase) report.session.setCalibration(*request.cpBase, *request.alphaBase);
+
+    const bool anyStep = std::any_of(request.intervals.begin(), request.intervals.end(),
+                                     [](const auto& interval) { return interval.has_value(); });
+    if (anyStep && report.session.measurement().DATANUM == 0) return say(report, core::NO_SAMPLES);
+    for (core::AnalysisStep step : STEPS) {
+        const std::optional<core::Interval>& times = request.intervals[static_cast<int>(step)];
+        if (!times) continue;
+        const core::MarkerPositions markers{times->first, times->second};
+        const core::PressResult result = report.session.evaluate(step, markers);
+        if (result.kind == core::PressResult::Kind::Ran) {
+            const core::AnalysisState& state = report.session.analysis();
+            report.view = {step, markers};
+            report.intervals.insert(core::stepOption(step), QJsonArray{state.N0, state.N1});
+        }
+        if (!result.message.isEmpty())
+            say(report, result.message);
+        else if (printText)
+            printResultLines(report.session);
+    }
+}
+
+void writeOutputs(FileReport& report, const core::EvalRequest& request) {
+    if (!report.loaded) return;
+    if (!request.csv.isEmpty()) {
+        const QString csv = core::measurementCsv(report.session.measurement(), {request.decimalComma});
+        if (!core::writeFileAtomically(request.csv, csv.toUtf8()))
+            say(report, QStringLiteral("Cannot write the file \"%1\"!").arg(request.csv));
+    }
+    if (!request.picture.isEmpty() &&
+        !core::writeFileAtomically(request.picture,
+                                   chart::evaluationPicture(report.session, report.view, request.picture)))
+        say(report, QStringLiteral("Cannot write the picture \"%1\"!").arg(request.picture));
+}
+
+QJsonObject resultsOf(const FileReport& report) {
+    QJsonObject json = core::resultJson(report.session.analysis(), report.session.R(),
+                                        report.session.measurement().DATANUM);
+    json.insert(QStringLiteral("intervals"), report.intervals);
+    return json;
+}
+
+void printJsonLine(const FileReport& report) {
+    QJsonObject json = resultsOf(report);
+    json.insert(QStringLiteral("file"), report.file);
+    json.insert(QStringLiteral("messages"), QJsonArray::fromStringList(report.messages));
+    std::printf("%s\n", QJsonDocument(json).toJson(QJsonDocument::Compact).constData());
+}
+
+void printTableRow(const FileReport& report, bool header) {
+    const QJsonObject results = resultsOf(report);
+    QStringList keys = results.keys();
+    keys.removeAll(QStringLiteral("intervals"));
+    const core::CsvStyle style;
+    if (header) std::printf("%s", qPrintable(core::csvLine(QStringList{"file"} + keys + QStringList{"messages"}, style)));
+    QStringList fields{report.file};
+    for (const QString& key : keys) {
+        const QJsonValue value = results.value(key);
+        fields << (value.isDouble() ? core::csvNumber(value.toDouble(), style) : value.toString());
+    }
+    fields << report.messages.join(QStringLiteral(" | "));
+    std::printf("%s", qPrintable(core::csvLine(fields, style)));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const core::ParsedArguments parsed = core::parseEvalArguments(QApplication::arguments().mid(1));
+    // Qt GUI (fonts, painting) only where a picture is asked for; everything else needs Qt Core.
+    const bool picture = std::any_of(argv + 1, argv + argc, [](const char* a) { return QByteArray(a).startsWith("--picture"); });
+    if (picture && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app = picture ? std::make_unique<QGuiApplication>(argc, argv)
+                                                    : std::make_unique<QCoreApplication>(argc, argv);
+    const core::ParsedArguments parsed = core::parseEvalArguments(QCoreApplication::arguments().mid(1));
     if (!parsed.request) {
-        std::fprintf(stderr, "warmbox-eval: %s\n%s\n", qPrintable(parsed.error), qPrintable(core::EVAL_USAGE));
+        std::fprintf(stderr, "warmbox-eval: %s\nusage: warmbox-eval [options] FILE...\nTry 'warmbox-eval --help' for more.\n",
+                     qPrintable(parsed.error));
         return 2;
     }
     const core::EvalRequest& request = *parsed.request;
+    if (request.help) return std::printf("%s", qPrintable(core::evalHelpText())), 0;
+    if (request.version) return std::printf("%s\n", qPrintable(core::versionLine("warmbox-eval"))), 0;
 
-    ConsoleDialogs dialogs(request.file);
-    gui::Tmain window(true, dialogs, nullptr, QApplication::applicationFilePath());
-    window.Timer1->stop();
-    window.RedrawButtonClick();
-    if (window.measurement->DATANUM == 0 && dialogs.messages > 0) return 1; // unreadable
-    if (request.R) window.settings.R = *request.R;
-    // The window stays silent on an empty measurement; a tool that was asked to evaluate
-    // must not exit as if it had.
-    const bool anyStep = std::any_of(request.intervals.begin(), request.intervals.end(),
-                                     [](const auto& interval) { return interval.has_value(); });
-    if (window.measurement->DATANUM == 0 && anyStep) dialogs.message(QStringLiteral("The measurement holds no samples!"));
-
-    core::AnalysisState& state = window.analysis;
-    if (request.cpBase) {
-        state.C_P_BASE = *request.cpBase;
-        state.ALPHA_BASE = *request.alphaBase;
-        state.BASEDONE = state.LINEDONE = state.EXPDONE = true;
+    bool quiet = true;
+    const bool several = request.files.size() > 1;
+    for (qsizetype i = 0; i < request.files.size(); ++i) {
+        const QString& file = request.files[i];
+        auto report = std::make_unique<FileReport>();
+        report->file = file;
+        const bool text = !request.json && !request.table;
+        if (text && several) std::printf("%s:\n", qPrintable(file));
+        evaluate(*report, request, text);
+        writeOutputs(*report, request);
+        if (request.json) printJsonLine(*report);
+        if (request.table) printTableRow(*report, i == 0);
+        quiet = quiet && report->messages.isEmpty();
     }
-
-    const struct {
-        core::AnalysisStep step;
-        void (gui::Tmain::*press)();
-    } buttons[] = {{core::AnalysisStep::Base, &gui::Tmain::FitbaseButtonClick},
-                   {core::AnalysisStep::Linear, &gui::Tmain::FitlinButtonClick},
-                   {core::AnalysisStep::Exp, &gui::Tmain::FitexpButtonClick},
-                   {core::AnalysisStep::Integral, &gui::Tmain::IntButtonClick}};
-    QJsonObject intervals;
-    for (const auto& button : buttons) {
-        const std::optional<core::Interval>& times = request.intervals[static_cast<int>(button.step)];
-        if (!times) continue;
-        const int before = dialogs.messages;
-        (window.*button.press)();
-        if (!state.selecting[static_cast<int>(button.step)]) continue; // refused or no samples
-        window.ChartConstantLine1.setPosition(times->first);
-        window.ChartConstantLine2.setPosition(times->second);
-        (window.*button.press)();
-        intervals.insert(core::stepOption(button.step), QJsonArray{state.N0, state.N1});
-        if (!request.json && dialogs.messages == before) printResultLines(state);
-    }
-
-    if (request.json) {
-        QJsonObject json = core::resultJson(state, window.settings.R, window.measurement->DATANUM);
-        json.insert(QStringLiteral("intervals"), intervals);
-        std::printf("%s", QJsonDocument(json).toJson(QJsonDocument::Indented).constData());
-    }
-    if (!request.picture.isEmpty() && !window.TempChart->renderImage().save(request.picture, "JPG"))
-        dialogs.message(QStringLiteral("Cannot write the picture \"%1\"!").arg(request.picture));
-    return dialogs.messages == 0 ? 0 : 1;
+    return quiet ? 0 : 1;
 }

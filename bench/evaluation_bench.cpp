@@ -83,7 +83,7 @@ struct Window {
     Window() {
         main.Timer1->stop();
         main.settings.IMAGEDIRECTORY = dir.path() + "/";
-        main.analysis.LINFITB = main.analysis.EXPFITB = true;
+        main.session().analysis().LINFITB = main.session().analysis().EXPFITB = true;
     }
 };
 
@@ -98,7 +98,7 @@ BENCHMARK(BM_ResultTextPass)->Unit(benchmark::kMillisecond);
 
 void BM_SaveImage(benchmark::State& state) {
     Window w;
-    *w.main.measurement = *longMeasurement();
+    w.main.session().measurement() = *longMeasurement();
     w.main.REDRAW();
     for (auto _ : state) w.main.SaveimageButtonClick();
 }

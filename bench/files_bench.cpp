@@ -111,7 +111,7 @@ struct Window {
     gui::Tmain main{true, dialogs, nullptr, QStringLiteral("bench")};
     Window() {
         main.Timer1->stop();
-        *main.measurement = *coolingMeasurement();
+        main.session().measurement() = *coolingMeasurement();
         main.TimeEdit->setValue(21000);
         main.TempminEdit->setValue(20);
         main.TempmaxEdit->setValue(33);
@@ -161,7 +161,7 @@ BENCHMARK(BM_RenderFloor)->Unit(benchmark::kMillisecond);
 // One sample arriving during a run: appended to the series, no rebuild.
 void BM_AppendOneSample(benchmark::State& state) {
     Window w;
-    core::DATA_T sample = w.main.measurement->DATA_LIST[SAMPLES / 2];
+    core::DATA_T sample = w.main.session().measurement().DATA_LIST[SAMPLES / 2];
     for (auto _ : state) {
         w.main.ADD_DRAW(sample);
         if (w.main.TempChartLineSeries.count() > 4 * SAMPLES) {

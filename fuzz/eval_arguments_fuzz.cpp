@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(parsed.request.has_value() == parsed.error.isEmpty());
     if (!parsed.request) return 0;
     const core::EvalRequest& r = *parsed.request;
-    FUZZ_CHECK(!r.file.isEmpty());
+    FUZZ_CHECK(r.help || r.version || !r.files.isEmpty());
     FUZZ_CHECK(positive(r.R) && positive(r.cpBase) && positive(r.alphaBase));
     FUZZ_CHECK(r.cpBase.has_value() == r.alphaBase.has_value());
     for (const std::optional<core::Interval>& interval : r.intervals)

@@ -2,6 +2,9 @@
 
 #include "core/number_parse.h"
 
+#include <QCommandLineParser>
+#include <QFileInfo>
+
 #include <cmath>
 
 namespace core {
@@ -13,14 +16,20 @@ QString stepOption(AnalysisStep step) {
 
 namespace {
 
+constexpr AnalysisStep STEPS[] = {AnalysisStep::Base, AnalysisStep::Linear, AnalysisStep::Exp,
+                                  AnalysisStep::Integral};
+
 std::optional<double> number(const QString& text) {
     const QByteArray bytes = text.toLatin1();
-    return parseNumber(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const std::optional<double> value =
+        parseNumber(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
 }
 
 std::optional<double> positiveNumber(const QString& text) {
     const std::optional<double> value = number(text);
-    if (!value || !(*value > 0) || !std::isfinite(*value)) return std::nullopt;
+    if (!value || !(*value > 0)) return std::nullopt;
     return value;
 }
 
@@ -28,51 +37,98 @@ std::optional<Interval> interval(const QString& text) {
     const QStringList ends = text.split(':');
     if (ends.size() != 2) return std::nullopt;
     const std::optional<double> first = number(ends[0]), second = number(ends[1]);
-    if (!first || !second || !std::isfinite(*first) || !std::isfinite(*second)) return std::nullopt;
+    if (!first || !second) return std::nullopt;
     return Interval{*first, *second};
 }
 
+// The parser with every option; shared by the parse and the help text.
+struct EvalOptions {
+    QCommandLineParser parser;
+    QCommandLineOption R{"R", "Heater resistance in ohms, instead of the file's.", "OHM"};
+    QCommandLineOption steps[4] = {
+        {"base", "Baseline fit with the markers at T1 and T2 seconds.", "T1:T2"},
+        {"linear", "Heating-line fit (heat capacity C_p).", "T1:T2"},
+        {"exp", "Exponential cooling fit (heat-loss coefficient alpha).", "T1:T2"},
+        {"integral", "Heat integral and released heat Q.", "T1:T2"}};
+    QCommandLineOption cpBase{"cp-base", "Stored calibration: heat capacity C_p, J/K (with --alpha-base).",
+                              "J_PER_K"};
+    QCommandLineOption alphaBase{"alpha-base", "Stored calibration: heat-loss coefficient, W/K.", "W_PER_K"};
+    QCommandLineOption json{"json", "One JSON object of all results per file, one per line."};
+    QCommandLineOption table{"table", "One CSV row per file: its name, every result and the messages."};
+    QCommandLineOption csv{"csv", "Write the loaded measurement as CSV (one FILE only).", "OUT.csv"};
+    QCommandLineOption decimalComma{"decimal-comma", "Write that CSV with ';' separators and ',' decimals."};
+    QCommandLineOption picture{"picture", "Write the chart as .jpg, .jpeg, .png, .svg or .pdf (one FILE only).",
+                               "OUT"};
+    QCommandLineOption help{{"h", "help"}, "Show this help and exit."};
+    QCommandLineOption version{{"v", "version"}, "Show the version and exit."};
+
+    EvalOptions() {
+        parser.setApplicationDescription(
+            "Evaluates calorimetry measurement files without a window: for each step given, in the order "
+            "base, linear, exp, integral, the markers are put at T1 and T2 seconds.");
+        parser.addPositionalArgument("FILE", "Measurement files; each is evaluated on its own.", "FILE...");
+        parser.addOption(R);
+        for (const QCommandLineOption& step : steps) parser.addOption(step);
+        for (const QCommandLineOption* option :
+             {&cpBase, &alphaBase, &json, &table, &csv, &decimalComma, &picture, &help, &version})
+            parser.addOption(*option);
+    }
+};
+
 } // namespace
 
+QString evalHelpText() {
+    EvalOptions options;
+    QString text = options.parser.helpText();
+    // The parser names the running program; the help is warmbox-eval's wherever it is shown.
+    const qsizetype start = text.indexOf(QLatin1String("Usage: ")) + 7;
+    const qsizetype end = text.indexOf(' ', start);
+    return text.replace(start, end - start, QStringLiteral("warmbox-eval"));
+}
+
 ParsedArguments parseEvalArguments(const QStringList& arguments) {
-    EvalRequest request;
     auto fail = [](const QString& message) { return ParsedArguments{std::nullopt, message}; };
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == "--json") {
-            request.json = true;
-            continue;
-        }
-        if (!argument.startsWith("--")) {
-            if (!request.file.isEmpty()) return fail("more than one file: " + argument);
-            request.file = argument;
-            continue;
-        }
-        if (i + 1 >= arguments.size()) return fail(argument + " needs a value");
-        const QString& value = arguments[++i];
-        if (argument == "--picture") {
-            request.picture = value;
-        } else if (argument == "--R" || argument == "--cp-base" || argument == "--alpha-base") {
-            const std::optional<double> positive = positiveNumber(value);
-            if (!positive) return fail(argument + " needs a positive number, not " + value);
-            (argument == "--R" ? request.R : argument == "--cp-base" ? request.cpBase : request.alphaBase) =
-                positive;
-        } else {
-            bool known = false;
-            for (AnalysisStep step : {AnalysisStep::Base, AnalysisStep::Linear, AnalysisStep::Exp,
-                                      AnalysisStep::Integral}) {
-                if (argument != "--" + stepOption(step)) continue;
-                known = true;
-                const std::optional<Interval> times = interval(value);
-                if (!times) return fail(argument + " needs two times T1:T2 in seconds, not " + value);
-                request.intervals[static_cast<int>(step)] = times;
-            }
-            if (!known) return fail("unknown option " + argument);
-        }
+    EvalOptions o;
+    if (!o.parser.parse(QStringList{"warmbox-eval"} + arguments)) return fail(o.parser.errorText());
+    EvalRequest request;
+    if (o.parser.isSet(o.help) || o.parser.isSet(o.version)) {
+        request.help = o.parser.isSet(o.help);
+        request.version = !request.help;
+        return {request, {}};
     }
-    if (request.file.isEmpty()) return fail("no measurement file given");
+    request.files = o.parser.positionalArguments();
+    if (request.files.isEmpty()) return fail("no measurement file given");
+
+    const std::pair<const QCommandLineOption*, std::optional<double>*> positives[] = {
+        {&o.R, &request.R}, {&o.cpBase, &request.cpBase}, {&o.alphaBase, &request.alphaBase}};
+    for (const auto& [option, target] : positives) {
+        if (!o.parser.isSet(*option)) continue;
+        const QString value = o.parser.value(*option);
+        *target = positiveNumber(value);
+        if (!*target) return fail("--" + option->names().first() + " needs a positive number, not " + value);
+    }
+    for (AnalysisStep step : STEPS) {
+        const QCommandLineOption& option = o.steps[static_cast<int>(step)];
+        if (!o.parser.isSet(option)) continue;
+        const QString value = o.parser.value(option);
+        request.intervals[static_cast<int>(step)] = interval(value);
+        if (!request.intervals[static_cast<int>(step)])
+            return fail("--" + stepOption(step) + " needs two times T1:T2 in seconds, not " + value);
+    }
     if (request.cpBase.has_value() != request.alphaBase.has_value())
         return fail("--cp-base and --alpha-base go together");
+
+    request.json = o.parser.isSet(o.json);
+    request.table = o.parser.isSet(o.table);
+    if (request.json && request.table) return fail("--json and --table do not go together");
+    request.csv = o.parser.value(o.csv);
+    request.decimalComma = o.parser.isSet(o.decimalComma);
+    request.picture = o.parser.value(o.picture);
+    if (!request.picture.isEmpty() &&
+        !PICTURE_EXTENSIONS.contains(QFileInfo(request.picture).suffix().toLower()))
+        return fail("--picture writes .jpg, .jpeg, .png, .svg or .pdf, not " + request.picture);
+    if (request.files.size() > 1 && (!request.csv.isEmpty() || !request.picture.isEmpty()))
+        return fail("--csv and --picture take one FILE");
     return {request, {}};
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The command line of warmbox-eval:
-//   FILE [--R OHM] [--base T1:T2] [--linear T1:T2] [--exp T1:T2] [--integral T1:T2]
-//   [--cp-base J_PER_K --alpha-base W_PER_K] [--json] [--picture OUT.jpg]
+//   warmbox-eval [options] FILE...
+// with --R OHM, --base/--linear/--exp/--integral T1:T2, --cp-base J_PER_K with
+// --alpha-base W_PER_K, --json, --table, --csv OUT.csv, --decimal-comma, --picture OUT,
+// -h/--help and -v/--version. Numbers take "." as the decimal point only.
 
 #include "core/analysis_steps.h"
 
@@ -19,27 +21,34 @@ struct Interval {
 };
 
 struct EvalRequest {
-    QString file;
+    QStringList files;
     std::optional<double> R;
     std::array<std::optional<Interval>, 4> intervals; // indexed by AnalysisStep
     std::optional<double> cpBase, alphaBase;
-    bool json = false;
-    QString picture;
+    bool json = false;          // one JSON object per file and line
+    bool table = false;         // one CSV row per file
+    QString csv;                // the measurement as CSV (one file only)
+    bool decimalComma = false;  // ";" separators and "," decimals in that CSV
+    QString picture;            // the chart as .jpg, .jpeg, .png, .svg or .pdf (one file only)
+    bool help = false;
+    bool version = false;
 };
 
-inline const QString EVAL_USAGE = QStringLiteral(
-    "usage: warmbox-eval FILE [--R OHM] [--base T1:T2] [--linear T1:T2] [--exp T1:T2] "
-    "[--integral T1:T2] [--cp-base J_PER_K --alpha-base W_PER_K] [--json] [--picture OUT.jpg]");
-
 // The request, or the message that explains what is wrong with the arguments (without the
-// program name).
+// program name). With --help or --version the request holds only that flag.
 struct ParsedArguments {
     std::optional<EvalRequest> request;
     QString error;
 };
 ParsedArguments parseEvalArguments(const QStringList& arguments);
 
+// The usage text that --help prints.
+QString evalHelpText();
+
 // The option name of a step: "base", "linear", "exp", "integral".
 QString stepOption(AnalysisStep step);
+
+// The picture formats by file-name extension, in lower case.
+inline const QStringList PICTURE_EXTENSIONS = {"jpg", "jpeg", "png", "svg", "pdf"};
 
 } // namespace core

@@ -1,5 +1,5 @@
 #pragma once
-// Program-wide settings: the heater resistance and the directories.
+// Program-wide settings: the directories, and the parameter file with the heater resistance.
 
 #include <QString>
 
@@ -16,7 +16,6 @@ inline const QString PARAMSAVEFILE = QStringLiteral("param.dat");
 inline constexpr double DEFAULT_R = 4.6;
 
 struct Settings {
-    double R = DEFAULT_R;    // heater resistance, Ω; always a positive number
     QString MAINPATH;        // installation directory with trailing separator, or empty
     QString SAVEDIRECTORY = QStringLiteral("measures") + BBS;  // offered for measurement files
     QString IMAGEDIRECTORY = QStringLiteral("prints") + BBS;   // chart pictures

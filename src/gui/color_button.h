@@ -1,17 +1,18 @@
 #pragma once
 // A push button whose face colour can be set.
 
-#include <QColor>
+#include "chart/colors.h"
+
 #include <QPushButton>
 
 namespace gui {
 
-inline const QColor clSilver(192, 192, 192);
-inline const QColor clOlive(128, 128, 0);
-inline const QColor clRed(255, 0, 0);
-inline const QColor clLime(0, 255, 0);
-inline const QColor clGreen(0, 128, 0);
-inline const QColor clBlue(0, 0, 255);
+using chart::clBlue;
+using chart::clGreen;
+using chart::clLime;
+using chart::clOlive;
+using chart::clRed;
+using chart::clSilver;
 
 class ColorButton : public QPushButton {
     Q_OBJECT

@@ -40,14 +40,12 @@ ColorButton* button(const QString& caption, const QColor& face, const QRect& geo
 
 Tmain::Tmain(bool evaluationMode, DialogService& dialogs, QWidget* connectform,
              const QString& executablePath, device::UsbLink* link)
-    : EVALUEB(evaluationMode), ChartConstantLine1(10, clLime), ChartConstantLine2(200, clRed),
-      TempChartLineSeries(clGreen),
-      LinFuncSeries([this](double x) { return analysis.LINFUNC(x); },
-                    QPen(clRed, 1, Qt::DashDotLine, Qt::FlatCap)),
-      ExpFuncSeries([this](double x) { return analysis.EXPFUNC(x); },
-                    QPen(clRed, 1, Qt::DashDotLine, Qt::FlatCap)),
-      BaseFuncSeries([this](double x) { return analysis.BASEFUNC(x); }, QPen(Qt::black, 1)),
-      measurement(std::make_unique<core::Measurement>()), dialogs_(dialogs),
+    : EVALUEB(evaluationMode), ChartConstantLine1(temperatureChart_.marker1),
+      ChartConstantLine2(temperatureChart_.marker2), TempChartLineSeries(temperatureChart_.samples),
+      LinFuncSeries(temperatureChart_.heatingLine), ExpFuncSeries(temperatureChart_.coolingCurve),
+      BaseFuncSeries(temperatureChart_.baseline),
+      temperatureChart_(session_.analysis(), [this] { return session_.resultText(); }),
+      dialogs_(dialogs),
       connectform_(connectform), executablePath_(executablePath), link_(link) {
     setWindowTitle(QStringLiteral("Calorimetry"));
     setGeometry(537, 113, 1028, 732);
@@ -117,7 +115,7 @@ void Tmain::connectHandlers() {
     connect(FitlinButton, &QPushButton::clicked, this, &Tmain::FitlinButtonClick);
     connect(FitexpButton, &QPushButton::clicked, this, &Tmain::FitexpButtonClick);
     connect(IntButton, &QPushButton::clicked, this, &Tmain::IntButtonClick);
-    TempChart->setAfterDraw([this](QPainter& painter) { TempChartAfterDraw(painter); });
+    temperatureChart_.renderer.setAfterDraw([this](QPainter& painter, const QSize&) { TempChartAfterDraw(painter); });
     connect(TempmaxEdit, &FloatSpinEdit::enterPressed, this, &Tmain::SETTMAX);
     connect(TempmaxEdit, &FloatSpinEdit::mouseReleased, this, &Tmain::SETTMAX);
     connect(TempminEdit, &FloatSpinEdit::enterPressed, this, &Tmain::SETTMIN);
@@ -137,14 +135,14 @@ void Tmain::INITVALUES() {
     settings.IMAGEDIRECTORY = settings.MAINPATH + "prints" + core::BBS;
     settings.SAVEDIRECTORY = settings.MAINPATH + "measures" + core::BBS;
     // R must stay a positive number: without a readable parameter file it is the default.
-    if (core::READPARAM(settings.MAINPATH + core::PARAMSAVEFILE, settings.R) != 0)
-        settings.R = core::DEFAULT_R;
+    double R = core::DEFAULT_R;
+    if (core::READPARAM(settings.MAINPATH + core::PARAMSAVEFILE, R) != 0) R = core::DEFAULT_R;
+    session_.setR(R);
     if (EVALUEB) {
         RButton->show();
         REdit->show();
-        REdit->setValue(settings.R);
+        REdit->setValue(R);
     }
-    analysis.allocateWorkArrays();
 }
 
 void Tmain::Timer1Timer() {
@@ -165,9 +163,9 @@ void Tmain::Timer1Timer() {
     }
 }
 
-void Tmain::REditKeyPress() { settings.R = REdit->value(); }
+void Tmain::REditKeyPress() { session_.setR(REdit->value()); }
 
-void Tmain::REditMouseUp() { settings.R = REdit->value(); }
+void Tmain::REditMouseUp() { session_.setR(REdit->value()); }
 
 // Asks the save question and ends the program; false when the user's save did not
 // complete, so the measurement is kept and the program goes on.

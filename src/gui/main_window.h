@@ -3,14 +3,11 @@
 // measurement, file and evaluation work. Each handler carries the name of what the user
 // did and delegates the work to core and the chart.
 
-#include "core/analysis_buttons.h"
-#include "core/analysis_state.h"
-#include "core/ranges.h"
-#include "core/sample.h"
+#include "core/evaluation_session.h"
 #include "core/settings.h"
 #include "device/instrument_poll.h"
-#include "gui/chart/chart_widget.h"
-#include "gui/chart/rich_text.h"
+#include "chart/temperature_chart.h"
+#include "gui/chart_widget.h"
 
 #include <QWidget>
 
@@ -67,22 +64,21 @@ public:
     FloatSpinEdit* TempmaxEdit;
     FloatSpinEdit* TempminEdit;
     FloatSpinEdit* TimeEdit;
-    chart::ChartWidget* TempChart;
-    chart::ConstantLine ChartConstantLine1;
-    chart::ConstantLine ChartConstantLine2;
-    chart::PointSeries TempChartLineSeries;
-    chart::FunctionSeries LinFuncSeries;
-    chart::FunctionSeries ExpFuncSeries;
-    chart::FunctionSeries BaseFuncSeries;
+    ChartWidget* TempChart;
+    chart::ConstantLine& ChartConstantLine1;
+    chart::ConstantLine& ChartConstantLine2;
+    chart::PointSeries& TempChartLineSeries;
+    chart::FunctionSeries& LinFuncSeries;
+    chart::FunctionSeries& ExpFuncSeries;
+    chart::FunctionSeries& BaseFuncSeries;
     // Timers: the instrument poll and the one-shot start-up housekeeping.
     QTimer* Timer;
     QTimer* Timer1;
 
-    // Program state, grouped by owner.
+    // Program state, grouped by owner: the evaluation (measurement, R, analysis, markers),
+    // the directories, the instrument.
+    core::EvaluationSession& session() { return session_; }
     core::Settings settings;
-    std::unique_ptr<core::Measurement> measurement;
-    core::AnalysisState analysis;
-    core::MarkerTimes markers;
     device::DeviceState device;
     std::int32_t IMAGENUM = 0; // pictures saved since start-up
 
@@ -151,12 +147,15 @@ private:
     void pressAnalysisButton(core::AnalysisStep step);
     ColorButton* analysisButton(core::AnalysisStep step) const;
 
+    void endSelections();
+
+    core::EvaluationSession session_;
+    chart::TemperatureChart temperatureChart_;
     DialogService& dialogs_;
     QWidget* connectform_;
     QString executablePath_;
     device::UsbLink* link_;
     bool ending_ = false;
-    chart::RichTextDrawer resultDrawer_;
 };
 
 } // namespace gui

@@ -11,11 +11,9 @@
 #include <QDateTime>
 #include <QFileInfo>
 
-#include <cmath>
 
 namespace gui {
 
-using chart::ChartWidget;
 using core::AnalysisStep;
 
 void Tmain::FitbaseButtonClick() { pressAnalysisButton(AnalysisStep::Base); }
@@ -41,8 +39,7 @@ void Tmain::pressAnalysisButton(AnalysisStep step) {
     using Kind = core::PressResult::Kind;
     const chart::Axis& time = TempChart->axis(ChartWidget::BOTTOM_AXIS);
     const core::PressResult result =
-        core::pressAnalysisButton(step, analysis, markers, *measurement, settings.R, time.min, time.max,
-                                  {ChartConstantLine1.position(), ChartConstantLine2.position()});
+        session_.press(step, time.min, time.max, {ChartConstantLine1.position(), ChartConstantLine2.position()});
     if (result.kind == Kind::Ignored) return;
     if (result.kind == Kind::Refused) {
         dialogs_.message(result.message);
@@ -89,26 +86,19 @@ void Tmain::pressAnalysisButton(AnalysisStep step) {
     TempChart->update();
 }
 
-void Tmain::TempChartAfterDraw(QPainter& painter) {
-    const std::vector<core::ResultLine> lines = core::resultText(analysis);
-    if (lines.empty()) return;
-    constexpr int defaultscale = 1;
-    const int SCALE = defaultscale;
-    const int X0 = 100 * SCALE;
-    const int Y0 = 20 * SCALE;
-    const int DX = TempChart->width() / 2 + 10;
-    // The result font is the chart's own, in blue; line spacing 1.5 × the height of "A",
-    // rounded half to even.
-    resultDrawer_.setFont(TempChart->font(), clBlue);
-    const int DY = static_cast<int>(std::nearbyint(1.5 * resultDrawer_.measure("A").height()));
-    for (const core::ResultLine& line : lines) {
-        int X = X0 + (line.rightColumn ? DX : 0);
-        const int Y = Y0 + line.line * DY;
-        for (const QString& piece : line.pieces) {
-            resultDrawer_.draw(painter, QPointF(X, Y), piece);
-            X += static_cast<int>(std::ceil(resultDrawer_.measure(piece).width()));
-        }
+// A reload or a new run ends every pending interval selection: the captions go back and
+// the markers are hidden.
+void Tmain::endSelections() {
+    for (AnalysisStep step : session_.endSelections()) {
+        analysisButton(step)->setText(core::stepCaption(step));
+        analysisButton(step)->setFaceColor(clSilver);
     }
+    ChartConstantLine1.setVisible(false);
+    ChartConstantLine2.setVisible(false);
+}
+
+void Tmain::TempChartAfterDraw(QPainter& painter) {
+    temperatureChart_.drawResultText(painter, TempChart->width(), TempChart->font());
 }
 
 void Tmain::SaveimageButtonClick() {

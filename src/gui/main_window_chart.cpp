@@ -7,23 +7,10 @@
 
 namespace gui {
 
-using chart::ChartWidget;
 
 void Tmain::createChart() {
-    TempChart = new ChartWidget(this);
-    TempChart->setGeometry(24, 224, 655, 448);
-    TempChart->setAxisTitle(ChartWidget::LEFT_AXIS, QStringLiteral("Temp [°C]"));
-    TempChart->setAxisMin(ChartWidget::LEFT_AXIS, 20);
-    TempChart->setAxisMax(ChartWidget::LEFT_AXIS, 35);
-    TempChart->setAxisTitle(ChartWidget::BOTTOM_AXIS, QStringLiteral("Time [s]"));
-    TempChart->setAxisMin(ChartWidget::BOTTOM_AXIS, 0);
-    TempChart->setAxisMax(ChartWidget::BOTTOM_AXIS, 2000);
-    for (chart::Series* series : std::initializer_list<chart::Series*>{
-             &ChartConstantLine1, &ChartConstantLine2, &TempChartLineSeries, &LinFuncSeries,
-             &ExpFuncSeries, &BaseFuncSeries}) {
-        series->setVisible(series == &TempChartLineSeries);
-        TempChart->addSeries(series);
-    }
+    TempChart = new ChartWidget(temperatureChart_.renderer, this);
+    TempChart->setGeometry(24, 224, chart::TemperatureChart::WIDTH, chart::TemperatureChart::HEIGHT);
 }
 
 core::PlotWindow Tmain::plotWindow() const {
@@ -31,16 +18,16 @@ core::PlotWindow Tmain::plotWindow() const {
 }
 
 void Tmain::ADD_DRAW(const core::DATA_T& X) {
-    if (plotWindow().contains(X)) TempChartLineSeries.append(X.MTIME, X.T);
+    temperatureChart_.plot(X, plotWindow());
 }
 
 void Tmain::REDRAW() {
     numerics::clearUpperVectorState();
-    for (std::int32_t i = 1; i <= measurement->DATANUM; ++i) ADD_DRAW(measurement->DATA_LIST[i]);
+    for (std::int32_t i = 1; i <= session_.measurement().DATANUM; ++i) ADD_DRAW(session_.measurement().DATA_LIST[i]);
 }
 
 void Tmain::MINMAX() {
-    const std::optional<core::TemperatureBounds> bounds = core::temperatureBounds(*measurement);
+    const std::optional<core::TemperatureBounds> bounds = core::temperatureBounds(session_.measurement());
     if (!bounds) return;
     TempmaxEdit->setValue(bounds->MAX);
     TempChart->setAxisMax(ChartWidget::LEFT_AXIS, TempmaxEdit->value());
@@ -69,7 +56,7 @@ void Tmain::SETTMIN() {
 void Tmain::SETTIMEMAX() {
     TempChartLineSeries.clear();
     TempChart->setAxisMax(ChartWidget::BOTTOM_AXIS, TimeEdit->value());
-    markers.setDefaults(TempChart->axis(ChartWidget::BOTTOM_AXIS).max);
+    session_.markers().setDefaults(TempChart->axis(ChartWidget::BOTTOM_AXIS).max);
     REDRAW();
 }
 

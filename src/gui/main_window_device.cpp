@@ -33,15 +33,15 @@ void Tmain::TimerTimer() {
         device.NOTCONNECTED = true;
     }
     if (connectform_ && connectform_->isVisible()) connectform_->hide();
-    if (link_ && device::READUSB(*link_, device, measurement->CURDATA) == device::PollStep::Accepted)
-        showReadouts(measurement->CURDATA);
+    if (link_ && device::READUSB(*link_, device, session_.measurement().CURDATA) == device::PollStep::Accepted)
+        showReadouts(session_.measurement().CURDATA);
     recordingStep();
 }
 
 // Records the latest data block while a run is active, once, on the tick that asks for
 // the next one.
 void Tmain::recordingStep() {
-    core::Measurement& m = *measurement;
+    core::Measurement& m = session_.measurement();
     if (!m.RUNNING || !(m.CURDATA.MTIME > 0) || device.TIMEPOINTER != 1) return;
     if (m.recordedBlock == device.acceptedBlocks) return;
     m.recordedBlock = device.acceptedBlocks;
@@ -98,17 +98,17 @@ void Tmain::UoutButtonClick() {
         device.UOUTRUNNING = false;
         send(QStringLiteral("UOUTSTART 0"));
         UoutButton->setFaceColor(clSilver);
-    } else if (measurement->RUNNING) {
+    } else if (session_.measurement().RUNNING) {
         sendOutputVoltage();
         device.UOUTRUNNING = true;
         send(QStringLiteral("UOUTSTART 1"));
         UoutButton->setFaceColor(clRed);
-        device.MTIME_0 = measurement->CURDATA.MTIME;
+        device.MTIME_0 = session_.measurement().CURDATA.MTIME;
     }
 }
 
 void Tmain::StartButtonClick() {
-    core::Measurement& m = *measurement;
+    core::Measurement& m = session_.measurement();
     if (m.RUNNING) {
         m.RUNNING = false;
         StartButton->setText(QStringLiteral("Start"));
@@ -116,19 +116,17 @@ void Tmain::StartButtonClick() {
         return;
     }
     if (!SAVEQUESTION()) return;
+    endSelections();
+    session_.startRun();
     m.RUNNING = true;
-    markers.setDefaults(TempChart->axis(chart::ChartWidget::BOTTOM_AXIS).max);
+    session_.markers().setDefaults(TempChart->axis(ChartWidget::BOTTOM_AXIS).max);
     StartButton->setText(QStringLiteral("Stop"));
     TempChartLineSeries.setVisible(true);
     TempChartLineSeries.clear();
-    for (chart::Series* hidden : std::initializer_list<chart::Series*>{
-             &BaseFuncSeries, &ChartConstantLine1, &ChartConstantLine2, &LinFuncSeries, &ExpFuncSeries})
+    for (chart::Series* hidden : std::initializer_list<chart::Series*>{&BaseFuncSeries, &LinFuncSeries, &ExpFuncSeries})
         hidden->setVisible(false);
-    m.DATANUM = 0;
-    m.recordedBlock = 0;
     send(QStringLiteral("START 1"));
     m.SAVEREQUEST = true;
-    analysis.clearDisplayFlags();
 }
 
 } // namespace gui

@@ -15,66 +15,62 @@ namespace gui {
 bool Tmain::SAVEFILEP() {
     const QString fileName = dialogs_.saveFile(settings.SAVEDIRECTORY);
     if (fileName.isEmpty()) return false;
-    const QString problem = core::writeMeasurementFile(fileName, settings.R, *measurement);
+    const QString problem = core::writeMeasurementFile(fileName, session_.R(), session_.measurement());
     if (!problem.isEmpty()) {
         dialogs_.message(problem);
         return false;
     }
-    measurement->SAVEREQUEST = false;
+    session_.measurement().SAVEREQUEST = false;
     return true;
 }
 
 // Offers to save an unsaved measurement before it is discarded. No discards it; false
 // when the user chose to save and the save did not complete, so the caller must not go on.
 bool Tmain::SAVEQUESTION() {
-    if (!measurement->SAVEREQUEST) return true;
+    if (!session_.measurement().SAVEREQUEST) return true;
     if (dialogs_.question(QStringLiteral("Save"), QStringLiteral("Measurement is not saved! Save?")) &&
         !SAVEFILEP())
         return false;
-    measurement->SAVEREQUEST = false;
+    session_.measurement().SAVEREQUEST = false;
     return true;
 }
 
 void Tmain::SaveButtonClick() { SAVEFILEP(); }
 
 void Tmain::RedrawButtonClick() {
-    if (measurement->RUNNING) return;
+    if (session_.measurement().RUNNING) return;
     if (!SAVEQUESTION()) return;
     const QString fileName = dialogs_.openFile(settings.SAVEDIRECTORY);
     if (fileName.isEmpty()) return;
-    for (chart::Series* series : std::initializer_list<chart::Series*>{
-             &BaseFuncSeries, &LinFuncSeries, &ExpFuncSeries, &ChartConstantLine1, &ChartConstantLine2})
-        series->setVisible(false);
-    analysis.clearDisplayFlags();
+    for (chart::Series* curve : std::initializer_list<chart::Series*>{&BaseFuncSeries, &LinFuncSeries, &ExpFuncSeries})
+        curve->setVisible(false);
     LOADDRAW(fileName);
 }
 
 void Tmain::LOADDRAW(const QString& fileName) {
-    const core::LoadResult loaded = core::readMeasurementFile(fileName, *measurement);
+    endSelections();
+    const core::LoadResult loaded = session_.load(fileName);
     if (!loaded.loaded) {
         dialogs_.message(loaded.problem);
         return;
     }
-    if (loaded.R) {
-        settings.R = *loaded.R;
-        REdit->setValue(settings.R);
-    }
+    if (loaded.R) REdit->setValue(session_.R());
 
     // An empty measurement keeps the ranges and read-outs of the chart as they are.
-    const bool empty = measurement->DATANUM == 0;
+    const bool empty = session_.measurement().DATANUM == 0;
     MINMAX();
     if (!empty) {
-        TimeEdit->setValue(core::TIMEMAX(*measurement));
-        TempChart->setAxisMax(chart::ChartWidget::BOTTOM_AXIS, TimeEdit->value());
+        TimeEdit->setValue(core::TIMEMAX(session_.measurement()));
+        TempChart->setAxisMax(ChartWidget::BOTTOM_AXIS, TimeEdit->value());
     }
-    markers.setDefaults(TempChart->axis(chart::ChartWidget::BOTTOM_AXIS).max);
+    session_.markers().setDefaults(TempChart->axis(ChartWidget::BOTTOM_AXIS).max);
     TempChartLineSeries.clear();
     REDRAW();
 
     if (EVALUEB && !empty) {
-        measurement->CURDATA = measurement->last();
-        showReadouts(measurement->CURDATA);
-        mtimeedit->setText("t=" + core::formatFixed(measurement->CURDATA.MTIME, 1) + " s");
+        session_.measurement().CURDATA = session_.measurement().last();
+        showReadouts(session_.measurement().CURDATA);
+        mtimeedit->setText("t=" + core::formatFixed(session_.measurement().CURDATA.MTIME, 1) + " s");
     }
     if (!loaded.problem.isEmpty()) dialogs_.message(loaded.problem);
 }

@@ -10,7 +10,7 @@ TEST(EvalArguments, AcceptedForms) {
          "--alpha-base", "0.05", "--json", "--picture", "out.jpg"});
     ASSERT_TRUE(parsed.request) << parsed.error.toStdString();
     const EvalRequest& r = *parsed.request;
-    EXPECT_EQ(r.file, "run.txt");
+    EXPECT_EQ(r.files, QStringList{"run.txt"});
     EXPECT_EQ(r.R, 4.7);
     EXPECT_EQ(r.intervals[0]->first, 10);
     EXPECT_EQ(r.intervals[2]->second, 6000);
@@ -25,7 +25,11 @@ TEST(EvalArguments, Refused) {
     const QStringList bad[] = {
         {},
         {"--json"},
-        {"a.txt", "b.txt"},
+        {"a.txt", "b.txt", "--picture", "out.png"},
+        {"a.txt", "b.txt", "--csv", "out.csv"},
+        {"a.txt", "--picture", "out.gif"},
+        {"a.txt", "--json", "--table"},
+        {"a.txt", "--R", "inf"},
         {"a.txt", "--R"},
         {"a.txt", "--R", "0"},
         {"a.txt", "--R", "-1"},
@@ -42,4 +46,25 @@ TEST(EvalArguments, Refused) {
         EXPECT_FALSE(parsed.request) << arguments.join(' ').toStdString();
         EXPECT_FALSE(parsed.error.isEmpty());
     }
+}
+
+TEST(EvalArguments, SeveralFilesHelpVersionAndExports) {
+    ParsedArguments parsed = parseEvalArguments({"a.txt", "b.txt", "--table", "--R=4.7", "--base", "-10:5"});
+    ASSERT_TRUE(parsed.request) << parsed.error.toStdString();
+    EXPECT_EQ(parsed.request->files, (QStringList{"a.txt", "b.txt"}));
+    EXPECT_TRUE(parsed.request->table);
+    EXPECT_EQ(parsed.request->R, 4.7);
+    EXPECT_EQ(parsed.request->intervals[0]->first, -10);
+
+    parsed = parseEvalArguments({"a.txt", "--csv", "out.csv", "--decimal-comma", "--picture", "OUT.PDF"});
+    ASSERT_TRUE(parsed.request) << parsed.error.toStdString();
+    EXPECT_EQ(parsed.request->csv, "out.csv");
+    EXPECT_TRUE(parsed.request->decimalComma);
+    EXPECT_EQ(parsed.request->picture, "OUT.PDF");
+
+    for (const QStringList& arguments : {QStringList{"-h"}, QStringList{"--help"}, QStringList{"a.txt", "--help"}})
+        EXPECT_TRUE(parseEvalArguments(arguments).request->help) << arguments.join(' ').toStdString();
+    for (const QStringList& arguments : {QStringList{"-v"}, QStringList{"--version"}})
+        EXPECT_TRUE(parseEvalArguments(arguments).request->version);
+    EXPECT_TRUE(evalHelpText().startsWith("Usage: warmbox-eval [options] FILE..."));
 }

@@ -133,3 +133,88 @@ TEST(EvalTool, MessagesAndExitCodes) {
     const EvalRun withR = runEval({calibration, "--R", "9.2", "--json"});
     EXPECT_EQ(json(withR)["R"].toDouble(), 9.2);
 }
+
+TEST(EvalTool, HelpAndVersion) {
+    for (const char* flag : {"-h", "--help"}) {
+        const EvalRun help = runEval({flag});
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_TRUE(help.out.startsWith("Usage: warmbox-eval [options] FILE...")) << help.out.toStdString();
+        for (const char* option : {"--base", "--json", "--table", "--csv", "--decimal-comma", "--picture"})
+            EXPECT_TRUE(help.out.contains(option)) << option;
+    }
+    for (const char* flag : {"-v", "--version"}) {
+        const EvalRun version = runEval({flag});
+        EXPECT_EQ(version.exitCode, 0);
+        EXPECT_EQ(version.out, "warmbox-eval " WARMBOX_VERSION "\n");
+    }
+}
+
+// A class's worth of files: each in a fresh session, a bad file gives its message and its
+// row, and the others go on.
+TEST(EvalTool, SeveralFilesAsJsonLinesAndTable) {
+    const QStringList files = {calibration, "examples/none.txt", calibration};
+    const EvalRun lines = runEval(files + calibrationSteps + QStringList{"--json"});
+    EXPECT_EQ(lines.exitCode, 1) << "one file gave a message";
+    const QList<QByteArray> objects = lines.out.trimmed().split('\n');
+    ASSERT_EQ(objects.size(), 3);
+    const QJsonObject first = QJsonDocument::fromJson(objects[0]).object();
+    const QJsonObject third = QJsonDocument::fromJson(objects[2]).object();
+    EXPECT_EQ(first["file"].toString(), calibration);
+    EXPECT_EQ(first["C_P"].toDouble(), third["C_P"].toDouble()) << "fresh session per file";
+    EXPECT_EQ(first["ALPHA_BASE"].toDouble(), third["ALPHA_BASE"].toDouble());
+    EXPECT_TRUE(QJsonDocument::fromJson(objects[1]).object()["messages"].toArray()[0].toString().contains("none.txt"));
+
+    const EvalRun table = runEval(files + calibrationSteps + QStringList{"--table"});
+    const QList<QByteArray> rows = table.out.split('\n');
+    ASSERT_GE(rows.size(), 4);
+    EXPECT_TRUE(rows[0].startsWith("file,")) << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].contains(",C_P,") && rows[0].trimmed().endsWith(",messages"));
+    EXPECT_TRUE(rows[1].startsWith(calibration.toUtf8() + ","));
+    EXPECT_TRUE(rows[2].contains("none.txt"));
+    EXPECT_EQ(rows[1], rows[3]);
+    EXPECT_EQ(runEval({calibration, calibration, "--json"}).exitCode, 0);
+}
+
+TEST(EvalTool, MeasurementAsCsv) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("run.csv");
+    ASSERT_EQ(runEval({sample, "--csv", out}).exitCode, 0);
+    QFile csv(out);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = csv.readAll().split('\n');
+    EXPECT_EQ(rows[0], "time_s,T_C,T_out_C,T_heater_C,U_V\r");
+    EXPECT_EQ(rows.size(), 4000 + 2) << "header, 4000 samples, and the empty rest after the last CR LF";
+    EXPECT_EQ(rows[1].count(','), 4);
+
+    ASSERT_EQ(runEval({sample, "--csv", out, "--decimal-comma"}).exitCode, 0);
+    csv.close();
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> comma = csv.readAll().split('\n');
+    EXPECT_EQ(comma[0], "time_s;T_C;T_out_C;T_heater_C;U_V\r");
+    EXPECT_EQ(comma[1].count(';'), 4);
+    EXPECT_FALSE(comma[1].contains('.'));
+}
+
+TEST(EvalTool, PictureFormatsByExtension) {
+    QTemporaryDir dir;
+    const QStringList steps = {calibration, "--base", "50:550", "--linear", "620:880"};
+    for (const QString name : {"c.jpg", "c.jpeg", "c.png"}) {
+        ASSERT_EQ(runEval(steps + QStringList{"--picture", dir.filePath(name)}).exitCode, 0) << name.toStdString();
+        const QImage picture(dir.filePath(name));
+        EXPECT_EQ(picture.size(), QSize(655, 448)) << name.toStdString();
+    }
+    ASSERT_EQ(runEval(steps + QStringList{"--picture", dir.filePath("c.svg")}).exitCode, 0);
+    QFile svg(dir.filePath("c.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray svgText = svg.readAll();
+    EXPECT_TRUE(svgText.contains("<svg")) << "a vector drawing";
+    EXPECT_TRUE(svgText.contains("Temp")) << "with its axis titles as text";
+    ASSERT_EQ(runEval(steps + QStringList{"--picture", dir.filePath("c.pdf")}).exitCode, 0);
+    QFile pdf(dir.filePath("c.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+
+    const EvalRun gif = runEval(steps + QStringList{"--picture", dir.filePath("c.gif")});
+    EXPECT_EQ(gif.exitCode, 2);
+    EXPECT_TRUE(gif.err.contains(".gif"));
+}

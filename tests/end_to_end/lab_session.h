@@ -56,7 +56,7 @@ public:
         window->Timer1->stop();
     }
 
-    core::Measurement& measurement() { return *window->measurement; }
+    core::Measurement& measurement() { return window->session().measurement(); }
 
     // "Save" into the scratch directory; the path of the file.
     QString save(const QString& name) {

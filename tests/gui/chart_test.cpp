@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-using chart = gui::chart::ChartWidget;
+using Chart = gui::ChartWidget;
 
 namespace {
 
@@ -20,19 +20,19 @@ void typeAndEnter(gui::FloatSpinEdit* edit, const QString& text) {
 
 TEST_F(MainWindowTest, ChartStartsWithItsRangesAndHiddenCurves) {
     gui::Tmain& w = start();
-    EXPECT_EQ(w.TempChart->axis(chart::LEFT_AXIS).title, "Temp [°C]");
-    EXPECT_EQ(w.TempChart->axis(chart::LEFT_AXIS).min, 20);
-    EXPECT_EQ(w.TempChart->axis(chart::LEFT_AXIS).max, 35);
-    EXPECT_EQ(w.TempChart->axis(chart::BOTTOM_AXIS).title, "Time [s]");
-    EXPECT_EQ(w.TempChart->axis(chart::BOTTOM_AXIS).min, 0);
-    EXPECT_EQ(w.TempChart->axis(chart::BOTTOM_AXIS).max, 2000);
-    EXPECT_EQ(w.TempChart->axis(chart::LEFT_AXIS).maxMarkSpacing, 100);
+    EXPECT_EQ(w.TempChart->axis(Chart::LEFT_AXIS).title, "Temp [°C]");
+    EXPECT_EQ(w.TempChart->axis(Chart::LEFT_AXIS).min, 20);
+    EXPECT_EQ(w.TempChart->axis(Chart::LEFT_AXIS).max, 35);
+    EXPECT_EQ(w.TempChart->axis(Chart::BOTTOM_AXIS).title, "Time [s]");
+    EXPECT_EQ(w.TempChart->axis(Chart::BOTTOM_AXIS).min, 0);
+    EXPECT_EQ(w.TempChart->axis(Chart::BOTTOM_AXIS).max, 2000);
+    EXPECT_EQ(w.TempChart->axis(Chart::LEFT_AXIS).maxMarkSpacing, 100);
     EXPECT_TRUE(w.TempChartLineSeries.isVisible());
-    for (const gui::chart::Series* hidden : {static_cast<gui::chart::Series*>(&w.ChartConstantLine1),
-                                             static_cast<gui::chart::Series*>(&w.ChartConstantLine2),
-                                             static_cast<gui::chart::Series*>(&w.LinFuncSeries),
-                                             static_cast<gui::chart::Series*>(&w.ExpFuncSeries),
-                                             static_cast<gui::chart::Series*>(&w.BaseFuncSeries)})
+    for (const chart::Series* hidden : {static_cast<chart::Series*>(&w.ChartConstantLine1),
+                                             static_cast<chart::Series*>(&w.ChartConstantLine2),
+                                             static_cast<chart::Series*>(&w.LinFuncSeries),
+                                             static_cast<chart::Series*>(&w.ExpFuncSeries),
+                                             static_cast<chart::Series*>(&w.BaseFuncSeries)})
         EXPECT_FALSE(hidden->isVisible());
     EXPECT_EQ(w.ChartConstantLine1.position(), 10);
     EXPECT_EQ(w.ChartConstantLine2.position(), 200);
@@ -56,22 +56,22 @@ TEST_F(MainWindowTest, CrossedTemperatureBoundsYield) {
         w.TempminEdit->setValue(c.min);
         w.TempmaxEdit->setValue(c.max);
         typeAndEnter(c.editMax ? w.TempmaxEdit : w.TempminEdit, c.typed);
-        EXPECT_DOUBLE_EQ(w.TempChart->axis(chart::LEFT_AXIS).min, c.axisMin) << c.name;
-        EXPECT_DOUBLE_EQ(w.TempChart->axis(chart::LEFT_AXIS).max, c.axisMax) << c.name;
-        EXPECT_EQ(w.TempminEdit->value(), w.TempChart->axis(chart::LEFT_AXIS).min) << c.name;
+        EXPECT_DOUBLE_EQ(w.TempChart->axis(Chart::LEFT_AXIS).min, c.axisMin) << c.name;
+        EXPECT_DOUBLE_EQ(w.TempChart->axis(Chart::LEFT_AXIS).max, c.axisMax) << c.name;
+        EXPECT_EQ(w.TempminEdit->value(), w.TempChart->axis(Chart::LEFT_AXIS).min) << c.name;
     }
 }
 
 TEST_F(MainWindowTest, TypingAloneChangesNeitherAxisNorPoints) {
     gui::Tmain& w = start();
     reload(measurementFile(10));
-    const double min = w.TempChart->axis(chart::LEFT_AXIS).min;
+    const double min = w.TempChart->axis(Chart::LEFT_AXIS).min;
     w.TempminEdit->lineEdit()->clear();
     QTest::keyClicks(w.TempminEdit, "20.5");
-    EXPECT_EQ(w.TempChart->axis(chart::LEFT_AXIS).min, min);
+    EXPECT_EQ(w.TempChart->axis(Chart::LEFT_AXIS).min, min);
     EXPECT_EQ(w.TempChartLineSeries.count(), 10);
     QTest::mouseClick(w.TempminEdit->lineEdit(), Qt::LeftButton); // a mouse release applies it
-    EXPECT_EQ(w.TempChart->axis(chart::LEFT_AXIS).min, 20.5);
+    EXPECT_EQ(w.TempChart->axis(Chart::LEFT_AXIS).min, 20.5);
     EXPECT_EQ(w.TempChartLineSeries.count(), 6);
 }
 
@@ -85,18 +85,18 @@ TEST_F(MainWindowTest, WideningTheRangesPlotsHiddenSamples) {
     typeAndEnter(w.TempmaxEdit, "40");
     typeAndEnter(w.TimeEdit, "3000");
     EXPECT_EQ(w.TempChartLineSeries.count(), 10);
-    EXPECT_EQ(w.TempChart->axis(chart::BOTTOM_AXIS).max, 3000);
-    EXPECT_DOUBLE_EQ(w.markers.TEXP1, 300);
-    EXPECT_DOUBLE_EQ(w.markers.TEXP2, 2700);
-    EXPECT_DOUBLE_EQ(w.markers.TINT1, 300);
+    EXPECT_EQ(w.TempChart->axis(Chart::BOTTOM_AXIS).max, 3000);
+    EXPECT_DOUBLE_EQ(w.session().markers().TEXP1, 300);
+    EXPECT_DOUBLE_EQ(w.session().markers().TEXP2, 2700);
+    EXPECT_DOUBLE_EQ(w.session().markers().TINT1, 300);
 }
 
 TEST_F(MainWindowTest, ReloadedTemperaturesBeyondTheEditLimitsAreHeld) {
     gui::Tmain& w = start();
     reload(writeFile("hot.txt", "R= 4.6\r\n%\r\n1 25 20 30 0\r\n2 45 20 30 0\r\n3 5 20 30 0\r\n"));
     EXPECT_EQ(w.TempmaxEdit->value(), 40);
-    EXPECT_EQ(w.TempChart->axis(chart::LEFT_AXIS).max, 40);
-    EXPECT_EQ(w.TempChart->axis(chart::LEFT_AXIS).min, 10);
+    EXPECT_EQ(w.TempChart->axis(Chart::LEFT_AXIS).max, 40);
+    EXPECT_EQ(w.TempChart->axis(Chart::LEFT_AXIS).min, 10);
     EXPECT_EQ(w.TempChartLineSeries.count(), 1) << "only the sample at 25 °C lies inside";
 }
 

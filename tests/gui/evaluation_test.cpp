@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QTest>
 
-using chart = gui::chart::ChartWidget;
+using Chart = gui::ChartWidget;
 
 namespace {
 
@@ -47,9 +47,9 @@ TEST_F(MainWindowTest, TwoPressProtocolOfFitBase) {
     w.FitbaseButtonClick();
     EXPECT_EQ(w.FitbaseButton->text(), "Fit base");
     EXPECT_EQ(w.FitbaseButton->faceColor(), gui::clSilver);
-    EXPECT_EQ(w.analysis.N0, 2);
-    EXPECT_EQ(w.analysis.N1, 11);
-    EXPECT_NEAR(w.analysis.A0, 0.01, 1e-9);
+    EXPECT_EQ(w.session().analysis().N0, 2);
+    EXPECT_EQ(w.session().analysis().N1, 11);
+    EXPECT_NEAR(w.session().analysis().A0, 0.01, 1e-9);
     EXPECT_TRUE(w.BaseFuncSeries.isVisible());
     EXPECT_TRUE(w.ChartConstantLine1.isVisible()) << "the markers stay";
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -96,7 +96,7 @@ TEST_F(MainWindowTest, FailedFitShowsAMessageAndKeepsTheResults) {
     w.FitbaseButtonClick();
     EXPECT_EQ(dialogs.messages, QStringList{"The interval holds too few samples for this fit!"});
     EXPECT_FALSE(w.BaseFuncSeries.isVisible());
-    EXPECT_FALSE(w.analysis.BASEDONE);
+    EXPECT_FALSE(w.session().analysis().BASEDONE);
     EXPECT_EQ(w.FitbaseButton->text(), "Fit base");
 }
 
@@ -120,18 +120,18 @@ TEST_F(MainWindowTest, CalibrationAndIntegralOfTheExamples) {
     EXPECT_FALSE(w.BaseFuncSeries.isVisible()) << "each first press hides the curves";
 
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/sample.txt"));
-    const double axisMax = w.TempChart->axis(chart::LEFT_AXIS).max;
+    const double axisMax = w.TempChart->axis(Chart::LEFT_AXIS).max;
     w.IntButtonClick();
-    EXPECT_DOUBLE_EQ(w.ChartConstantLine1.position(), w.markers.TINT1);
+    EXPECT_DOUBLE_EQ(w.ChartConstantLine1.position(), w.session().markers().TINT1);
     w.ChartConstantLine1.setPosition(550);
     w.ChartConstantLine2.setPosition(4000);
     w.IntButtonClick();
-    EXPECT_NEAR(w.analysis.Q, 600, 0.05 * 600);
-    EXPECT_DOUBLE_EQ(w.TempChart->axis(chart::LEFT_AXIS).max, axisMax + 0.001);
+    EXPECT_NEAR(w.session().analysis().Q, 600, 0.05 * 600);
+    EXPECT_DOUBLE_EQ(w.TempChart->axis(Chart::LEFT_AXIS).max, axisMax + 0.001);
     w.IntButtonClick();
     w.IntButtonClick();
-    EXPECT_DOUBLE_EQ(w.TempChart->axis(chart::LEFT_AXIS).max, axisMax + 0.002);
-    EXPECT_EQ(w.markers.TINT1, 550);
+    EXPECT_DOUBLE_EQ(w.TempChart->axis(Chart::LEFT_AXIS).max, axisMax + 0.002);
+    EXPECT_EQ(w.session().markers().TINT1, 550);
 }
 
 TEST_F(MainWindowTest, ResultTextIsDrawnAtItsPlace) {
@@ -140,7 +140,7 @@ TEST_F(MainWindowTest, ResultTextIsDrawnAtItsPlace) {
     const QImage empty = w.TempChart->renderImage();
     EXPECT_EQ(bluePixels(empty, {0, 0, 655, 448}), 0);
 
-    w.analysis.LINFITB = true;
+    w.session().analysis().LINFITB = true;
     const QImage text = w.TempChart->renderImage();
     EXPECT_GT(bluePixels(text, {100, 20, 200, 15}), 20) << "left column from (100, 20)";
     EXPECT_GT(bluePixels(text, {437, 20, 150, 15}), 20) << "right column from x = 100 + 655 / 2 + 10";
@@ -153,7 +153,7 @@ TEST_F(MainWindowTest, SaveImageWritesNumberedPicturesOfTheChart) {
     gui::Tmain& w = start();
     w.Timer1Timer();
     reload(measurementFile(100));
-    w.analysis.BASEFITB = true;
+    w.session().analysis().BASEFITB = true;
     w.SaveimageButtonClick();
     w.SaveimageButtonClick();
     EXPECT_EQ(w.IMAGENUM, 2);
@@ -178,10 +178,10 @@ TEST_F(MainWindowTest, SaveImageWritesNumberedPicturesOfTheChart) {
 TEST_F(MainWindowTest, CommaLocaleResultText) {
     if (QLocale::system().decimalPoint() != ",") GTEST_SKIP() << "needs a decimal-comma locale";
     gui::Tmain& w = start();
-    w.analysis.A0 = 0.0012346;
-    EXPECT_EQ(core::resultText(w.analysis).size(), 0u);
-    w.analysis.BASEFITB = true;
-    EXPECT_EQ(core::resultText(w.analysis)[0].pieces[2], "0,001235 °C/s");
+    w.session().analysis().A0 = 0.0012346;
+    EXPECT_EQ(core::resultText(w.session().analysis()).size(), 0u);
+    w.session().analysis().BASEFITB = true;
+    EXPECT_EQ(core::resultText(w.session().analysis())[0].pieces[2], "0,001235 °C/s");
 }
 
 // The running number starts again with each start; names that a picture of an earlier

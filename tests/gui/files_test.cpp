@@ -6,21 +6,21 @@
 #include <QLineEdit>
 #include <QLocale>
 
-using chart = gui::chart::ChartWidget;
+using Chart = gui::ChartWidget;
 
 TEST_F(MainWindowTest, ReloadShowsTheWholeMeasurement) {
     gui::Tmain& w = start();
     const QString path = measurementFile(3);
     reload(path);
     EXPECT_EQ(dialogs.log, QStringList{"open: " + dir.path() + "/measures/"});
-    EXPECT_EQ(w.measurement->DATANUM, 3);
+    EXPECT_EQ(w.session().measurement().DATANUM, 3);
     EXPECT_EQ(w.TempChartLineSeries.count(), 3) << "the newest sample is plotted too";
     EXPECT_DOUBLE_EQ(w.TimeEdit->value(), 31.5);
-    EXPECT_DOUBLE_EQ(w.TempChart->axis(chart::BOTTOM_AXIS).max, 31.5);
-    EXPECT_DOUBLE_EQ(w.markers.TEXP1, 3.15);
-    EXPECT_DOUBLE_EQ(w.markers.TINT2, 0.9 * 31.5);
-    EXPECT_DOUBLE_EQ(w.TempChart->axis(chart::LEFT_AXIS).min, 20.0);
-    EXPECT_DOUBLE_EQ(w.TempChart->axis(chart::LEFT_AXIS).max, 20.4);
+    EXPECT_DOUBLE_EQ(w.TempChart->axis(Chart::BOTTOM_AXIS).max, 31.5);
+    EXPECT_DOUBLE_EQ(w.session().markers().TEXP1, 3.15);
+    EXPECT_DOUBLE_EQ(w.session().markers().TINT2, 0.9 * 31.5);
+    EXPECT_DOUBLE_EQ(w.TempChart->axis(Chart::LEFT_AXIS).min, 20.0);
+    EXPECT_DOUBLE_EQ(w.TempChart->axis(Chart::LEFT_AXIS).max, 20.4);
     EXPECT_EQ(w.T->text(), "T=20.300 °C");
     EXPECT_EQ(w.T0Edit->text(), "T_out=19.500 °C");
     EXPECT_EQ(w.Tempheater->text(), "T heater=25.000 °C");
@@ -28,7 +28,7 @@ TEST_F(MainWindowTest, ReloadShowsTheWholeMeasurement) {
     EXPECT_EQ(w.poweredit->text(), "U_power=0.000 V");
     EXPECT_EQ(w.TimeEditbox->text(), "t=30.0 s");
     EXPECT_EQ(w.mtimeedit->text(), "t=30.0 s");
-    EXPECT_EQ(w.measurement->CURDATA.MTIME, 30.0);
+    EXPECT_EQ(w.session().measurement().CURDATA.MTIME, 30.0);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -46,34 +46,34 @@ TEST_F(MainWindowTest, ReloadHidesCurvesAndClearsDisplayFlags) {
     gui::Tmain& w = start();
     w.BaseFuncSeries.setVisible(true);
     w.ChartConstantLine1.setVisible(true);
-    w.analysis.BASEFITB = w.analysis.INTB = true;
-    w.analysis.BASEDONE = true;
+    w.session().analysis().BASEFITB = w.session().analysis().INTB = true;
+    w.session().analysis().BASEDONE = true;
     reload(measurementFile(4));
     EXPECT_FALSE(w.BaseFuncSeries.isVisible());
     EXPECT_FALSE(w.ChartConstantLine1.isVisible());
-    EXPECT_FALSE(w.analysis.BASEFITB);
-    EXPECT_FALSE(w.analysis.INTB);
-    EXPECT_TRUE(w.analysis.BASEDONE) << "done flags survive a reload";
+    EXPECT_FALSE(w.session().analysis().BASEFITB);
+    EXPECT_FALSE(w.session().analysis().INTB);
+    EXPECT_TRUE(w.session().analysis().BASEDONE) << "done flags survive a reload";
 }
 
 TEST_F(MainWindowTest, ReloadSetsResistanceOnlyFromAPositiveNumber) {
     gui::Tmain& w = start();
     reload(writeFile("r.txt", "R= 12.500\r\n%\r\n1 20 19 25 0\r\n"));
-    EXPECT_EQ(w.settings.R, 12.5);
+    EXPECT_EQ(w.session().R(), 12.5);
     EXPECT_EQ(w.REdit->value(), 10) << "the edit limits what it shows, R keeps the value read";
     reload(writeFile("r0.txt", "R= 0.000\r\n%\r\n1 20 19 25 0\r\n"));
-    EXPECT_EQ(w.settings.R, 12.5);
+    EXPECT_EQ(w.session().R(), 12.5);
 }
 
 TEST_F(MainWindowTest, EmptyMeasurementKeepsRangesAndReadouts) {
     gui::Tmain& w = start();
     reload(measurementFile(3));
     reload(writeFile("empty.txt", "R= 4.600\r\n%Time\r\n"));
-    EXPECT_EQ(w.measurement->DATANUM, 0);
+    EXPECT_EQ(w.session().measurement().DATANUM, 0);
     EXPECT_EQ(w.TempChartLineSeries.count(), 0);
-    EXPECT_DOUBLE_EQ(w.TempChart->axis(chart::LEFT_AXIS).min, 20.0);
-    EXPECT_DOUBLE_EQ(w.TempChart->axis(chart::LEFT_AXIS).max, 20.4);
-    EXPECT_DOUBLE_EQ(w.TempChart->axis(chart::BOTTOM_AXIS).max, 31.5);
+    EXPECT_DOUBLE_EQ(w.TempChart->axis(Chart::LEFT_AXIS).min, 20.0);
+    EXPECT_DOUBLE_EQ(w.TempChart->axis(Chart::LEFT_AXIS).max, 20.4);
+    EXPECT_DOUBLE_EQ(w.TempChart->axis(Chart::BOTTOM_AXIS).max, 31.5);
     EXPECT_EQ(w.T->text(), "T=20.300 °C");
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
@@ -82,14 +82,14 @@ TEST_F(MainWindowTest, MalformedFilesAreReported) {
     gui::Tmain& w = start();
     const QString bad = writeFile("bad.txt", "R= 4.600\r\n%\r\n10 20 19 25 0\r\n20 21\r\n30 22 19 25 0\r\n");
     reload(bad);
-    EXPECT_EQ(w.measurement->DATANUM, 1);
+    EXPECT_EQ(w.session().measurement().DATANUM, 1);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(bad));
     EXPECT_TRUE(dialogs.messages[0].contains("Line 4"));
 
     reload(dir.filePath("nothing.txt"));
     EXPECT_EQ(dialogs.messages.size(), 2);
-    EXPECT_EQ(w.measurement->DATANUM, 1) << "a file that cannot be opened changes nothing";
+    EXPECT_EQ(w.session().measurement().DATANUM, 1) << "a file that cannot be opened changes nothing";
 }
 
 TEST_F(MainWindowTest, CancelledReloadChangesNothing) {
@@ -97,14 +97,14 @@ TEST_F(MainWindowTest, CancelledReloadChangesNothing) {
     reload(measurementFile(3));
     w.BaseFuncSeries.setVisible(true);
     w.RedrawButtonClick(); // no answer: the open dialog is cancelled
-    EXPECT_EQ(w.measurement->DATANUM, 3);
+    EXPECT_EQ(w.session().measurement().DATANUM, 3);
     EXPECT_TRUE(w.BaseFuncSeries.isVisible());
 }
 
 TEST_F(MainWindowTest, ReloadDuringARunDoesNothing) {
     gui::Tmain& w = start();
-    w.measurement->RUNNING = true;
-    w.measurement->SAVEREQUEST = true;
+    w.session().measurement().RUNNING = true;
+    w.session().measurement().SAVEREQUEST = true;
     w.RedrawButtonClick();
     EXPECT_TRUE(dialogs.log.isEmpty());
 }
@@ -126,13 +126,13 @@ TEST_F(MainWindowTest, SaveQuestionPaths) {
     for (const Case& c : cases) {
         gui::Tmain& w = start();
         dialogs.log.clear();
-        w.measurement->SAVEREQUEST = true;
+        w.session().measurement().SAVEREQUEST = true;
         dialogs.questionAnswers = {c.answer};
         dialogs.saveAnswers = {c.saveTo.isEmpty() ? QString() : dir.filePath(c.saveTo)};
         dialogs.openAnswers = {measurementFile(2)};
         w.RedrawButtonClick();
-        EXPECT_EQ(w.measurement->DATANUM == 2, c.reloads) << c.name;
-        EXPECT_EQ(w.measurement->SAVEREQUEST, c.stillUnsaved) << c.name;
+        EXPECT_EQ(w.session().measurement().DATANUM == 2, c.reloads) << c.name;
+        EXPECT_EQ(w.session().measurement().SAVEREQUEST, c.stillUnsaved) << c.name;
         EXPECT_EQ(dialogs.log[0], "question: Save: Measurement is not saved! Save?") << c.name;
         dialogs.openAnswers.clear();
     }
@@ -141,23 +141,23 @@ TEST_F(MainWindowTest, SaveQuestionPaths) {
 TEST_F(MainWindowTest, SaveButtonKeepsUnsavedStateUnlessTheFileIsWritten) {
     gui::Tmain& w = start();
     reload(measurementFile(2));
-    w.measurement->SAVEREQUEST = true;
+    w.session().measurement().SAVEREQUEST = true;
     w.SaveButtonClick(); // cancelled
-    EXPECT_TRUE(w.measurement->SAVEREQUEST);
+    EXPECT_TRUE(w.session().measurement().SAVEREQUEST);
     dialogs.saveAnswers.push_back(dir.filePath("no/such/dir.txt"));
     w.SaveButtonClick();
-    EXPECT_TRUE(w.measurement->SAVEREQUEST);
+    EXPECT_TRUE(w.session().measurement().SAVEREQUEST);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains("no/such/dir.txt"));
     dialogs.saveAnswers.push_back(dir.filePath("ok.txt"));
     w.SaveButtonClick();
-    EXPECT_FALSE(w.measurement->SAVEREQUEST);
+    EXPECT_FALSE(w.session().measurement().SAVEREQUEST);
 }
 
 TEST_F(MainWindowTest, TooLongFileLoadsTheFirstSamples) {
     gui::Tmain& w = start();
     reload(measurementFile(20005, "long.txt"));
-    EXPECT_EQ(w.measurement->DATANUM, 20000);
+    EXPECT_EQ(w.session().measurement().DATANUM, 20000);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains("20000"));
 }
@@ -182,7 +182,7 @@ TEST_F(MainWindowTest, SaveOnAFullDiskKeepsTheOldFileAndTheQuestion) {
     const QString target = measurementFile(5, "target.txt");
     const QByteArray before = readFile(target);
     reload(measurementFile(300, "long.txt"));
-    w.measurement->SAVEREQUEST = true;
+    w.session().measurement().SAVEREQUEST = true;
     core::setWriteFailureAfterBytes(4096);
     dialogs.saveAnswers.push_back(target);
     w.SaveButtonClick();
@@ -190,7 +190,7 @@ TEST_F(MainWindowTest, SaveOnAFullDiskKeepsTheOldFileAndTheQuestion) {
     EXPECT_EQ(readFile(target), before);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(target));
-    EXPECT_TRUE(w.measurement->SAVEREQUEST);
+    EXPECT_TRUE(w.session().measurement().SAVEREQUEST);
     w.QuitButtonClick();
     EXPECT_TRUE(dialogs.log.last().startsWith("question: Save"));
 }

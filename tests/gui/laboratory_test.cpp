@@ -61,7 +61,7 @@ TEST_F(MainWindowTest, PollCycleOfFourTicks) {
     EXPECT_EQ(w.T0Edit->text(), "T_out=20.125 °C");
     EXPECT_EQ(w.poweredit->text(), "U_power=12.000 V");
     EXPECT_EQ(w.TimeEditbox->text(), "t=1.0 s");
-    EXPECT_EQ(w.measurement->CURDATA.T_TARGET, 18);
+    EXPECT_EQ(w.session().measurement().CURDATA.T_TARGET, 18);
     tick(2);
     EXPECT_EQ(instrument->commands.size(), 1) << "phases 2 and 3 rest";
     tick();
@@ -83,8 +83,8 @@ TEST_F(MainWindowTest, GarbledBlockIsRejectedWhole) {
     EXPECT_EQ(w.device.TIMEPOINTER, 0);
     EXPECT_EQ(instrument->commands, QStringList(4, "GETDATA")) << "each rejection asks again on the next tick";
     tick(4);
-    EXPECT_EQ(w.measurement->DATANUM, 1);
-    for (int i = 1; i <= w.measurement->DATANUM; ++i) EXPECT_NE(w.measurement->DATA_LIST[i].T, 0.0);
+    EXPECT_EQ(w.session().measurement().DATANUM, 1);
+    for (int i = 1; i <= w.session().measurement().DATANUM; ++i) EXPECT_NE(w.session().measurement().DATA_LIST[i].T, 0.0);
     EXPECT_EQ(w.TimeEditbox->text(), "t=2.0 s");
 }
 
@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, RepeatedBlocksAndStrayLines) {
     tick(4 * 2);
     EXPECT_EQ(w.TimeEditbox->text(), "t=4.0 s");
     QList<double> times;
-    for (int i = 1; i <= w.measurement->DATANUM; ++i) times << w.measurement->DATA_LIST[i].MTIME;
+    for (int i = 1; i <= w.session().measurement().DATANUM; ++i) times << w.session().measurement().DATA_LIST[i].MTIME;
     EXPECT_EQ(times, (QList<double>{1, 2, 3})) << "no sample twice, none lost";
 }
 
@@ -111,9 +111,9 @@ TEST_F(MainWindowTest, SamplesAfterASaveAreNotLostAtQuit) {
     tick(4 * 3);
     dialogs.saveAnswers.push_back(dir.filePath("early.txt"));
     w.SaveButtonClick();
-    EXPECT_FALSE(w.measurement->SAVEREQUEST);
+    EXPECT_FALSE(w.session().measurement().SAVEREQUEST);
     tick(4 * 2);
-    EXPECT_TRUE(w.measurement->SAVEREQUEST);
+    EXPECT_TRUE(w.session().measurement().SAVEREQUEST);
     w.QuitButtonClick();
     EXPECT_TRUE(dialogs.log.last().startsWith("question: Save")) << dialogs.log.join('\n').toStdString();
 }
@@ -194,7 +194,7 @@ TEST_F(MainWindowTest, OutputVoltageOnlyDuringARun) {
 
     w.StartButtonClick();
     tick(6); // CURDATA holds the block of 2 s
-    const double switchedOnAt = w.measurement->CURDATA.MTIME;
+    const double switchedOnAt = w.session().measurement().CURDATA.MTIME;
     instrument->commands.clear();
     w.UoutButtonClick();
     EXPECT_EQ(instrument->commands, (QStringList{"UOUT 1.000", "UOUTSTART 1"}));
@@ -202,7 +202,7 @@ TEST_F(MainWindowTest, OutputVoltageOnlyDuringARun) {
     EXPECT_EQ(w.device.MTIME_0, switchedOnAt);
 
     tick(8);
-    EXPECT_DOUBLE_EQ(w.device.MTIME, w.measurement->last().MTIME - switchedOnAt);
+    EXPECT_DOUBLE_EQ(w.device.MTIME, w.session().measurement().last().MTIME - switchedOnAt);
     EXPECT_EQ(w.mtimeedit->text(), "t=" + QString::number(w.device.MTIME, 'f', 3) + " s");
 
     w.StartButtonClick(); // stopping leaves the output on
@@ -220,16 +220,16 @@ TEST_F(MainWindowTest, RunRecordsEachBlockOnce) {
     w.StartButtonClick();
     EXPECT_EQ(w.StartButton->text(), "Stop");
     EXPECT_EQ(instrument->commands, QStringList{"START 1"});
-    EXPECT_TRUE(w.measurement->SAVEREQUEST);
+    EXPECT_TRUE(w.session().measurement().SAVEREQUEST);
     tick(4 * 5);
-    ASSERT_EQ(w.measurement->DATANUM, 5) << "one sample per poll cycle";
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(w.measurement->DATA_LIST[i].MTIME, i);
+    ASSERT_EQ(w.session().measurement().DATANUM, 5) << "one sample per poll cycle";
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(w.session().measurement().DATA_LIST[i].MTIME, i);
     EXPECT_EQ(w.TempChartLineSeries.count(), 5) << "each sample is plotted as it arrives";
     w.StartButtonClick();
     EXPECT_EQ(w.StartButton->text(), "Start");
     EXPECT_EQ(instrument->commands.last(), "START 0");
     tick(8);
-    EXPECT_EQ(w.measurement->DATANUM, 5) << "stopped: nothing more is recorded";
+    EXPECT_EQ(w.session().measurement().DATANUM, 5) << "stopped: nothing more is recorded";
 }
 
 TEST_F(MainWindowTest, RejectedBlocksDuringARunAreNotRecordedAgain) {
@@ -240,19 +240,19 @@ TEST_F(MainWindowTest, RejectedBlocksDuringARunAreNotRecordedAgain) {
     tick(3 * 2); // three requests, each answered with a rejected block
     tick(4 * 2);
     std::set<double> times;
-    for (int i = 1; i <= w.measurement->DATANUM; ++i) times.insert(w.measurement->DATA_LIST[i].MTIME);
-    EXPECT_EQ(static_cast<int>(times.size()), w.measurement->DATANUM) << "no sample twice";
-    EXPECT_EQ(w.measurement->DATANUM, 2);
+    for (int i = 1; i <= w.session().measurement().DATANUM; ++i) times.insert(w.session().measurement().DATA_LIST[i].MTIME);
+    EXPECT_EQ(static_cast<int>(times.size()), w.session().measurement().DATANUM) << "no sample twice";
+    EXPECT_EQ(w.session().measurement().DATANUM, 2);
 }
 
 TEST_F(MainWindowTest, FullBufferKeepsReplacingTheNewestSample) {
     gui::Tmain& w = startLab();
     w.StartButtonClick();
-    w.measurement->DATANUM = 19997;
+    w.session().measurement().DATANUM = 19997;
     tick(4 * 4); // records the blocks of 1 s, 2 s and 3 s
-    EXPECT_EQ(w.measurement->DATANUM, 19999);
-    EXPECT_EQ(w.measurement->DATA_LIST[19999].MTIME, 3);
-    EXPECT_EQ(w.measurement->DATA_LIST[19998].MTIME, 1);
+    EXPECT_EQ(w.session().measurement().DATANUM, 19999);
+    EXPECT_EQ(w.session().measurement().DATA_LIST[19999].MTIME, 3);
+    EXPECT_EQ(w.session().measurement().DATA_LIST[19998].MTIME, 1);
 }
 
 TEST_F(MainWindowTest, StartAsksToSaveTheLastMeasurement) {
@@ -263,13 +263,13 @@ TEST_F(MainWindowTest, StartAsksToSaveTheLastMeasurement) {
     instrument->commands.clear();
     dialogs.questionAnswers.push_back(true); // Yes, then Cancel
     w.StartButtonClick();
-    EXPECT_FALSE(w.measurement->RUNNING) << "the unsaved measurement is kept";
+    EXPECT_FALSE(w.session().measurement().RUNNING) << "the unsaved measurement is kept";
     EXPECT_TRUE(instrument->commands.isEmpty());
 
     dialogs.questionAnswers.push_back(false);
     w.StartButtonClick();
-    EXPECT_TRUE(w.measurement->RUNNING);
-    EXPECT_EQ(w.measurement->DATANUM, 0);
+    EXPECT_TRUE(w.session().measurement().RUNNING);
+    EXPECT_EQ(w.session().measurement().DATANUM, 0);
     EXPECT_EQ(instrument->commands, QStringList{"START 1"});
 }
 

@@ -105,15 +105,15 @@ TEST_F(MainWindowTest, EvaluationStartUp) {
     writeFile("param.dat", "4.7\n2.2\n");
     dialogs.directoryAnswers.push_back(dir.filePath("work"));
     gui::Tmain& w = start(true);
-    EXPECT_EQ(w.settings.R, 4.7);
+    EXPECT_EQ(w.session().R(), 4.7);
     EXPECT_EQ(w.REdit->value(), 4.7);
     EXPECT_TRUE(w.REdit->isVisible());
     EXPECT_TRUE(w.RButton->isVisible());
     EXPECT_EQ(w.settings.MAINPATH, dir.path() + "/");
     EXPECT_EQ(w.settings.SAVEDIRECTORY, dir.path() + "/measures/");
-    EXPECT_EQ(w.analysis.XX.size(), 20001);
-    EXPECT_EQ(w.analysis.XX[0].size(), 5);
-    EXPECT_EQ(w.analysis.B.size(), 5);
+    EXPECT_EQ(w.session().analysis().XX.size(), 20001);
+    EXPECT_EQ(w.session().analysis().XX[0].size(), 5);
+    EXPECT_EQ(w.session().analysis().B.size(), 5);
 
     QTest::qWait(400); // the one-shot housekeeping a quarter second after start
     EXPECT_FALSE(w.Timer1->isActive());
@@ -137,7 +137,7 @@ TEST_F(MainWindowTest, CancelledDirectoryChoiceKeepsTheDirectories) {
 TEST_F(MainWindowTest, LaboratoryStartUp) {
     writeFile("param.dat", "abc\n");
     gui::Tmain& w = start(false);
-    EXPECT_EQ(w.settings.R, 4.6) << "an unreadable parameter file gives the default in both modes";
+    EXPECT_EQ(w.session().R(), 4.6) << "an unreadable parameter file gives the default in both modes";
     EXPECT_FALSE(w.REdit->isVisible());
     EXPECT_FALSE(w.RButton->isVisible());
     w.Timer1Timer();
@@ -153,7 +153,7 @@ TEST_F(MainWindowTest, ParameterFileFallback) {
     for (const Case& c : cases) {
         writeFile("param.dat", c.contents);
         gui::Tmain& w = start(true);
-        EXPECT_EQ(w.settings.R, c.R) << c.contents;
+        EXPECT_EQ(w.session().R(), c.R) << c.contents;
         EXPECT_EQ(w.REdit->value(), std::min(c.R, 10.0)) << "the edit limits what it shows";
     }
 }
@@ -162,14 +162,14 @@ TEST_F(MainWindowTest, REditAppliesOnEnterOrMouseRelease) {
     gui::Tmain& w = start(true);
     w.REdit->lineEdit()->clear();
     QTest::keyClicks(w.REdit, "5.5");
-    EXPECT_EQ(w.settings.R, 4.6) << "typing alone does not change R";
+    EXPECT_EQ(w.session().R(), 4.6) << "typing alone does not change R";
     QTest::keyClick(w.REdit, Qt::Key_Return);
-    EXPECT_EQ(w.settings.R, 5.5);
+    EXPECT_EQ(w.session().R(), 5.5);
 
     w.REdit->lineEdit()->clear();
     QTest::keyClicks(w.REdit, "3.3");
     QTest::mouseClick(w.REdit->lineEdit(), Qt::LeftButton);
-    EXPECT_EQ(w.settings.R, 3.3);
+    EXPECT_EQ(w.session().R(), 3.3);
 }
 
 TEST_F(MainWindowTest, QuitWithoutUnsavedMeasurementEndsAtOnce) {
@@ -182,7 +182,7 @@ TEST_F(MainWindowTest, QuitWithoutUnsavedMeasurementEndsAtOnce) {
 TEST_F(MainWindowTest, ClosingAsksOnceAndEndsWhateverTheAnswerIsWhenTheSaveCompletes) {
     gui::Tmain& w = start();
     w.Timer1->stop();
-    w.measurement->SAVEREQUEST = true;
+    w.session().measurement().SAVEREQUEST = true;
     dialogs.questionAnswers.push_back(false);
     EXPECT_TRUE(w.close());
     EXPECT_EQ(dialogs.log, QStringList{"question: Save: Measurement is not saved! Save?"});
@@ -192,11 +192,11 @@ TEST_F(MainWindowTest, ClosingAsksOnceAndEndsWhateverTheAnswerIsWhenTheSaveCompl
 TEST_F(MainWindowTest, CancelledSaveOnQuitKeepsTheProgramRunning) {
     gui::Tmain& w = start();
     w.Timer1->stop();
-    w.measurement->SAVEREQUEST = true;
+    w.session().measurement().SAVEREQUEST = true;
     dialogs.questionAnswers.push_back(true); // Yes, then Cancel in the save dialog
     w.QuitButtonClick();
     EXPECT_EQ(exitCode, -1);
-    EXPECT_TRUE(w.measurement->SAVEREQUEST);
+    EXPECT_TRUE(w.session().measurement().SAVEREQUEST);
 
     dialogs.questionAnswers.push_back(true);
     dialogs.saveAnswers.push_back(dir.filePath("kept.txt"));

@@ -14,7 +14,7 @@ class QPainter;
 class QPointF;
 class QTextDocument;
 
-namespace gui::chart {
+namespace chart {
 
 class RichTextDrawer {
 public:
@@ -40,4 +40,4 @@ private:
     QHash<QString, std::shared_ptr<QTextDocument>> documents_;
 };
 
-} // namespace gui::chart
+} // namespace chart

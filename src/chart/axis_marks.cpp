@@ -1,10 +1,10 @@
-#include "gui/chart/axis_marks.h"
+#include "chart/axis_marks.h"
 
 #include "core/number_format.h"
 
 #include <cmath>
 
-namespace gui::chart {
+namespace chart {
 
 QVector<AxisMark> axisMarks(double min, double max, double length, int maxSpacing) {
     QVector<AxisMark> marks;
@@ -29,4 +29,4 @@ QVector<AxisMark> axisMarks(double min, double max, double length, int maxSpacin
     return marks;
 }
 
-} // namespace gui::chart
+} // namespace chart

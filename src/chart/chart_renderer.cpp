@@ -1,22 +1,17 @@
-#include "gui/chart/chart_widget.h"
+#include "chart/chart_renderer.h"
 
-#include "gui/chart/axis_marks.h"
+#include "chart/axis_marks.h"
 
 #include <QFontMetrics>
-#include <QMouseEvent>
 #include <QPainter>
 
-#include <cmath>
-
-namespace gui::chart {
+namespace chart {
 
 namespace {
 
 constexpr int TICK_LENGTH = 4;
 constexpr int GAP = 4;
 constexpr int OUTER_MARGIN = 8;
-// How far from a constant line, in pixels, a press still grabs it.
-constexpr double GRAB_RADIUS = 8;
 
 struct Layout {
     QRectF area;
@@ -37,97 +32,60 @@ Layout layoutFor(const QSize& size, const QFontMetrics& metrics, const Axis& lef
     const double leftEdge = OUTER_MARGIN + textHeight + GAP + labelWidth + GAP + TICK_LENGTH;
     const double rightEdge = size.width() - OUTER_MARGIN - metrics.averageCharWidth() * 3;
     layout.area = QRectF(QPointF(leftEdge, top), QPointF(rightEdge, bottomEdge));
-    layout.bottomMarks =
-        axisMarks(bottom.min, bottom.max, layout.area.width(), bottom.maxMarkSpacing);
+    layout.bottomMarks = axisMarks(bottom.min, bottom.max, layout.area.width(), bottom.maxMarkSpacing);
     return layout;
 }
 
 } // namespace
 
-ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+void ChartRenderer::changed() const {
+    if (onChange_) onChange_();
 }
 
-void ChartWidget::setAxisTitle(int index, const QString& title) {
+void ChartRenderer::setAxisTitle(int index, const QString& title) {
     axes_[index].title = title;
-    update();
+    changed();
 }
 
-void ChartWidget::setAxisMin(int index, double min) {
+void ChartRenderer::setAxisMin(int index, double min) {
     axes_[index].min = min;
-    update();
+    changed();
 }
 
-void ChartWidget::setAxisMax(int index, double max) {
+void ChartRenderer::setAxisMax(int index, double max) {
     axes_[index].max = max;
-    update();
+    changed();
 }
 
-void ChartWidget::addSeries(Series* series) {
+void ChartRenderer::addSeries(Series* series) {
     series->chart_ = this;
     series_.push_back(series);
-    update();
+    changed();
 }
 
-QRectF ChartWidget::plotArea() const {
-    return layoutFor(size(), QFontMetrics(font()), axes_[LEFT_AXIS], axes_[BOTTOM_AXIS]).area;
+QRectF ChartRenderer::plotArea(const QSize& size, const QFont& font) const {
+    return layoutFor(size, QFontMetrics(font), axes_[LEFT_AXIS], axes_[BOTTOM_AXIS]).area;
 }
 
-Mapping ChartWidget::mapping() const {
+Mapping ChartRenderer::mapping(const QSize& size, const QFont& font) const {
     const Axis& left = axes_[LEFT_AXIS];
     const Axis& bottom = axes_[BOTTOM_AXIS];
-    return Mapping(plotArea(), bottom.min, bottom.max, left.min, left.max);
+    return Mapping(plotArea(size, font), bottom.min, bottom.max, left.min, left.max);
 }
 
-void ChartWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    // The visible line nearest to the pointer along the x axis is grabbed.
-    const Mapping map = mapping();
-    double nearest = GRAB_RADIUS;
-    for (Series* series : series_) {
-        auto* line = dynamic_cast<ConstantLine*>(series);
-        if (!line || !line->isVisible()) continue;
-        const double distance = std::fabs(map.xPixel(line->position()) - event->position().x());
-        if (distance <= nearest) {
-            nearest = distance;
-            dragged_ = line;
-        }
-    }
-}
-
-void ChartWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (dragged_) dragged_->setPosition(mapping().xValue(event->position().x()));
-}
-
-void ChartWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) dragged_ = nullptr;
-}
-
-QImage ChartWidget::renderImage() const {
-    QImage image(size(), QImage::Format_RGB32);
-    QPainter painter(&image);
-    drawChart(painter);
-    return image;
-}
-
-void ChartWidget::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    drawChart(painter);
-}
-
-void ChartWidget::drawChart(QPainter& painter) const {
-    painter.setFont(font());
-    const QFontMetrics metrics(font());
+void ChartRenderer::render(QPainter& painter, const QSize& size, const ChartStyle& style) const {
+    painter.setFont(style.font);
+    const QFontMetrics metrics(style.font);
     const Axis& left = axes_[LEFT_AXIS];
     const Axis& bottom = axes_[BOTTOM_AXIS];
-    const Layout layout = layoutFor(size(), metrics, left, bottom);
+    const Layout layout = layoutFor(size, metrics, left, bottom);
     const QRectF& area = layout.area;
 
-    painter.fillRect(rect(), palette().window());
+    painter.fillRect(QRect(QPoint(0, 0), size), style.background);
     painter.fillRect(area, Qt::white);
 
     // Axes: frame, marks, labels and titles.
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(style.text);
     painter.drawRect(area);
     const Mapping mapping(area, bottom.min, bottom.max, left.min, left.max);
     for (const AxisMark& mark : layout.leftMarks) {
@@ -142,14 +100,14 @@ void ChartWidget::drawChart(QPainter& painter) const {
         const QRectF label(x - 100, area.bottom() + TICK_LENGTH + GAP / 2, 200, metrics.height());
         painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop, mark.label);
     }
-    painter.drawText(QRectF(area.left(), height() - OUTER_MARGIN - metrics.height(), area.width(),
+    painter.drawText(QRectF(area.left(), size.height() - OUTER_MARGIN - metrics.height(), area.width(),
                             metrics.height()),
                      Qt::AlignHCenter, bottom.title);
     painter.save();
     painter.translate(OUTER_MARGIN, area.center().y());
     painter.rotate(-90);
-    painter.drawText(QRectF(-area.height() / 2, 0, area.height(), metrics.height()),
-                     Qt::AlignHCenter | Qt::AlignTop, left.title);
+    painter.drawText(QRectF(-area.height() / 2, 0, area.height(), metrics.height()), Qt::AlignHCenter | Qt::AlignTop,
+                     left.title);
     painter.restore();
 
     // Series, clipped to the plot area; nothing to place on an empty range.
@@ -161,7 +119,7 @@ void ChartWidget::drawChart(QPainter& painter) const {
         painter.restore();
     }
 
-    if (afterDraw_) afterDraw_(painter);
+    if (afterDraw_) afterDraw_(painter, size);
 }
 
-} // namespace gui::chart
+} // namespace chart

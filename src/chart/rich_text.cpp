@@ -1,10 +1,10 @@
-#include "gui/chart/rich_text.h"
+#include "chart/rich_text.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextDocument>
 
-namespace gui::chart {
+namespace chart {
 
 namespace {
 
@@ -55,4 +55,4 @@ void RichTextDrawer::draw(QPainter& painter, const QPointF& topLeft, const QStri
     painter.restore();
 }
 
-} // namespace gui::chart
+} // namespace chart

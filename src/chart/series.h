@@ -11,9 +11,9 @@
 
 class QPainter;
 
-namespace gui::chart {
+namespace chart {
 
-class ChartWidget;
+class ChartRenderer;
 
 // Converts between axis values and pixels of the plot area.
 class Mapping {
@@ -42,12 +42,12 @@ public:
     virtual void draw(QPainter& painter, const Mapping& mapping) const = 0;
 
 protected:
-    // Asks the chart that shows this series to repaint.
+    // Tells the chart that shows this series that it must be drawn again.
     void changed();
 
 private:
-    friend class ChartWidget;
-    ChartWidget* chart_ = nullptr;
+    friend class ChartRenderer;
+    ChartRenderer* chart_ = nullptr;
     bool visible_ = true;
 };
 
@@ -98,4 +98,4 @@ private:
     QColor color_;
 };
 
-} // namespace gui::chart
+} // namespace chart

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVector>
 
-namespace gui::chart {
+namespace chart {
 
 struct AxisMark {
     double value;
@@ -15,4 +15,4 @@ struct AxisMark {
 // marks lie at most maxSpacing pixels apart on an axis `length` pixels long.
 QVector<AxisMark> axisMarks(double min, double max, double length, int maxSpacing);
 
-} // namespace gui::chart
+} // namespace chart

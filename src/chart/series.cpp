@@ -1,13 +1,13 @@
-#include "gui/chart/series.h"
+#include "chart/series.h"
 
-#include "gui/chart/chart_widget.h"
+#include "chart/chart_renderer.h"
 
 #include <QPainter>
 #include <QPolygonF>
 
 #include <cmath>
 
-namespace gui::chart {
+namespace chart {
 
 void Series::setVisible(bool visible) {
     if (visible_ == visible) return;
@@ -16,7 +16,7 @@ void Series::setVisible(bool visible) {
 }
 
 void Series::changed() {
-    if (chart_) chart_->update();
+    if (chart_) chart_->changed();
 }
 
 void PointSeries::append(double x, double y) {
@@ -67,4 +67,4 @@ void ConstantLine::draw(QPainter& painter, const Mapping& mapping) const {
     painter.drawLine(QPointF(x, mapping.area().top()), QPointF(x, mapping.area().bottom()));
 }
 
-} // namespace gui::chart
+} // namespace chart

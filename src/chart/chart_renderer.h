@@ -1,0 +1,66 @@
+#pragma once
+// A small chart without widgets: two numeric axes with fixed ranges, a list of series drawn
+// in order, and a hook that draws on top of everything after each pass. It paints onto any
+// QPainter (a widget, an image, an SVG or PDF page) at any size.
+
+#include "chart/series.h"
+
+#include <QColor>
+#include <QFont>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace chart {
+
+struct Axis {
+    QString title;
+    double min = 0;
+    double max = 1;
+    int maxMarkSpacing = 100; // labelled marks at most this many pixels apart
+};
+
+// What the chart is painted with besides its series.
+struct ChartStyle {
+    QFont font;
+    QColor background = QColor(240, 240, 240); // around the plot area
+    QColor text = Qt::black;                   // frame, marks, labels, titles
+};
+
+class ChartRenderer {
+public:
+    // Axis indices: the vertical axis on the left and the horizontal axis at the bottom.
+    static constexpr int LEFT_AXIS = 0;
+    static constexpr int BOTTOM_AXIS = 1;
+
+    const Axis& axis(int index) const { return axes_[index]; }
+    void setAxisTitle(int index, const QString& title);
+    void setAxisMin(int index, double min);
+    void setAxisMax(int index, double max);
+
+    // Adds a series on top of the ones added before; the series must outlive the chart.
+    void addSeries(Series* series);
+    const std::vector<Series*>& series() const { return series_; }
+
+    // Runs after every drawing pass with the painter still active and the size drawn.
+    void setAfterDraw(std::function<void(QPainter&, const QSize&)> afterDraw) { afterDraw_ = std::move(afterDraw); }
+    // Runs whenever an axis or a series changed, so that a view can repaint.
+    void setChangeHandler(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+    void changed() const;
+
+    // The plot area inside the axes for a chart of this size.
+    QRectF plotArea(const QSize& size, const QFont& font) const;
+    Mapping mapping(const QSize& size, const QFont& font) const;
+
+    void render(QPainter& painter, const QSize& size, const ChartStyle& style) const;
+
+private:
+    Axis axes_[2];
+    std::vector<Series*> series_;
+    std::function<void(QPainter&, const QSize&)> afterDraw_;
+    std::function<void()> onChange_;
+};
+
+} // namespace chart

@@ -1,0 +1,93 @@
+#include "chart/evaluation_picture.h"
+
+#include "chart/picture_bytes.h"
+#include "chart/temperature_chart.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+namespace chart {
+
+namespace {
+
+// Screen pixels per inch: a vector page has the chart's size at this resolution.
+constexpr int PIXELS_PER_INCH = 96;
+
+void showEvaluation(TemperatureChart& chart, const core::EvaluationSession& session, const EvaluationView& view) {
+    const core::Measurement& m = session.measurement();
+    core::PlotWindow window{20, 35, 2000};
+    if (const std::optional<core::TemperatureBounds> bounds = core::temperatureBounds(m)) {
+        window.tempMin = bounds->MIN;
+        window.tempMax = bounds->MAX;
+    }
+    if (m.DATANUM > 0) window.timeMax = core::TIMEMAX(m);
+    chart.setWindow(window);
+    for (std::int32_t i = 1; i <= m.DATANUM; ++i) chart.plot(m.DATA_LIST[i], window);
+    if (!view.lastStep) return;
+    chart.marker1.setPosition(view.markers.first);
+    chart.marker2.setPosition(view.markers.second);
+    chart.marker1.setVisible(true);
+    chart.marker2.setVisible(true);
+    switch (*view.lastStep) {
+    case core::AnalysisStep::Base:
+        chart.baseline.setVisible(true);
+        break;
+    case core::AnalysisStep::Linear:
+        chart.heatingLine.setVisible(true);
+        break;
+    case core::AnalysisStep::Exp:
+        chart.coolingCurve.setVisible(true);
+        break;
+    case core::AnalysisStep::Integral:
+        break;
+    }
+}
+
+template <class Device>
+void paint(Device& device, TemperatureChart& chart, const ChartStyle& style) {
+    QPainter painter(&device);
+    chart.renderer.render(painter, QSize(TemperatureChart::WIDTH, TemperatureChart::HEIGHT), style);
+}
+
+} // namespace
+
+QByteArray evaluationPicture(const core::EvaluationSession& session, const EvaluationView& view,
+                             const QString& fileName) {
+    TemperatureChart chart(session.analysis(), [&session] { return session.resultText(); });
+    showEvaluation(chart, session, view);
+    const ChartStyle style{QGuiApplication::font()};
+    const QString extension = QFileInfo(fileName).suffix().toLower();
+    if (extension == "jpg" || extension == "jpeg") return imageBytes(chart.image(style), "JPG");
+    if (extension == "png") return imageBytes(chart.image(style), "PNG");
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (extension == "svg") {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(QSize(TemperatureChart::WIDTH, TemperatureChart::HEIGHT));
+        svg.setViewBox(QRect(0, 0, TemperatureChart::WIDTH, TemperatureChart::HEIGHT));
+        svg.setResolution(PIXELS_PER_INCH);
+        svg.setTitle(QStringLiteral("Calorimetry"));
+        paint(svg, chart, style);
+        return bytes;
+    }
+    if (extension == "pdf") {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(PIXELS_PER_INCH);
+        pdf.setPageSize(QPageSize(QSizeF(TemperatureChart::WIDTH, TemperatureChart::HEIGHT) * 72.0 / PIXELS_PER_INCH,
+                                  QPageSize::Point));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setTitle(QStringLiteral("Calorimetry"));
+        paint(pdf, chart, style);
+        return bytes;
+    }
+    return {};
+}
+
+} // namespace chart

@@ -1,0 +1,74 @@
+#include "chart/temperature_chart.h"
+
+#include "chart/colors.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace chart {
+
+TemperatureChart::TemperatureChart(const core::AnalysisState& analysis,
+                                   std::function<std::vector<core::ResultLine>()> resultText)
+    : marker1(10, clLime), marker2(200, clRed), samples(clGreen),
+      heatingLine([&analysis](double x) { return analysis.LINFUNC(x); }, QPen(clRed, 1, Qt::DashDotLine, Qt::FlatCap)),
+      coolingCurve([&analysis](double x) { return analysis.EXPFUNC(x); },
+                   QPen(clRed, 1, Qt::DashDotLine, Qt::FlatCap)),
+      baseline([&analysis](double x) { return analysis.BASEFUNC(x); }, QPen(Qt::black, 1)),
+      resultText_(std::move(resultText)) {
+    renderer.setAxisTitle(ChartRenderer::LEFT_AXIS, QStringLiteral("Temp [°C]"));
+    renderer.setAxisMin(ChartRenderer::LEFT_AXIS, 20);
+    renderer.setAxisMax(ChartRenderer::LEFT_AXIS, 35);
+    renderer.setAxisTitle(ChartRenderer::BOTTOM_AXIS, QStringLiteral("Time [s]"));
+    renderer.setAxisMin(ChartRenderer::BOTTOM_AXIS, 0);
+    renderer.setAxisMax(ChartRenderer::BOTTOM_AXIS, 2000);
+    for (Series* series : std::initializer_list<Series*>{&marker1, &marker2, &samples, &heatingLine, &coolingCurve,
+                                                         &baseline}) {
+        series->setVisible(series == &samples);
+        renderer.addSeries(series);
+    }
+    renderer.setAfterDraw([this](QPainter& painter, const QSize& size) {
+        drawResultText(painter, size.width(), painter.font());
+    });
+}
+
+void TemperatureChart::setWindow(const core::PlotWindow& window) {
+    renderer.setAxisMin(ChartRenderer::LEFT_AXIS, window.tempMin);
+    renderer.setAxisMax(ChartRenderer::LEFT_AXIS, window.tempMax);
+    renderer.setAxisMax(ChartRenderer::BOTTOM_AXIS, window.timeMax);
+}
+
+void TemperatureChart::plot(const core::DATA_T& sample, const core::PlotWindow& window) {
+    if (window.contains(sample)) samples.append(sample.MTIME, sample.T);
+}
+
+void TemperatureChart::drawResultText(QPainter& painter, int width, const QFont& font) {
+    const std::vector<core::ResultLine> lines = resultText_();
+    if (lines.empty()) return;
+    constexpr int defaultscale = 1;
+    const int SCALE = defaultscale;
+    const int X0 = 100 * SCALE;
+    const int Y0 = 20 * SCALE;
+    const int DX = width / 2 + 10;
+    // The result font is the chart's own, in blue; line spacing 1.5 × the height of "A",
+    // rounded half to even.
+    resultDrawer_.setFont(font, clBlue);
+    const int DY = static_cast<int>(std::nearbyint(1.5 * resultDrawer_.measure("A").height()));
+    for (const core::ResultLine& line : lines) {
+        int X = X0 + (line.rightColumn ? DX : 0);
+        const int Y = Y0 + line.line * DY;
+        for (const QString& piece : line.pieces) {
+            resultDrawer_.draw(painter, QPointF(X, Y), piece);
+            X += static_cast<int>(std::ceil(resultDrawer_.measure(piece).width()));
+        }
+    }
+}
+
+QImage TemperatureChart::image(const ChartStyle& style) {
+    QImage picture(WIDTH, HEIGHT, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    renderer.render(painter, picture.size(), style);
+    return picture;
+}
+
+} // namespace chart
