@@ -1,6 +1,7 @@
 // Writes the example measurements of examples/ from the calorimeter model.
 // Usage: warmbox-examples DIRECTORY
 #include "core/measurement_file.h"
+#include "core/program_info.h"
 #include "sim/example_runs.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,11 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> code = core::answerHelpOrVersion(
+            argc, argv, "warmbox-examples",
+            "Usage: warmbox-examples DIRECTORY\nWrites the example measurements calibration.txt and sample.txt, "
+            "recorded from the calorimeter model, into DIRECTORY.\n"))
+        return *code;
     QCoreApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: warmbox-examples DIRECTORY\n");

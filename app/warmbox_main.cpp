@@ -3,6 +3,7 @@
 #include "device/usb_link.h"
 #include "gui/connect_form.h"
 #include "gui/dialog_service.h"
+#include "core/program_info.h"
 #include "gui/main_window.h"
 
 #include <QApplication>
@@ -12,7 +13,19 @@
 // Evaluation station (true) or laboratory program (false), set by the build.
 constexpr bool EVALUEB = WARMBOX_EVALUEB;
 
+constexpr const char* USAGE =
+    EVALUEB ? "Usage: warmbox [-h|--help] [-v|--version]\n"
+              "The calorimetry evaluation station: reloads measurement files, evaluates them in four\n"
+              "steps on intervals marked on the chart, and saves them and pictures of the chart.\n"
+            : "Usage: warmbox-lab [SETTEMP DEGREES] [-h|--help] [-v|--version]\n"
+              "The calorimetry laboratory program: finds the instrument on a USB serial port, polls it\n"
+              "once per second, commands the heater and records a measurement. SETTEMP DEGREES\n"
+              "(a number with \".\") is sent to the instrument once it has answered.\n";
+
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> code =
+            core::answerHelpOrVersion(argc, argv, EVALUEB ? "warmbox" : "warmbox-lab", USAGE))
+        return *code;
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Calorimetry"));
 

@@ -1,6 +1,7 @@
 // warmbox-sim: the instrument on a pseudo-terminal, answering from the calorimeter model.
 // It prints the device path on its first line; point warmbox-lab at it with
 // WARMBOX_COM3=<path>. It ends when the program closes the port or after --time-limit.
+#include "core/program_info.h"
 #include "sim/instrument_responder.h"
 
 #include <fcntl.h>
@@ -20,7 +21,7 @@
 namespace {
 
 const char USAGE[] =
-    "usage: warmbox-sim [--speed FACTOR | --step SECONDS] [--noise SIGMA] [--seed N]\n"
+    "Usage: warmbox-sim [--speed FACTOR | --step SECONDS] [--noise SIGMA] [--seed N]\n"
     "                   [--time-limit SECONDS]\n"
     "                   [--fault none|not-data|garble|crlf|repeat|junk|silence] [--fault-every N]\n"
     "                   [--silence-after N] [--close-after N] [--log FILE]\n"
@@ -85,6 +86,7 @@ int openPseudoTerminal(std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> code = core::answerHelpOrVersion(argc, argv, "warmbox-sim", USAGE)) return *code;
     Options options;
     if (!parse(argc, argv, options)) {
         std::fputs(USAGE, stderr);
