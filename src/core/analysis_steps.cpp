@@ -73,15 +73,18 @@ QString baseFit(AnalysisState& s, const Measurement& m) {
 
 QString heatingLineFit(AnalysisState& s, const Measurement& m, double R) {
     if (QString problem = fitStraightLine(s, m); !problem.isEmpty()) return problem;
+    // Without heating, or without a rise over the baseline's drift, U²/(R·a) is no heat
+    // capacity (zero, infinite or negative), and as the calibration it would spoil every Q.
+    const double heaterVoltage = m.DATA_LIST[(s.N0 + s.N1) / 2].UOUT;
+    if (heaterVoltage == 0.0) return HEATER_OFF;
+    if (!(s.B[1] - s.A0 > 1e-10)) return NO_RISE;
     s.A = s.B[1];
     s.T_ZERO = s.B[2];
-    s.U_H = m.DATA_LIST[(s.N0 + s.N1) / 2].UOUT;
+    s.U_H = heaterVoltage;
     // C_p = U²/(R·a), evaluated left to right as U·U / R / a.
-    if (std::fabs(s.A - s.A0) > 1e-10) {
-        const double heatCapacity = s.U_H * s.U_H / R / (s.A - s.A0);
-        if (!s.LINEDONE) s.C_P_BASE = heatCapacity;
-        s.C_P = heatCapacity;
-    }
+    const double heatCapacity = s.U_H * s.U_H / R / (s.A - s.A0);
+    if (!s.LINEDONE) s.C_P_BASE = heatCapacity;
+    s.C_P = heatCapacity;
     s.LINFITB = true;
     s.LINEDONE = true;
     return {};
@@ -115,6 +118,14 @@ QString exponentialFit(AnalysisState& s, const Measurement& m) {
     s.B[3] = asymptote;
 
     numerics::NLFIT<REGFUNC, DERIVPROC>(s.XXN, s.YY, 1, N, 1000, 1e-8, s.B, 1, 3, s.V);
+    switch (MATHERR()) {
+    case numerics::OPTOK:
+        break;
+    case numerics::OPTSING:
+        return DEGENERATE_SAMPLES;
+    default: // no convergence within the iterations, or the damping past its limit
+        return NOT_CONVERGED;
+    }
     s.T_0 = s.B[1];
     s.BETA = s.B[2];
     s.T_OUT = s.B[3];

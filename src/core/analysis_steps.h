@@ -15,6 +15,9 @@ inline const QString TOO_FEW_SAMPLES = QStringLiteral("The interval holds too fe
 inline const QString DEGENERATE_SAMPLES =
     QStringLiteral("The fit failed: the samples of this interval are degenerate!");
 inline const QString CANNOT_START = QStringLiteral("The fit cannot start from this interval!");
+inline const QString NOT_CONVERGED = QStringLiteral("The fit did not converge on this interval!");
+inline const QString HEATER_OFF = QStringLiteral("The heater is off in this interval!");
+inline const QString NO_RISE = QStringLiteral("The temperature does not rise in this interval!");
 
 // Sets N0 and N1 to the first samples whose times are not below the two marker
 // positions (the last sample when every sample lies before a marker), in order.
@@ -27,9 +30,12 @@ void DERIVPROC(double X, double Y, const numerics::TVector& B, const numerics::T
 // Each step returns an empty text when it ran, otherwise the message for the user.
 // Baseline: straight line through samples N0..N1−1.
 QString baseFit(AnalysisState& state, const Measurement& m);
-// Heating line through samples N0..N1−1, and the heat capacity with heater resistance R.
+// Heating line through samples N0..N1−1, and the heat capacity with heater resistance R;
+// refused when the heater is off at the middle sample or the line does not rise faster
+// than the baseline.
 QString heatingLineFit(AnalysisState& state, const Measurement& m, double R);
-// Cooling curve through samples N0+1..N1, and the heat-loss coefficient.
+// Cooling curve through samples N0+1..N1, and the heat-loss coefficient; a fit that does
+// not end with success changes nothing.
 QString exponentialFit(AnalysisState& state, const Measurement& m);
 // Integral of T − T_out over samples N0..N1 and the released heat; always runs.
 void heatIntegral(AnalysisState& state, const Measurement& m);

@@ -81,6 +81,11 @@ void FloatSpinEdit::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseReleased();
 }
 
+void FloatSpinEdit::focusOutEvent(QFocusEvent* event) {
+    QAbstractSpinBox::focusOutEvent(event);
+    emit focusLost();
+}
+
 bool FloatSpinEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease) emit mouseReleased();
     return QAbstractSpinBox::eventFilter(watched, event);

@@ -32,10 +32,13 @@ signals:
     void mouseReleased();
     // The value changed, by typing or by the arrows.
     void valueChanged();
+    // The edit lost the keyboard focus.
+    void focusLost();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     StepEnabled stepEnabled() const override;
     QValidator::State validate(QString& input, int& pos) const override;

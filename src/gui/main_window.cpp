@@ -108,6 +108,7 @@ void Tmain::connectHandlers() {
     connect(QuitButton, &QPushButton::clicked, this, &Tmain::QuitButtonClick);
     connect(REdit, &FloatSpinEdit::enterPressed, this, &Tmain::REditKeyPress);
     connect(REdit, &FloatSpinEdit::mouseReleased, this, &Tmain::REditMouseUp);
+    connect(REdit, &FloatSpinEdit::focusLost, this, &Tmain::REditExit);
     connect(SaveButton, &QPushButton::clicked, this, &Tmain::SaveButtonClick);
     connect(RedrawButton, &QPushButton::clicked, this, &Tmain::RedrawButtonClick);
     connect(SaveimageButton, &QPushButton::clicked, this, &Tmain::SaveimageButtonClick);
@@ -166,6 +167,9 @@ void Tmain::Timer1Timer() {
 void Tmain::REditKeyPress() { session_.setR(REdit->value()); }
 
 void Tmain::REditMouseUp() { session_.setR(REdit->value()); }
+
+// A value typed and left counts too, so that "Fit linear" uses the R that is shown.
+void Tmain::REditExit() { session_.setR(REdit->value()); }
 
 // Asks the save question and ends the program; false when the user's save did not
 // complete, so the measurement is kept and the program goes on.

@@ -87,6 +87,7 @@ public:
     void QuitButtonClick();
     void REditKeyPress();
     void REditMouseUp();
+    void REditExit();
 
     // Instrument and measurement runs.
     void TimerTimer();

@@ -4,6 +4,8 @@
 #include "numerics/gauss_jordan.h"
 #include "numerics/vector_state.h"
 
+#include <cmath>
+
 namespace numerics {
 
 void MULFIT(const TMatrix& X, const TVector& Y, std::int32_t LB, std::int32_t UB, std::int32_t Nvar,
@@ -44,6 +46,14 @@ void MULFIT(const TMatrix& X, const TVector& Y, std::int32_t LB, std::int32_t UB
 
     const std::int32_t LB1 = ConsTerm ? 0 : 1;
     LINEQ(V, B, LB1, Nvar);
+    // A variance matrix with a negative or non-finite diagonal means that rounding has
+    // destroyed the solution (an ill-conditioned design): the fit must not claim success.
+    if (MATHERR() != MATOK) return;
+    for (std::int32_t I = LB1; I <= Nvar; ++I)
+        if (!(V[I][I] >= 0.0) || !std::isfinite(V[I][I])) {
+            SETERRCODE(MATSING);
+            return;
+        }
 }
 
 } // namespace numerics

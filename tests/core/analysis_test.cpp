@@ -266,3 +266,33 @@ TEST_F(Analysis, SecondPressRemembersTheIntervalTimes) {
     EXPECT_EQ(times.TEXP2, 410);
     EXPECT_EQ(press(AnalysisStep::Exp).markers.first, 100) << "the next first press starts there";
 }
+
+// Without heating, or without a rise over the baseline, U²/(R·a) is no heat capacity:
+// the step is refused and the calibration stays as it was.
+TEST_F(Analysis, HeatingLineRefusals) {
+    for (int i = 1; i <= 10; ++i) add(i, 20.0 + 0.01 * i, 0, 0, 2.0);  // heating
+    for (int i = 11; i <= 20; ++i) add(i, 20.0 + 0.01 * i, 0, 0, 0.0); // heater off, still rising
+    for (int i = 21; i <= 30; ++i) add(i, 30.0 - 0.01 * i, 0, 0, 2.0); // heater on, cooling
+    const struct {
+        int n0, n1;
+        double A0;
+        QString message;
+    } cases[] = {
+        {11, 20, 0.0, HEATER_OFF},
+        {21, 30, 0.0, NO_RISE},
+        {1, 10, 0.01, NO_RISE},          // no faster than the baseline
+        {1, 10, 0.01 - 0.5e-10, NO_RISE}, // within 1e-10 of it
+    };
+    for (const auto& c : cases) {
+        s.A0 = c.A0;
+        range(c.n0, c.n1);
+        EXPECT_EQ(heatingLineFit(s, *m, 4.0), c.message) << c.n0;
+        EXPECT_EQ(s.C_P, 1.0);
+        EXPECT_EQ(s.C_P_BASE, 1.0);
+        EXPECT_FALSE(s.LINFITB || s.LINEDONE);
+    }
+    s.A0 = 0;
+    range(1, 10);
+    EXPECT_TRUE(heatingLineFit(s, *m, 4.0).isEmpty());
+    EXPECT_NEAR(s.C_P_BASE, 100, 1e-6);
+}

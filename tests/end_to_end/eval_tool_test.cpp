@@ -218,3 +218,23 @@ TEST(EvalTool, PictureFormatsByExtension) {
     EXPECT_EQ(gif.exitCode, 2);
     EXPECT_TRUE(gif.err.contains(".gif"));
 }
+
+// A fit that ends with anything but success changes no result and says why; it never
+// becomes the calibration of later measurements.
+TEST(EvalTool, FailedExponentialFitsAreRefused) {
+    const struct {
+        const char* interval;
+        const char* message;
+    } cases[] = {{"1000:1010", "The fit failed: the samples of this interval are degenerate!"},
+                 {"1000:1100", "The fit did not converge on this interval!"}};
+    for (const auto& c : cases) {
+        const EvalRun run = runEval({calibration, "--base", "50:550", "--linear", "620:880", "--exp", c.interval, "--json"});
+        EXPECT_EQ(run.exitCode, 1) << c.interval;
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_EQ(json(run)["ALPHA_BASE"].toDouble(), 1.0) << "unchanged";
+        EXPECT_EQ(json(run)["BETA"].toDouble(), 0.0);
+    }
+    const EvalRun heaterOff = runEval({calibration, "--base", "50:550", "--linear", "1000:3000", "--json"});
+    EXPECT_TRUE(heaterOff.err.contains("The heater is off in this interval!"));
+    EXPECT_EQ(json(heaterOff)["C_P_BASE"].toDouble(), 1.0);
+}

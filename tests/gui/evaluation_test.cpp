@@ -212,3 +212,20 @@ TEST_F(MainWindowTest, PictureOnAFullDiskIsReported) {
     EXPECT_TRUE(dialogs.messages[0].contains(dir.path()));
     EXPECT_TRUE(QDir(dir.path()).entryList({"*_image.jpg"}, QDir::Files).isEmpty());
 }
+
+// A reload ends a pending selection: the caption goes back, the markers hide, and the
+// next press starts a new selection instead of fitting on markers left from before.
+TEST_F(MainWindowTest, ReloadEndsAPendingSelection) {
+    gui::Tmain& w = start();
+    reload(measurementFile(100));
+    w.FitbaseButtonClick();
+    ASSERT_EQ(w.FitbaseButton->text(), "Select interval");
+    reload(measurementFile(50, "other.txt"));
+    EXPECT_EQ(w.FitbaseButton->text(), "Fit base");
+    EXPECT_EQ(w.FitbaseButton->faceColor(), gui::clSilver);
+    EXPECT_FALSE(w.ChartConstantLine1.isVisible());
+    EXPECT_FALSE(w.ChartConstantLine2.isVisible());
+    w.FitbaseButtonClick();
+    EXPECT_EQ(w.FitbaseButton->text(), "Select interval") << "a first press again";
+    EXPECT_FALSE(w.session().analysis().BASEDONE);
+}

@@ -4,6 +4,7 @@
 #include "main_window_fixture.h"
 
 #include <QLineEdit>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -170,6 +171,18 @@ TEST_F(MainWindowTest, REditAppliesOnEnterOrMouseRelease) {
     QTest::keyClicks(w.REdit, "3.3");
     QTest::mouseClick(w.REdit->lineEdit(), Qt::LeftButton);
     EXPECT_EQ(w.session().R(), 3.3);
+}
+
+// A value typed and left for another control counts too: "Fit linear" uses the R shown.
+TEST_F(MainWindowTest, REditAppliesWhenItLosesTheFocus) {
+    gui::Tmain& w = start(true);
+    QApplication::setActiveWindow(&w);
+    w.REdit->setFocus();
+    w.REdit->lineEdit()->clear();
+    QTest::keyClicks(w.REdit, "5.5");
+    EXPECT_EQ(w.session().R(), 4.6);
+    w.TempmaxEdit->setFocus();
+    EXPECT_EQ(w.session().R(), 5.5);
 }
 
 TEST_F(MainWindowTest, QuitWithoutUnsavedMeasurementEndsAtOnce) {

@@ -188,3 +188,25 @@ TEST(Fswap, ExchangesValues) {
     EXPECT_EQ(x, -2);
     EXPECT_EQ(y, 1);
 }
+
+// A degree-10 polynomial over x in [−9, −3] is so ill-conditioned that rounding leaves a
+// variance matrix with negative diagonal entries: the fit reports a singular system
+// instead of success. Degree 9 is still sound.
+TEST(Mulfit, DestroyedVarianceMatrixIsReportedSingular) {
+    for (const std::int32_t degree : {9, 10}) {
+        const std::int32_t n = 82;
+        TMatrix X, V;
+        TVector Y, B;
+        DIMMATRIX(X, n, degree);
+        DIMVECTOR(Y, n);
+        DIMVECTOR(B, degree);
+        DIMMATRIX(V, degree, degree);
+        for (std::int32_t k = 1; k <= n; ++k) {
+            const double x = -9 + 6.0 * (k - 1) / (n - 1);
+            for (std::int32_t j = 1; j <= degree; ++j) X[k][j] = std::pow(x, j);
+            Y[k] = 0.8 + 0.01 * std::sin(k);
+        }
+        MULFIT(X, Y, 1, n, degree, true, B, V);
+        EXPECT_EQ(MATHERR(), degree == 10 ? MATSING : MATOK) << degree;
+    }
+}
