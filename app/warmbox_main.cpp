@@ -1,9 +1,9 @@
 // Program entry of warmbox (evaluation mode) and warmbox-lab (laboratory mode).
+#include "core/program_info.h"
 #include "device/qt_serial_port.h"
 #include "device/usb_link.h"
 #include "gui/connect_form.h"
 #include "gui/dialog_service.h"
-#include "core/program_info.h"
 #include "gui/main_window.h"
 
 #include <QApplication>

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <optional>
 
-
 namespace core {
 
 inline constexpr const char* VERSION = WARMBOX_VERSION;

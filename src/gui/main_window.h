@@ -3,10 +3,10 @@
 // measurement, file and evaluation work. Each handler carries the name of what the user
 // did and delegates the work to core and the chart.
 
+#include "chart/temperature_chart.h"
 #include "core/evaluation_session.h"
 #include "core/settings.h"
 #include "device/instrument_poll.h"
-#include "chart/temperature_chart.h"
 #include "gui/chart_widget.h"
 
 #include <QWidget>

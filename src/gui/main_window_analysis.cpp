@@ -11,7 +11,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 
-
 namespace gui {
 
 using core::AnalysisStep;
