@@ -4,9 +4,11 @@
 #include "device/usb_link.h"
 #include "gui/connect_form.h"
 #include "gui/dialog_service.h"
+#include "gui/fitting_window.h"
 #include "gui/main_window.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <memory>
 
@@ -41,6 +43,13 @@ int main(int argc, char* argv[]) {
     gui::Tmain main(EVALUEB, dialogs, &connectform, QApplication::applicationFilePath(), link.get());
     QObject::connect(&main, &gui::Tmain::quitRequested, &app, &QApplication::exit,
                      Qt::QueuedConnection);
-    main.show();
+    // A screen smaller than the window (a lab laptop) gets it in a scroll area, maximised.
+    std::unique_ptr<gui::FittingWindow> fitted;
+    if (gui::needsScrolling(main.size(), QGuiApplication::primaryScreen()->availableGeometry())) {
+        fitted = std::make_unique<gui::FittingWindow>(&main);
+        fitted->showMaximized();
+    } else {
+        main.show();
+    }
     return app.exec();
 }

@@ -16,7 +16,9 @@ inline const QString PARAMSAVEFILE = QStringLiteral("param.dat");
 inline constexpr double DEFAULT_R = 4.6;
 
 struct Settings {
-    QString MAINPATH;        // installation directory with trailing separator, or empty
+    QString MAINPATH;         // installation directory with trailing separator, or empty
+    QString PARAMFILE;        // the parameter file that is read
+    QString OFFEREDDIRECTORY; // what the start-up directory dialog offers
     QString SAVEDIRECTORY = QStringLiteral("measures") + BBS;  // offered for measurement files
     QString IMAGEDIRECTORY = QStringLiteral("prints") + BBS;   // chart pictures
 };
@@ -25,6 +27,19 @@ struct Settings {
 // executable's file name starts with "warmbox", otherwise empty (files are then taken
 // relative to the current directory).
 QString GET_INSTDIR(const QString& executablePath);
+
+// Where the program's files are. A copy run from a writable directory keeps the parameter
+// file, "measures" and "prints" beside the program. An installed copy (its directory not
+// writable) reads the first parameter file that exists of the program's directory,
+// `configHome`/warmbox/ and `systemConfig`, and works in `home`/warmbox/measures/.
+struct FileLocations {
+    bool installed;
+    QString PARAMFILE, SAVEDIRECTORY, IMAGEDIRECTORY, OFFEREDDIRECTORY;
+};
+FileLocations fileLocations(const QString& MAINPATH, bool directoryWritable, const QString& home,
+                            const QString& configHome, const QString& systemConfig = QStringLiteral("/etc/warmbox/"));
+// The same for this process: the directory's writability, $HOME and $XDG_CONFIG_HOME.
+FileLocations fileLocations(const QString& MAINPATH);
 
 // The heater resistance given by the start of a parameter file: its first
 // whitespace-separated token, when that is a positive finite number.

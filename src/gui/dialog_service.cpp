@@ -25,9 +25,10 @@ QString QtDialogService::openFile(const QString& initialDirectory) {
     return QFileDialog::getOpenFileName(dialogParent(), QString(), initialDirectory);
 }
 
+// The dialog asks before it replaces an existing file: "No" returns to the dialog, so that
+// no other measurement is destroyed without a question.
 QString QtDialogService::saveFile(const QString& initialDirectory) {
-    return QFileDialog::getSaveFileName(dialogParent(), QString(), initialDirectory, QString(),
-                                        nullptr, QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(dialogParent(), QString(), initialDirectory);
 }
 
 QString QtDialogService::chooseDirectory(const QString& initialDirectory) {

@@ -5,7 +5,11 @@
 #include "gui/float_spin_edit.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QTimer>
 
 namespace gui {
@@ -48,6 +52,7 @@ Tmain::Tmain(bool evaluationMode, DialogService& dialogs, QWidget* connectform,
       dialogs_(dialogs),
       connectform_(connectform), executablePath_(executablePath), link_(link) {
     setWindowTitle(QStringLiteral("Calorimetry"));
+    setWindowIcon(QIcon(QStringLiteral(":/warmbox.svg")));
     setGeometry(537, 113, 1028, 732);
     createControls();
     createChart();
@@ -87,10 +92,46 @@ void Tmain::createControls() {
     TempminEdit = spinEdit(10, 35, 0.01, 20, {8, 679, 128, 36}, this);
     TimeEdit = spinEdit(0, 1000000, 0.1, 2000, {616, 680, 128, 36}, this);
 
+    StatusLine = new QLabel(this);
+    StatusLine->setGeometry(8, 4, 390, 24);
+    setToolTips();
+
     Timer = new QTimer(this);
     Timer->setInterval(250);
     Timer1 = new QTimer(this);
     Timer1->setInterval(250);
+}
+
+void Tmain::setToolTips() {
+    const std::pair<QWidget*, const char*> tips[] = {
+        {ManualButton, "Switch between the program's set-points (Remote) and the instrument's own knobs (Manual)"},
+        {TempheaterButton, "Send the heater's target temperature from the edit beside it"},
+        {UoutButton, "Switch the heater output voltage on (red) or off during a run"},
+        {TempheaterEdit, "Target temperature of the heater, °C; Enter sends it"},
+        {UEdit, "Heater output voltage, V; Enter sends it"},
+        {Tempheater, "Temperature of the heater"},
+        {Uout, "Heater output voltage"},
+        {T, "Temperature of the calorimeter"},
+        {T0Edit, "Outside temperature"},
+        {poweredit, "Voltage of the power supply"},
+        {mtimeedit, "Heating time of the latest sample"},
+        {TimeEditbox, "Instrument time of the latest sample"},
+        {QuitButton, "End the program, asking first to save an unsaved measurement (Ctrl+Q)"},
+        {StartButton, "Start or stop recording a measurement"},
+        {SaveButton, "Save the measurement to a file (Ctrl+S)"},
+        {RedrawButton, "Load a measurement file (Ctrl+O)"},
+        {SaveimageButton, "Save the chart with its results as a picture in the working directory (Ctrl+P)"},
+        {FitbaseButton, "Fit a straight line to the drift before heating: press, place the markers, press again"},
+        {FitlinButton, "Fit the heating line and compute the heat capacity C_p"},
+        {FitexpButton, "Fit the exponential cooling curve and compute the heat-loss coefficient"},
+        {IntButton, "Integrate the excess temperature and compute the released heat Q"},
+        {RButton, "Resistance of the heater"},
+        {REdit, "Heater resistance R in ohms, used for the heat capacity; Enter applies it"},
+        {TempmaxEdit, "Highest temperature shown on the chart, °C; Enter applies it"},
+        {TempminEdit, "Lowest temperature shown on the chart, °C; Enter applies it"},
+        {TimeEdit, "Latest time shown on the chart, s; Enter applies it"},
+    };
+    for (const auto& [control, tip] : tips) control->setToolTip(QString::fromUtf8(tip));
 }
 
 void Tmain::connectHandlers() {
@@ -123,6 +164,13 @@ void Tmain::connectHandlers() {
     connect(TempminEdit, &FloatSpinEdit::mouseReleased, this, &Tmain::SETTMIN);
     connect(TimeEdit, &FloatSpinEdit::enterPressed, this, &Tmain::SETTIMEMAX);
     connect(TimeEdit, &FloatSpinEdit::mouseReleased, this, &Tmain::SETTIMEMAX);
+    const std::pair<QKeySequence, void (Tmain::*)()> shortcuts[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_O), &Tmain::RedrawButtonClick},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), &Tmain::SaveButtonClick},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), &Tmain::QuitButtonClick},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), &Tmain::SaveimageButtonClick},
+    };
+    for (const auto& [keys, handler] : shortcuts) connect(new QShortcut(keys, this), &QShortcut::activated, this, handler);
 }
 
 void Tmain::FormCreate() {
@@ -133,11 +181,16 @@ void Tmain::FormCreate() {
 
 void Tmain::INITVALUES() {
     settings.MAINPATH = core::GET_INSTDIR(executablePath_);
-    settings.IMAGEDIRECTORY = settings.MAINPATH + "prints" + core::BBS;
-    settings.SAVEDIRECTORY = settings.MAINPATH + "measures" + core::BBS;
+    const core::FileLocations places = core::fileLocations(settings.MAINPATH);
+    settings.PARAMFILE = places.PARAMFILE;
+    settings.IMAGEDIRECTORY = places.IMAGEDIRECTORY;
+    settings.SAVEDIRECTORY = places.SAVEDIRECTORY;
+    settings.OFFEREDDIRECTORY = places.OFFEREDDIRECTORY;
+    // An installed copy works in a directory of the user's, made when it is first needed.
+    if (places.installed) QDir().mkpath(places.OFFEREDDIRECTORY);
     // R must stay a positive number: without a readable parameter file it is the default.
     double R = core::DEFAULT_R;
-    if (core::READPARAM(settings.MAINPATH + core::PARAMSAVEFILE, R) != 0) R = core::DEFAULT_R;
+    if (core::READPARAM(settings.PARAMFILE, R) != 0) R = core::DEFAULT_R;
     session_.setR(R);
     if (EVALUEB) {
         RButton->show();
@@ -157,7 +210,7 @@ void Tmain::Timer1Timer() {
     // One working directory for measurement files and pictures; cancelling keeps the
     // directories beside the program.
     const QString chosen =
-        dialogs_.chooseDirectory(settings.MAINPATH + "measures" + core::BBS);
+        dialogs_.chooseDirectory(settings.OFFEREDDIRECTORY);
     if (!chosen.isEmpty()) {
         settings.SAVEDIRECTORY = chosen + core::BBS;
         settings.IMAGEDIRECTORY = settings.SAVEDIRECTORY;

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class QLabel;
 class QLineEdit;
 class QTimer;
 
@@ -59,6 +60,7 @@ public:
     ColorButton* FitexpButton;
     ColorButton* IntButton;
     ColorButton* RButton;
+    QLabel* StatusLine; // says briefly where a picture went
     FloatSpinEdit* REdit;
     // Chart and its ranges.
     FloatSpinEdit* TempmaxEdit;
@@ -133,6 +135,9 @@ protected:
 
 private:
     void createControls();
+    void setToolTips();
+    void showFileName(const QString& fileName);
+    void showStatus(const QString& text);
     void createChart();
     void connectHandlers();
     void FormCreate();

@@ -10,6 +10,8 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLabel>
+#include <QTimer>
 
 namespace gui {
 
@@ -109,6 +111,17 @@ void Tmain::SaveimageButtonClick() {
     while (QFileInfo::exists(name));
     if (!core::writeFileAtomically(name, ::chart::imageBytes(TempChart->renderImage(), "JPG")))
         dialogs_.message(QStringLiteral("Cannot write the picture \"%1\"!").arg(name));
+    else
+        showStatus(QStringLiteral("Picture saved: ") + name);
+}
+
+// A short notice that goes by itself after a few seconds.
+void Tmain::showStatus(const QString& text) {
+    constexpr int SHOWN_MS = 8000;
+    StatusLine->setText(text);
+    QTimer::singleShot(SHOWN_MS, StatusLine, [label = StatusLine, text] {
+        if (label->text() == text) label->clear();
+    });
 }
 
 } // namespace gui

@@ -6,6 +6,7 @@
 #include "gui/dialog_service.h"
 #include "gui/float_spin_edit.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 
 namespace gui {
@@ -21,7 +22,13 @@ bool Tmain::SAVEFILEP() {
         return false;
     }
     session_.measurement().SAVEREQUEST = false;
+    showFileName(fileName);
     return true;
+}
+
+// The window title names the measurement's file; the plain title stays until one is loaded.
+void Tmain::showFileName(const QString& fileName) {
+    setWindowTitle(QStringLiteral("Calorimetry — ") + QFileInfo(fileName).fileName());
 }
 
 // Offers to save an unsaved measurement before it is discarded. No discards it; false
@@ -55,6 +62,7 @@ void Tmain::LOADDRAW(const QString& fileName) {
         return;
     }
     if (loaded.R) REdit->setValue(session_.R());
+    showFileName(fileName);
 
     // An empty measurement keeps the ranges and read-outs of the chart as they are.
     const bool empty = session_.measurement().DATANUM == 0;

@@ -1,6 +1,8 @@
 #include "core/settings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -45,4 +47,37 @@ TEST(Settings, ReadParam) {
     double R = 1.0;
     EXPECT_EQ(READPARAM(dir.filePath("missing.dat"), R), -1);
     EXPECT_EQ(R, 1.0);
+}
+
+// A copy in a writable directory keeps everything beside it; an installed copy reads the
+// first parameter file that exists and works in the user's home.
+TEST(Settings, FileLocations) {
+    QTemporaryDir dir;
+    const QString program = dir.filePath("bin/"), home = dir.filePath("home"), config = dir.filePath("config"),
+                  system = dir.filePath("etc/");
+    FileLocations portable = fileLocations(program, true, home, config, system);
+    EXPECT_FALSE(portable.installed);
+    EXPECT_EQ(portable.PARAMFILE, program + "param.dat");
+    EXPECT_EQ(portable.SAVEDIRECTORY, program + "measures/");
+    EXPECT_EQ(portable.IMAGEDIRECTORY, program + "prints/");
+    EXPECT_EQ(portable.OFFEREDDIRECTORY, program + "measures/");
+
+    auto touch = [](const QString& path) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    const QString work = home + "/warmbox/measures/";
+    FileLocations installed = fileLocations(program, false, home, config, system);
+    EXPECT_TRUE(installed.installed);
+    EXPECT_EQ(installed.PARAMFILE, program + "param.dat") << "none exists: the program's own, which gives 4.6";
+    EXPECT_EQ(installed.SAVEDIRECTORY, work);
+    EXPECT_EQ(installed.IMAGEDIRECTORY, work);
+    EXPECT_EQ(installed.OFFEREDDIRECTORY, work);
+    touch(system + "param.dat");
+    EXPECT_EQ(fileLocations(program, false, home, config, system).PARAMFILE, system + "param.dat");
+    touch(config + "/warmbox/param.dat");
+    EXPECT_EQ(fileLocations(program, false, home, config, system).PARAMFILE, config + "/warmbox/param.dat");
+    touch(program + "param.dat");
+    EXPECT_EQ(fileLocations(program, false, home, config, system).PARAMFILE, program + "param.dat");
 }

@@ -1,4 +1,5 @@
 // The chart's ranges, its point series and its rendering.
+#include "gui/fitting_window.h"
 #include "gui/float_spin_edit.h"
 #include "main_window_fixture.h"
 
@@ -112,7 +113,8 @@ TEST_F(MainWindowTest, ChartRendersAtItsOwnSize) {
     EXPECT_GE(green, 100);
 }
 
-// Writes the main window with a measurement to $WARMBOX_SCREENSHOT (or a scratch file).
+// Writes the main window with a measurement to $WARMBOX_SCREENSHOT (or a scratch file);
+// with $WARMBOX_SCREENSHOT_SIZE (e.g. 1366x740) the window as a screen of that size shows it.
 TEST_F(MainWindowTest, Screenshot) {
     gui::Tmain& w = start();
     w.Timer1Timer();
@@ -120,6 +122,14 @@ TEST_F(MainWindowTest, Screenshot) {
     reload(example.isEmpty() ? measurementFile(150) : QString::fromLocal8Bit(example));
     const QByteArray target = qgetenv("WARMBOX_SCREENSHOT");
     const QString path = target.isEmpty() ? dir.filePath("window.png") : QString::fromLocal8Bit(target);
+    const QStringList size = QString::fromLocal8Bit(qgetenv("WARMBOX_SCREENSHOT_SIZE")).split('x');
+    if (size.size() == 2) {
+        gui::FittingWindow fitted(&w);
+        fitted.resize(size[0].toInt(), size[1].toInt());
+        fitted.show();
+        ASSERT_TRUE(fitted.grab().save(path));
+        return;
+    }
     ASSERT_TRUE(w.grab().save(path));
     EXPECT_EQ(QImage(path).size(), w.size());
 }

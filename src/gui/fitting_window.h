@@ -1,0 +1,30 @@
+#pragma once
+// The main window on a screen too small for it (a lab laptop): its fixed layout stays as it
+// is, inside a scroll area that opens maximised, so that every control can be reached.
+
+#include <QRect>
+#include <QScrollArea>
+
+namespace gui {
+
+class FittingWindow : public QScrollArea {
+    Q_OBJECT
+public:
+    // Shows `content` (the main window) in the scroll area; its title and icon follow. The
+    // content is not owned: it is handed back when the scroll area goes.
+    explicit FittingWindow(QWidget* content);
+    ~FittingWindow() override;
+
+protected:
+    // Closing the scroll area closes the main window, which may ask to save first.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* content_;
+};
+
+// Whether a window of this client size needs the scroll area on a screen with this
+// available area (room is left for the title bar and the frame).
+bool needsScrolling(const QSize& window, const QRect& available);
+
+} // namespace gui

@@ -1,0 +1,89 @@
+// Desktop habits of the main window: a window that fits a small screen, shortcuts,
+// tooltips, the file name in the title, and where a picture went.
+#include "gui/color_button.h"
+#include "gui/fitting_window.h"
+#include "gui/float_spin_edit.h"
+#include "main_window_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+TEST(FittingWindow, ScrollsOnlyWhenTheScreenIsTooSmall) {
+    const QSize window(1028, 732);
+    const struct {
+        QRect available;
+        bool scrolls;
+    } cases[] = {
+        {{0, 0, 1920, 1050}, false},
+        {{0, 0, 1366, 740}, true},  // a lab laptop with a panel
+        {{0, 0, 1280, 1024}, false},
+        {{0, 0, 1024, 1000}, true}, // too narrow
+        {{0, 0, 1092, 610}, true},  // 1366 × 768 at 125 %
+    };
+    for (const auto& c : cases) EXPECT_EQ(gui::needsScrolling(window, c.available), c.scrolls) << c.available.width();
+}
+
+// In the scroll area every control keeps its place; the title follows the window's, and
+// closing the scroll area is closing the window (with its save question).
+TEST_F(MainWindowTest, FittingWindowKeepsTheLayoutAndTheQuestion) {
+    gui::Tmain& w = start();
+    gui::FittingWindow fitted(&w);
+    fitted.resize(1366, 740);
+    fitted.show();
+    EXPECT_EQ(w.size(), QSize(1028, 732));
+    EXPECT_EQ(w.QuitButton->geometry(), QRect(928, 16, 81, 43));
+    reload(measurementFile(10));
+    EXPECT_EQ(fitted.windowTitle(), "Calorimetry — run.txt");
+    w.session().measurement().SAVEREQUEST = true;
+    fitted.close();
+    EXPECT_TRUE(dialogs.log.last().startsWith("question: Save"));
+    EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(MainWindowTest, KeyboardShortcuts) {
+    gui::Tmain& w = start();
+    QApplication::setActiveWindow(&w);
+    const QString measures = dir.path() + "/measures/";
+    w.session().measurement().DATANUM = 0;
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.log.last(), "open: " + measures);
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.log.last(), "save: " + measures);
+    dialogs.directoryAnswers.push_back(dir.path());
+    w.Timer1Timer();
+    QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(QDir(dir.path()).entryList({"*_image.jpg"}, QDir::Files).size(), 1);
+    QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(MainWindowTest, EveryControlSaysWhatItDoes) {
+    gui::Tmain& w = start();
+    QList<QWidget*> controls;
+    for (QAbstractButton* b : w.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) controls << b;
+    for (QLineEdit* e : w.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) controls << e;
+    for (gui::FloatSpinEdit* e : w.findChildren<gui::FloatSpinEdit*>(Qt::FindDirectChildrenOnly)) controls << e;
+    EXPECT_EQ(controls.size(), 26);
+    for (QWidget* control : controls) EXPECT_FALSE(control->toolTip().isEmpty()) << control->metaObject()->className();
+    EXPECT_TRUE(w.TempmaxEdit->toolTip().contains("Highest temperature"));
+    EXPECT_TRUE(w.REdit->toolTip().contains("resistance"));
+}
+
+TEST_F(MainWindowTest, TitleNamesTheFileAndTheStatusLineThePicture) {
+    dialogs.directoryAnswers.push_back(dir.path());
+    gui::Tmain& w = start();
+    w.Timer1Timer();
+    EXPECT_EQ(w.windowTitle(), "Calorimetry") << "nothing loaded yet";
+    reload(measurementFile(10, "first.txt"));
+    EXPECT_EQ(w.windowTitle(), "Calorimetry — first.txt");
+    dialogs.saveAnswers.push_back(dir.filePath("copy.txt"));
+    w.SaveButtonClick();
+    EXPECT_EQ(w.windowTitle(), "Calorimetry — copy.txt");
+    w.SaveimageButtonClick();
+    const QStringList pictures = QDir(dir.path()).entryList({"*_image.jpg"}, QDir::Files);
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_EQ(w.StatusLine->text(), "Picture saved: " + dir.filePath(pictures[0]));
+}
