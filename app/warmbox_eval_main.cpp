@@ -9,6 +9,7 @@
 #include "core/measurement_csv.h"
 #include "core/program_info.h"
 #include "core/result_json.h"
+#include "core/uncertainty_text.h"
 
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -52,7 +53,13 @@ void evaluate(FileReport& report, const core::EvalRequest& request, bool printTe
     report.loaded = loaded.loaded;
     if (!loaded.loaded) return;
     if (request.R) report.session.setR(*request.R);
-    if (request.cpBase) report.session.setCalibration(*request.cpBase, *request.alphaBase);
+    // A stored calibration counts from after the baseline fit, which would start a new one:
+    // the sample's own baseline then gives its sensor noise.
+    auto applyCalibration = [&] {
+        if (request.cpBase)
+            report.session.setCalibration(*request.cpBase, *request.alphaBase, request.cpBaseU, request.alphaBaseU);
+    };
+    if (!request.intervals[static_cast<int>(core::AnalysisStep::Base)]) applyCalibration();
 
     const bool anyStep = std::any_of(request.intervals.begin(), request.intervals.end(),
                                      [](const auto& interval) { return interval.has_value(); });
@@ -67,10 +74,13 @@ void evaluate(FileReport& report, const core::EvalRequest& request, bool printTe
             report.view = {step, markers};
             report.intervals.insert(core::stepOption(step), QJsonArray{state.N0, state.N1});
         }
-        if (!result.message.isEmpty())
+        if (!result.message.isEmpty()) {
             say(report, result.message);
-        else if (printText)
+        } else if (printText) {
             printResultLines(report.session);
+            std::printf("%s\n", qPrintable(core::mainResultLine(step, report.session.analysis())));
+        }
+        if (step == core::AnalysisStep::Base) applyCalibration();
     }
 }
 

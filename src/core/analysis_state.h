@@ -1,6 +1,7 @@
 #pragma once
 // What the four evaluation steps share: display and done flags, results, work arrays.
 
+#include "core/fit_uncertainty.h"
 #include "numerics/types.h"
 
 #include <cmath>
@@ -22,6 +23,16 @@ struct AnalysisState {
     double INT = 0, T1 = 0, T_INFT = 0;         // integral °C·s over T1..T_INFT s
     double T_CHAM = 0, T_T = 0, DELTAT = 0;     // temperatures of the integral, °C
     double Q = 0;                               // released heat, J
+
+    // How far the results can be trusted: their standard uncertainties, and the sample
+    // count and residual standard deviation of each fit.
+    Uncertainties u;
+    Residuals baseResiduals, lineResiduals, expResiduals;
+    // Covariance of ALPHA_BASE and C_P_BASE, W·J/°C², when one was computed from the other.
+    double covarianceBase = 0;
+    // Number of the measurement that the latest baseline fit was made on: its residual
+    // standard deviation is the sensor noise of that measurement only.
+    std::uint64_t baseMeasurement = 0;
 
     // Sample range of the step in progress, set from the markers.
     std::int32_t N0 = 0, N1 = 0;

@@ -4,6 +4,7 @@
 #include "numerics/mulfit.h"
 #include "numerics/nlfit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace core {
@@ -66,6 +67,11 @@ QString baseFit(AnalysisState& s, const Measurement& m) {
     if (QString problem = fitStraightLine(s, m); !problem.isEmpty()) return problem;
     s.A0 = s.B[1];
     s.T0 = s.B[2];
+    const LineSpread spread = lineSpread(s.XX, s.YY, s.N1 - s.N0, s.B, s.V);
+    s.u.A0 = spread.slope;
+    s.u.T0 = spread.intercept;
+    s.baseResiduals = spread.residuals;
+    s.baseMeasurement = m.number;
     s.BASEFITB = true;
     s.BASEDONE = true;
     return {};
@@ -83,7 +89,18 @@ QString heatingLineFit(AnalysisState& s, const Measurement& m, double R) {
     s.U_H = heaterVoltage;
     // C_p = U²/(R·a), evaluated left to right as U·U / R / a.
     const double heatCapacity = s.U_H * s.U_H / R / (s.A - s.A0);
-    if (!s.LINEDONE) s.C_P_BASE = heatCapacity;
+    // U_H and R are taken as exact; a and a_zero come from two independent fits, and
+    // ∂C_p/∂a = −∂C_p/∂a_zero = −C_p/(a − a_zero).
+    const LineSpread spread = lineSpread(s.XX, s.YY, s.N1 - s.N0, s.B, s.V);
+    s.u.A = spread.slope;
+    s.u.T_ZERO = spread.intercept;
+    s.lineResiduals = spread.residuals;
+    s.u.C_P.reset();
+    if (s.u.A0) s.u.C_P = std::fabs(heatCapacity / (s.A - s.A0)) * std::hypot(spread.slope, *s.u.A0);
+    if (!s.LINEDONE) {
+        s.C_P_BASE = heatCapacity;
+        s.u.C_P_BASE = s.u.C_P;
+    }
     s.C_P = heatCapacity;
     s.LINFITB = true;
     s.LINEDONE = true;
@@ -129,12 +146,66 @@ QString exponentialFit(AnalysisState& s, const Measurement& m) {
     s.T_0 = s.B[1];
     s.BETA = s.B[2];
     s.T_OUT = s.B[3];
-    if (!s.EXPDONE) s.ALPHA_BASE = s.BETA * s.C_P_BASE;
+    const std::optional<ExpSpread> spread = expSpread(s.XXN, s.YY, N, s.B);
+    s.u.T_0 = s.u.BETA = s.u.T_OUT = s.u.ALPHA = std::nullopt;
+    s.expResiduals = spread ? spread->residuals : Residuals{};
+    if (spread) {
+        s.u.T_0 = spread->amplitude;
+        s.u.BETA = spread->rate;
+        s.u.T_OUT = spread->asymptote;
+    }
+    // α = β·C_p, with β and C_p from independent fits.
+    auto alphaUncertainty = [&s](const std::optional<double>& uHeatCapacity, double heatCapacity) {
+        return s.u.BETA && uHeatCapacity
+                   ? std::optional(productUncertainty(s.BETA, *s.u.BETA, heatCapacity, *uHeatCapacity))
+                   : std::nullopt;
+    };
+    if (!s.EXPDONE) {
+        s.ALPHA_BASE = s.BETA * s.C_P_BASE;
+        s.u.ALPHA_BASE = alphaUncertainty(s.u.C_P_BASE, s.C_P_BASE);
+        // ALPHA_BASE carries C_P_BASE in it: cov(β·C, C) = β·u(C)².
+        s.covarianceBase = s.u.C_P_BASE ? s.BETA * *s.u.C_P_BASE * *s.u.C_P_BASE : 0.0;
+    }
     s.ALPHA = s.BETA * s.C_P;
+    s.u.ALPHA = alphaUncertainty(s.u.C_P, s.C_P);
     s.EXPFITB = true;
     s.EXPDONE = true;
     return {};
 }
+
+namespace {
+
+// The uncertainty of ΔT and Q from the sensor noise σ of this measurement, the residual
+// standard deviation of its baseline fit; unknown without one. ΔT = T(N1) − T(N0) has
+// variance 2σ². The integral sums Δt_k·(T_k − T_out,k) for k = N0..N1−1, each difference
+// of two sensors taken as equally noisy: variance 2σ²·ΣΔt_k². T(N0) enters both, so
+// cov(INT, ΔT) = −Δt_N0·σ². With Q = α·INT + C·ΔT (α, C the calibration, independent of
+// this measurement, with their own covariance):
+//   u(Q)² = (INT·u(α))² + (C·u(ΔT))² + (α·u(INT))² + (ΔT·u(C))²
+//           + 2·INT·ΔT·cov(α, C) + 2·α·C·cov(INT, ΔT).
+void heatUncertainty(AnalysisState& s, const Measurement& m) {
+    s.u.DELTAT = s.u.Q = std::nullopt;
+    if (s.baseMeasurement != m.number || s.baseResiduals.n == 0) return;
+    const double noise = s.baseResiduals.s * s.baseResiduals.s; // σ²
+    double sumSquaredSteps = 0;
+    for (std::int32_t k = s.N0; k <= s.N1 - 1; ++k) {
+        const double dt = m.DATA_LIST[k + 1].MTIME - m.DATA_LIST[k].MTIME;
+        sumSquaredSteps += dt * dt;
+    }
+    const double varianceDeltaT = s.N1 > s.N0 ? 2 * noise : 0.0;
+    const double varianceIntegral = 2 * noise * sumSquaredSteps;
+    const double covariance =
+        s.N1 > s.N0 ? -(m.DATA_LIST[s.N0 + 1].MTIME - m.DATA_LIST[s.N0].MTIME) * noise : 0.0;
+    s.u.DELTAT = std::sqrt(varianceDeltaT);
+    if (!s.u.ALPHA_BASE || !s.u.C_P_BASE) return;
+    const double uAlpha = *s.u.ALPHA_BASE, uC = *s.u.C_P_BASE;
+    const double varianceQ = s.INT * s.INT * uAlpha * uAlpha + s.C_P_BASE * s.C_P_BASE * varianceDeltaT +
+                             s.ALPHA_BASE * s.ALPHA_BASE * varianceIntegral + s.DELTAT * s.DELTAT * uC * uC +
+                             2 * s.INT * s.DELTAT * s.covarianceBase + 2 * s.ALPHA_BASE * s.C_P_BASE * covariance;
+    s.u.Q = std::sqrt(std::max(varianceQ, 0.0));
+}
+
+} // namespace
 
 void heatIntegral(AnalysisState& s, const Measurement& m) {
     // Left-endpoint rectangles: each sample's excess over the outside temperature is
@@ -153,6 +224,7 @@ void heatIntegral(AnalysisState& s, const Measurement& m) {
     s.DELTAT = last.T - first.T;
     s.Q = s.ALPHA_BASE * s.INT + s.C_P_BASE * s.DELTAT;
     s.INTB = true;
+    heatUncertainty(s, m);
 }
 
 } // namespace core

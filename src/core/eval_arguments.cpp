@@ -53,6 +53,9 @@ struct EvalOptions {
     QCommandLineOption cpBase{"cp-base", "Stored calibration: heat capacity C_p, J/K (with --alpha-base).",
                               "J_PER_K"};
     QCommandLineOption alphaBase{"alpha-base", "Stored calibration: heat-loss coefficient, W/K.", "W_PER_K"};
+    QCommandLineOption cpBaseU{"cp-base-u", "Standard uncertainty of the stored C_p, J/K.", "J_PER_K"};
+    QCommandLineOption alphaBaseU{"alpha-base-u", "Standard uncertainty of the stored heat-loss coefficient, W/K.",
+                                  "W_PER_K"};
     QCommandLineOption json{"json", "One JSON object of all results per file, one per line."};
     QCommandLineOption table{"table", "One CSV row per file: its name, every result and the messages."};
     QCommandLineOption csv{"csv", "Write the loaded measurement as CSV (one FILE only).", "OUT.csv"};
@@ -70,7 +73,7 @@ struct EvalOptions {
         parser.addOption(R);
         for (const QCommandLineOption& step : steps) parser.addOption(step);
         for (const QCommandLineOption* option :
-             {&cpBase, &alphaBase, &json, &table, &csv, &decimalComma, &picture, &help, &version})
+             {&cpBase, &alphaBase, &cpBaseU, &alphaBaseU, &json, &table, &csv, &decimalComma, &picture, &help, &version})
             parser.addOption(*option);
     }
 };
@@ -100,7 +103,11 @@ ParsedArguments parseEvalArguments(const QStringList& arguments) {
     if (request.files.isEmpty()) return fail("no measurement file given");
 
     const std::pair<const QCommandLineOption*, std::optional<double>*> positives[] = {
-        {&o.R, &request.R}, {&o.cpBase, &request.cpBase}, {&o.alphaBase, &request.alphaBase}};
+        {&o.R, &request.R},
+        {&o.cpBase, &request.cpBase},
+        {&o.alphaBase, &request.alphaBase},
+        {&o.cpBaseU, &request.cpBaseU},
+        {&o.alphaBaseU, &request.alphaBaseU}};
     for (const auto& [option, target] : positives) {
         if (!o.parser.isSet(*option)) continue;
         const QString value = o.parser.value(*option);
@@ -117,6 +124,8 @@ ParsedArguments parseEvalArguments(const QStringList& arguments) {
     }
     if (request.cpBase.has_value() != request.alphaBase.has_value())
         return fail("--cp-base and --alpha-base go together");
+    if ((request.cpBaseU || request.alphaBaseU) && !request.cpBase)
+        return fail("--cp-base-u and --alpha-base-u belong to --cp-base and --alpha-base");
 
     request.json = o.parser.isSet(o.json);
     request.table = o.parser.isSet(o.table);

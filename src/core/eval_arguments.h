@@ -25,6 +25,7 @@ struct EvalRequest {
     std::optional<double> R;
     std::array<std::optional<Interval>, 4> intervals; // indexed by AnalysisStep
     std::optional<double> cpBase, alphaBase;
+    std::optional<double> cpBaseU, alphaBaseU; // their standard uncertainties
     bool json = false;          // one JSON object per file and line
     bool table = false;         // one CSV row per file
     QString csv;                // the measurement as CSV (one file only)

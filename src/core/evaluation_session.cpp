@@ -10,6 +10,7 @@ LoadResult EvaluationSession::load(const QString& path) {
     endSelections();
     analysis_.clearDisplayFlags();
     LoadResult loaded = readMeasurementFile(path, *measurement_);
+    if (loaded.loaded) ++measurement_->number;
     if (loaded.R) R_ = *loaded.R;
     return loaded;
 }
@@ -19,6 +20,7 @@ void EvaluationSession::startRun() {
     analysis_.clearDisplayFlags();
     measurement_->DATANUM = 0;
     measurement_->recordedBlock = 0;
+    ++measurement_->number;
 }
 
 std::vector<AnalysisStep> EvaluationSession::endSelections() {
@@ -42,9 +44,13 @@ PressResult EvaluationSession::evaluate(AnalysisStep step, MarkerPositions times
     return press(step, times.first, times.second, times);
 }
 
-void EvaluationSession::setCalibration(double C_P_BASE, double ALPHA_BASE) {
+void EvaluationSession::setCalibration(double C_P_BASE, double ALPHA_BASE, std::optional<double> uC_P_BASE,
+                                       std::optional<double> uALPHA_BASE) {
     analysis_.C_P_BASE = C_P_BASE;
     analysis_.ALPHA_BASE = ALPHA_BASE;
+    analysis_.u.C_P_BASE = uC_P_BASE;
+    analysis_.u.ALPHA_BASE = uALPHA_BASE;
+    analysis_.covarianceBase = 0;
     analysis_.BASEDONE = analysis_.LINEDONE = analysis_.EXPDONE = true;
 }
 

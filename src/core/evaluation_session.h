@@ -44,8 +44,10 @@ public:
     // (no samples, with NO_SAMPLES as message).
     PressResult evaluate(AnalysisStep step, MarkerPositions times);
 
-    // Starts from a stored calibration: the calibrating steps count as done.
-    void setCalibration(double C_P_BASE, double ALPHA_BASE);
+    // Starts from a stored calibration: the calibrating steps count as done. Its
+    // uncertainties are unknown unless given (the two are taken as independent).
+    void setCalibration(double C_P_BASE, double ALPHA_BASE, std::optional<double> uC_P_BASE = {},
+                        std::optional<double> uALPHA_BASE = {});
 
     std::vector<ResultLine> resultText() const { return core::resultText(analysis_); }
 

@@ -25,6 +25,27 @@ QJsonObject resultJson(const AnalysisState& s, double R, std::int32_t DATANUM) {
     QJsonObject json;
     for (const auto& [name, value] : values) json.insert(QLatin1String(name), number(value));
     json.insert(QStringLiteral("DATANUM"), DATANUM);
+
+    const Uncertainties& u = s.u;
+    const std::pair<const char*, const std::optional<double>*> uncertainties[] = {
+        {"A0", &u.A0},       {"T0", &u.T0},       {"A", &u.A},         {"T_ZERO", &u.T_ZERO},
+        {"C_P", &u.C_P},     {"C_P_BASE", &u.C_P_BASE}, {"T_0", &u.T_0}, {"BETA", &u.BETA},
+        {"T_OUT", &u.T_OUT}, {"ALPHA", &u.ALPHA}, {"ALPHA_BASE", &u.ALPHA_BASE}, {"DELTAT", &u.DELTAT},
+        {"Q", &u.Q},
+    };
+    QJsonObject uncertainty;
+    for (const auto& [name, value] : uncertainties)
+        uncertainty.insert(QLatin1String(name), *value ? number(**value) : QJsonValue(QJsonValue::Null));
+    json.insert(QStringLiteral("uncertainty"), uncertainty);
+
+    QJsonObject residualSd;
+    const std::pair<const char*, const Residuals*> fits[] = {
+        {"base", &s.baseResiduals}, {"linear", &s.lineResiduals}, {"exp", &s.expResiduals}};
+    for (const auto& [name, residuals] : fits)
+        residualSd.insert(QLatin1String(name),
+                          residuals->n == 0 ? QJsonValue(QJsonValue::Null)
+                                            : QJsonObject{{"n", residuals->n}, {"s", number(residuals->s)}});
+    json.insert(QStringLiteral("residual_sd"), residualSd);
     return json;
 }
 

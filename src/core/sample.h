@@ -31,6 +31,8 @@ struct Measurement {
     // Number of the instrument's data block recorded last in this run (0: none yet), so
     // that no block is recorded twice.
     std::uint64_t recordedBlock = 0;
+    // Which measurement the buffer holds: a load or a new run gives the next number.
+    std::uint64_t number = 0;
 
     const DATA_T& last() const { return DATA_LIST[DATANUM]; }
 

@@ -1,10 +1,12 @@
 #include "core/number_format.h"
 #include "core/picture_name.h"
 #include "core/result_text.h"
+#include "core/uncertainty_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 using namespace core;
 
@@ -76,4 +78,23 @@ TEST(PictureName, DateTimeAndNumber) {
     const QDateTime when(QDate(2024, 3, 7), QTime(14, 5, 59));
     EXPECT_EQ(pictureName("prints/", when, 1), "prints/2024_3_7-14_5_1_image.jpg");
     EXPECT_EQ(pictureName("", when, 12), "2024_3_7-14_5_12_image.jpg");
+}
+
+TEST(UncertaintyText, TwoSignificantDigits) {
+    const struct {
+        double value;
+        std::optional<double> u;
+        const char* text;
+    } cases[] = {
+        {407.5745579, 0.390304, "407.57 ± 0.39"},
+        {0.0505276756, 0.000241879, "0.05053 ± 0.00024"},
+        {596.72352, 3.052, "596.7 ± 3.1"},
+        {12345.6, 980, "12350 ± 980"},
+        {-5.658581837e-07, 1.532382e-06, "(-0.6 ± 1.5)E-6"},
+        {0.000123971, 5.8146e-07, "(1.2397 ± 0.0058)E-4"},
+        {610.2, std::nullopt, "610.2"},
+        {0.05, 0.0, "0.05"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(core::valueWithUncertainty(c.value, c.u), c.text) << c.value;
+    EXPECT_EQ(core::valueWithUncertainty(407.5745579, 0.390304, ','), "407,57 ± 0,39");
 }

@@ -1,0 +1,46 @@
+#pragma once
+// How far the results of a fit can be trusted: the standard uncertainties of its
+// parameters at the solution, s²·(JᵀJ)⁻¹ with s² = SSR/(n − p), and the residual standard
+// deviation s, where n is the number of samples fitted and p the number of parameters.
+
+#include "numerics/types.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace core {
+
+// Sample count and residual standard deviation of a fit; n = 0 when it was not run.
+struct Residuals {
+    std::int32_t n = 0;
+    double s = 0;
+};
+
+// Standard uncertainties of the results, each in its value's unit; none where unknown or
+// where the step was not run.
+struct Uncertainties {
+    std::optional<double> A0, T0, A, T_ZERO, C_P, C_P_BASE, T_0, BETA, T_OUT, ALPHA, ALPHA_BASE, DELTAT, Q;
+};
+
+// A straight line y = B[1]·x + B[2] through XX[i][1], YY[i] (i = 1..n), with V the
+// (XᵀX)⁻¹ that MULFIT left.
+struct LineSpread {
+    Residuals residuals;
+    double slope = 0, intercept = 0; // standard uncertainties
+};
+LineSpread lineSpread(const numerics::TMatrix& XX, const numerics::TVector& YY, std::int32_t n,
+                      const numerics::TVector& B, const numerics::TMatrix& V);
+
+// The cooling curve y = B[1]·exp(−B[2]·x) + B[3] through XXN[i], YY[i] (i = 1..n); none
+// when JᵀJ is singular.
+struct ExpSpread {
+    Residuals residuals;
+    double amplitude = 0, rate = 0, asymptote = 0; // standard uncertainties
+};
+std::optional<ExpSpread> expSpread(const numerics::TVector& XXN, const numerics::TVector& YY, std::int32_t n,
+                                   const numerics::TVector& B);
+
+// First-order propagation through a product x·y of independent quantities.
+double productUncertainty(double x, double ux, double y, double uy);
+
+} // namespace core

@@ -1,0 +1,22 @@
+#pragma once
+// A value with its standard uncertainty, as a reader expects it: two significant digits of
+// the uncertainty, and the value to the same decimal place, e.g. "407.57 ± 0.39", or with
+// a common power of ten for very small or large numbers, "(-5.7 ± 15)E-7".
+
+#include "core/analysis_steps.h"
+
+#include <QChar>
+#include <QString>
+
+#include <optional>
+
+namespace core {
+
+// Without an uncertainty (unknown), the value with five significant digits alone.
+QString valueWithUncertainty(double value, std::optional<double> uncertainty, QChar decimalPoint = '.');
+
+// The main constant of a step with its uncertainty, e.g. "C_p = 407.57 ± 0.39 J/°C"; an
+// unknown uncertainty is said, with why.
+QString mainResultLine(AnalysisStep step, const AnalysisState& state);
+
+} // namespace core
