@@ -58,12 +58,13 @@ TEST(EvalTool, ExamplesComeCloseToTheModel) {
 }
 
 // Keeps the table of the README true: every row names a file, the options that evaluate
-// it, and "NAME = value" results as warmbox-eval prints them (4 significant digits).
+// it, and "NAME = value" results as warmbox-eval prints them (4 significant digits), each
+// with "± uncertainty" (2 significant digits) where the table gives one.
 TEST(EvalTool, ReadmeTableIsTrue) {
     QFile readme(WARMBOX_SOURCE_DIR "/README.md");
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
     const QRegularExpression row(R"(^\| `(examples/[^`]+)` \| `([^`]+)` \| ([^|]+) \|)");
-    const QRegularExpression result(R"(([A-Z_0-9]+) = (-?[0-9.E-]+))");
+    const QRegularExpression result(R"(([A-Z_0-9]+) = (-?[0-9.E-]+)(?: ± ([0-9.E-]+))?)");
     int rows = 0;
     for (const QString& line : QString::fromUtf8(readme.readAll()).split('\n')) {
         const QRegularExpressionMatch match = row.match(line);
@@ -78,6 +79,10 @@ TEST(EvalTool, ReadmeTableIsTrue) {
             const QRegularExpressionMatch value = values.next();
             EXPECT_EQ(core::formatGeneral(results[value.captured(1)].toDouble()), value.captured(2))
                 << line.toStdString();
+            if (!value.captured(3).isEmpty()) {
+                EXPECT_EQ(QString::number(results["uncertainty"][value.captured(1)].toDouble(), 'g', 2), value.captured(3))
+                    << line.toStdString();
+            }
             ++checked;
         }
         EXPECT_GT(checked, 0) << line.toStdString();
@@ -237,4 +242,27 @@ TEST(EvalTool, FailedExponentialFitsAreRefused) {
     const EvalRun heaterOff = runEval({calibration, "--base", "50:550", "--linear", "1000:3000", "--json"});
     EXPECT_TRUE(heaterOff.err.contains("The heater is off in this interval!"));
     EXPECT_EQ(json(heaterOff)["C_P_BASE"].toDouble(), 1.0);
+}
+
+TEST(EvalTool, UncertaintiesInJsonAndText) {
+    const EvalRun run = runEval({calibration, "--base", "50:550", "--linear", "620:880", "--json"});
+    const QJsonObject u = json(run)["uncertainty"].toObject();
+    EXPECT_EQ(u.keys().size(), 13);
+    for (const char* key : {"A0", "T0", "A", "T_ZERO", "C_P", "C_P_BASE"}) EXPECT_GT(u[key].toDouble(), 0) << key;
+    for (const char* key : {"T_0", "BETA", "T_OUT", "ALPHA", "ALPHA_BASE", "DELTAT", "Q"})
+        EXPECT_TRUE(u[key].isNull()) << key << ": not run";
+    const QJsonObject sd = json(run)["residual_sd"].toObject();
+    EXPECT_EQ(sd["base"]["n"].toInt(), 500);
+    EXPECT_NEAR(sd["base"]["s"].toDouble(), 0.005, 0.001) << "the examples' sensor noise";
+    EXPECT_TRUE(sd["exp"].isNull());
+
+    const EvalRun text = runEval({sample, "--cp-base", "407.6", "--alpha-base", "0.05053", "--integral", "550:4000"});
+    EXPECT_TRUE(text.out.contains("Q = 610.23 J (uncertainty unknown: no baseline fit of this measurement)"))
+        << text.out.toStdString();
+    const EvalRun noCalibrationU =
+        runEval({sample, "--cp-base", "407.6", "--alpha-base", "0.05053", "--base", "50:550", "--integral", "550:4000"});
+    EXPECT_EQ(noCalibrationU.exitCode, 0) << "the calibration counts from after the baseline fit";
+    EXPECT_TRUE(noCalibrationU.out.contains("give --cp-base-u and --alpha-base-u"));
+    const EvalRun full = runEval({calibration, "--base", "50:550", "--linear", "620:880"});
+    EXPECT_TRUE(full.out.contains("C_p = 407.57 ± 0.39 J/°C")) << full.out.toStdString();
 }
