@@ -30,6 +30,8 @@ struct AnalysisState {
     Residuals baseResiduals, lineResiduals, expResiduals;
     // Covariance of ALPHA_BASE and C_P_BASE, W·J/°C², when one was computed from the other.
     double covarianceBase = 0;
+    // The fit that ran last (its step, −1 for none) and its sample range, for its residuals.
+    LatestFit latestFit;
     // Number of the measurement that the latest baseline fit was made on: its residual
     // standard deviation is the sensor noise of that measurement only.
     std::uint64_t baseMeasurement = 0;

@@ -72,6 +72,7 @@ QString baseFit(AnalysisState& s, const Measurement& m) {
     s.u.T0 = spread.intercept;
     s.baseResiduals = spread.residuals;
     s.baseMeasurement = m.number;
+    s.latestFit = {static_cast<int>(AnalysisStep::Base), s.N0, s.N1};
     s.BASEFITB = true;
     s.BASEDONE = true;
     return {};
@@ -95,6 +96,7 @@ QString heatingLineFit(AnalysisState& s, const Measurement& m, double R) {
     s.u.A = spread.slope;
     s.u.T_ZERO = spread.intercept;
     s.lineResiduals = spread.residuals;
+    s.latestFit = {static_cast<int>(AnalysisStep::Linear), s.N0, s.N1};
     s.u.C_P.reset();
     if (s.u.A0) s.u.C_P = std::fabs(heatCapacity / (s.A - s.A0)) * std::hypot(spread.slope, *s.u.A0);
     if (!s.LINEDONE) {
@@ -149,6 +151,7 @@ QString exponentialFit(AnalysisState& s, const Measurement& m) {
     const std::optional<ExpSpread> spread = expSpread(s.XXN, s.YY, N, s.B);
     s.u.T_0 = s.u.BETA = s.u.T_OUT = s.u.ALPHA = std::nullopt;
     s.expResiduals = spread ? spread->residuals : Residuals{};
+    s.latestFit = {static_cast<int>(AnalysisStep::Exp), s.N0, s.N1};
     if (spread) {
         s.u.T_0 = spread->amplitude;
         s.u.BETA = spread->rate;

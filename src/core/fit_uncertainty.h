@@ -16,6 +16,13 @@ struct Residuals {
     double s = 0;
 };
 
+// The fit that ran last, by its step number (base 0, linear 1, exp 2; −1: none), with
+// the sample range it was made on.
+struct LatestFit {
+    int step = -1;
+    std::int32_t N0 = 0, N1 = 0;
+};
+
 // Standard uncertainties of the results, each in its value's unit; none where unknown or
 // where the step was not run.
 struct Uncertainties {

@@ -84,6 +84,8 @@ void Tmain::createControls() {
     FitlinButton = button("Fit linear", clSilver, {844, 536, 120, 48}, this);
     FitexpButton = button("Fit exp.", clSilver, {844, 600, 120, 48}, this);
     IntButton = button("Integral", clSilver, {844, 664, 120, 48}, this);
+    // Beside "Fit base", where no other control stands in either mode.
+    ResultsButton = button("Results", clSilver, {696, 472, 120, 48}, this);
     RButton = button("R (Ohm)", clSilver, {408, 32, 80, 48}, this);
     RButton->hide();
     REdit = spinEdit(0.0001, 10, 0.01, 4.7, {496, 40, 141, 36}, this);
@@ -125,6 +127,7 @@ void Tmain::setToolTips() {
         {FitlinButton, "Fit the heating line and compute the heat capacity C_p"},
         {FitexpButton, "Fit the exponential cooling curve and compute the heat-loss coefficient"},
         {IntButton, "Integrate the excess temperature and compute the released heat Q"},
+        {ResultsButton, "Show every result with its uncertainty, the fits' residuals, and copy them"},
         {RButton, "Resistance of the heater"},
         {REdit, "Heater resistance R in ohms, used for the heat capacity; Enter applies it"},
         {TempmaxEdit, "Highest temperature shown on the chart, °C; Enter applies it"},
@@ -157,6 +160,7 @@ void Tmain::connectHandlers() {
     connect(FitlinButton, &QPushButton::clicked, this, &Tmain::FitlinButtonClick);
     connect(FitexpButton, &QPushButton::clicked, this, &Tmain::FitexpButtonClick);
     connect(IntButton, &QPushButton::clicked, this, &Tmain::IntButtonClick);
+    connect(ResultsButton, &QPushButton::clicked, this, &Tmain::ResultsButtonClick);
     temperatureChart_.renderer.setAfterDraw([this](QPainter& painter, const QSize&) { TempChartAfterDraw(painter); });
     connect(TempmaxEdit, &FloatSpinEdit::enterPressed, this, &Tmain::SETTMAX);
     connect(TempmaxEdit, &FloatSpinEdit::mouseReleased, this, &Tmain::SETTMAX);

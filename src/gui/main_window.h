@@ -22,6 +22,7 @@ namespace gui {
 class ColorButton;
 class DialogService;
 class FloatSpinEdit;
+class ResultsWindow;
 
 class Tmain : public QWidget {
     Q_OBJECT
@@ -59,6 +60,7 @@ public:
     ColorButton* FitlinButton;
     ColorButton* FitexpButton;
     ColorButton* IntButton;
+    ColorButton* ResultsButton;
     ColorButton* RButton;
     QLabel* StatusLine; // says briefly where a picture went
     FloatSpinEdit* REdit;
@@ -117,6 +119,7 @@ public:
     void IntButtonClick();
     void TempChartAfterDraw(QPainter& painter);
     void SaveimageButtonClick();
+    void ResultsButtonClick();
 
     // Chart ranges.
     void ADD_DRAW(const core::DATA_T& X);
@@ -156,6 +159,7 @@ private:
     void endSelections();
 
     core::EvaluationSession session_;
+    ResultsWindow* resultsWindow_ = nullptr; // made at the first press of "Results"
     chart::TemperatureChart temperatureChart_;
     DialogService& dialogs_;
     QWidget* connectform_;

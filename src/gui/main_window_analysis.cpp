@@ -7,6 +7,7 @@
 #include "core/result_text.h"
 #include "gui/color_button.h"
 #include "gui/dialog_service.h"
+#include "gui/results_window.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -85,6 +86,14 @@ void Tmain::pressAnalysisButton(AnalysisStep step) {
         break;
     }
     TempChart->update();
+    if (resultsWindow_) resultsWindow_->showResults(session_.analysis(), session_.measurement());
+}
+
+void Tmain::ResultsButtonClick() {
+    if (!resultsWindow_) resultsWindow_ = new ResultsWindow(this);
+    resultsWindow_->showResults(session_.analysis(), session_.measurement());
+    resultsWindow_->show();
+    resultsWindow_->raise();
 }
 
 // A reload or a new run ends every pending interval selection: the captions go back and

@@ -66,7 +66,7 @@ TEST_F(MainWindowTest, EveryControlSaysWhatItDoes) {
     for (QAbstractButton* b : w.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) controls << b;
     for (QLineEdit* e : w.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) controls << e;
     for (gui::FloatSpinEdit* e : w.findChildren<gui::FloatSpinEdit*>(Qt::FindDirectChildrenOnly)) controls << e;
-    EXPECT_EQ(controls.size(), 26);
+    EXPECT_EQ(controls.size(), 27);
     for (QWidget* control : controls) EXPECT_FALSE(control->toolTip().isEmpty()) << control->metaObject()->className();
     EXPECT_TRUE(w.TempmaxEdit->toolTip().contains("Highest temperature"));
     EXPECT_TRUE(w.REdit->toolTip().contains("resistance"));

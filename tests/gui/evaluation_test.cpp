@@ -1,5 +1,6 @@
 // The analysis buttons, the result text and chart pictures through the window.
 #include "gui/color_button.h"
+#include "gui/results_window.h"
 #include "core/atomic_write.h"
 #include "core/picture_name.h"
 #include "core/result_text.h"
@@ -9,6 +10,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 
 using Chart = gui::ChartWidget;
@@ -228,4 +232,43 @@ TEST_F(MainWindowTest, ReloadEndsAPendingSelection) {
     w.FitbaseButtonClick();
     EXPECT_EQ(w.FitbaseButton->text(), "Select interval") << "a first press again";
     EXPECT_FALSE(w.session().analysis().BASEDONE);
+}
+
+// The results window follows each completed step: the table with uncertainties, the fits'
+// residual standard deviations, the residuals of the latest fit, and the copied table.
+TEST_F(MainWindowTest, ResultsWindowFollowsTheSteps) {
+    gui::Tmain& w = start();
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
+    w.ResultsButtonClick();
+    auto* results = w.findChild<gui::ResultsWindow*>("ResultsWindow");
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_FALSE(results->isModal());
+    EXPECT_EQ(results->table()->rowCount(), 0) << "no step yet";
+
+    auto run = [&w](void (gui::Tmain::*press)(), double first, double second) {
+        (w.*press)();
+        w.ChartConstantLine1.setPosition(first);
+        w.ChartConstantLine2.setPosition(second);
+        (w.*press)();
+    };
+    run(&gui::Tmain::FitbaseButtonClick, 50, 550);
+    EXPECT_EQ(results->residuals().count(), 500);
+    run(&gui::Tmain::FitlinButtonClick, 620, 880);
+    EXPECT_EQ(results->residuals().count(), 260) << "the latest fit's residuals";
+    QStringList shown;
+    for (int row = 0; row < results->table()->rowCount(); ++row)
+        shown << results->table()->item(row, 0)->text() + " = " + results->table()->item(row, 1)->text() + " " +
+                     results->table()->item(row, 2)->text();
+    EXPECT_TRUE(shown.contains("C_p = 407.57 ± 0.39 J/°C")) << shown.join('\n').toStdString();
+    EXPECT_TRUE(results->fits()->text().contains("Heating line: n = 260, s = 0.00525 °C"))
+        << results->fits()->text().toStdString();
+    run(&gui::Tmain::FitexpButtonClick, 1000, 6000);
+    EXPECT_EQ(results->residuals().count(), 5000);
+
+    const QStringList copied = results->copiedText().split('\n');
+    EXPECT_EQ(copied[0], "Result\tValue\tUncertainty\tUnit");
+    EXPECT_TRUE(copied.filter(QRegularExpression("^C_p\t407\\.57[0-9]*\t0\\.390[0-9]*\tJ/°C$")).size() == 1)
+        << results->copiedText().toStdString();
+    EXPECT_TRUE(copied.contains("Fit\tSamples\tResidual standard deviation\tUnit"));
 }

@@ -1,0 +1,37 @@
+#pragma once
+// The results of an evaluation as a table for people: every result with its standard
+// uncertainty and unit, the sample count and residual standard deviation of each fit, and
+// the residuals of the latest fit. The results window shows it; "Copy" puts it on the
+// clipboard as tab-separated text for a spreadsheet.
+
+#include "core/analysis_state.h"
+#include "core/sample.h"
+
+#include <QChar>
+#include <QPointF>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+#include <vector>
+
+namespace core {
+
+struct ResultRow {
+    QString name;
+    double value;
+    std::optional<double> uncertainty;
+    QString unit;
+};
+
+// The rows of the steps that have run, in the order of the evaluation.
+std::vector<ResultRow> resultRows(const AnalysisState& state);
+
+// "Name, value, uncertainty, unit" per line, tab-separated, with the given decimal point;
+// then one line per fit with its sample count and residual standard deviation.
+QString tabSeparatedResults(const AnalysisState& state, QChar decimalPoint);
+
+// Residual (measured − fitted, °C) against time (s) over the interval of the latest fit.
+QVector<QPointF> latestResiduals(const AnalysisState& state, const Measurement& m);
+
+} // namespace core

@@ -1,0 +1,107 @@
+#include "gui/results_window.h"
+
+#include "chart/colors.h"
+#include "core/result_table.h"
+#include "core/uncertainty_text.h"
+#include "gui/chart_widget.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gui {
+
+namespace {
+
+QChar localeDecimalPoint() {
+    const QString point = QLocale::system().decimalPoint();
+    return point.isEmpty() ? QChar('.') : point.front();
+}
+
+} // namespace
+
+ResultsWindow::ResultsWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), residuals_(chart::clGreen) {
+    setWindowTitle(QStringLiteral("Results"));
+    setObjectName(QStringLiteral("ResultsWindow"));
+    table_ = new QTableWidget(0, 3, this);
+    table_->setHorizontalHeaderLabels({"Result", "Value ± uncertainty", "Unit"});
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fits_ = new QLabel(this);
+    fits_->setTextFormat(Qt::PlainText);
+
+    plot_.setAxisTitle(chart::ChartRenderer::LEFT_AXIS, QStringLiteral("Residual [°C]"));
+    plot_.setAxisTitle(chart::ChartRenderer::BOTTOM_AXIS, QStringLiteral("Time [s]"));
+    plot_.addSeries(&residuals_);
+    plotWidget_ = new ChartWidget(plot_, this);
+    plotWidget_->setMinimumSize(420, 220);
+
+    copyButton_ = new QPushButton(QStringLiteral("Copy"), this);
+    copyButton_->setToolTip(QStringLiteral("Put the table on the clipboard, ready to paste into a spreadsheet"));
+    connect(copyButton_, &QPushButton::clicked, this, &ResultsWindow::copy);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(table_, 3);
+    layout->addWidget(fits_);
+    layout->addWidget(plotWidget_, 2);
+    layout->addWidget(copyButton_, 0, Qt::AlignRight);
+    resize(560, 760);
+}
+
+void ResultsWindow::showResults(const core::AnalysisState& state, const core::Measurement& m) {
+    const QChar point = localeDecimalPoint();
+    const std::vector<core::ResultRow> rows = core::resultRows(state);
+    table_->setRowCount(static_cast<int>(rows.size()));
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const core::ResultRow& row = rows[static_cast<std::size_t>(i)];
+        table_->setItem(i, 0, new QTableWidgetItem(row.name));
+        table_->setItem(i, 1, new QTableWidgetItem(core::valueWithUncertainty(row.value, row.uncertainty, point)));
+        table_->setItem(i, 2, new QTableWidgetItem(row.unit));
+    }
+
+    QStringList fitLines;
+    const std::pair<const char*, const core::Residuals*> fits[] = {
+        {"Baseline", &state.baseResiduals}, {"Heating line", &state.lineResiduals}, {"Cooling curve", &state.expResiduals}};
+    for (const auto& [name, residuals] : fits)
+        if (residuals->n > 0)
+            fitLines << QStringLiteral("%1: n = %2, s = %3 °C")
+                            .arg(QString::fromLatin1(name))
+                            .arg(residuals->n)
+                            .arg(QString::number(residuals->s, 'g', 3).replace('.', point));
+    fits_->setText(fitLines.join('\n'));
+    layout()->activate(); // the label's new height at once, not at the next event
+
+    residuals_.clear();
+    const QVector<QPointF> points = core::latestResiduals(state, m);
+    double largest = 0, first = 0, last = 1;
+    if (!points.isEmpty()) {
+        first = points.front().x();
+        last = points.back().x() > first ? points.back().x() : first + 1;
+    }
+    for (const QPointF& p : points) {
+        residuals_.append(p.x(), p.y());
+        if (std::isfinite(p.y())) largest = std::max(largest, std::fabs(p.y()));
+    }
+    const double range = largest > 0 ? 1.1 * largest : 0.01;
+    plot_.setAxisMin(chart::ChartRenderer::LEFT_AXIS, -range);
+    plot_.setAxisMax(chart::ChartRenderer::LEFT_AXIS, range);
+    plot_.setAxisMin(chart::ChartRenderer::BOTTOM_AXIS, first);
+    plot_.setAxisMax(chart::ChartRenderer::BOTTOM_AXIS, last);
+    copied_ = core::tabSeparatedResults(state, point);
+}
+
+void ResultsWindow::copy() { QApplication::clipboard()->setText(copied_); }
+
+} // namespace gui
