@@ -38,8 +38,8 @@ Layout layoutFor(const QSize& size, const QFontMetrics& metrics, const Axis& lef
 
 } // namespace
 
-void ChartRenderer::changed() const {
-    if (onChange_) onChange_();
+void ChartRenderer::changed(ChartChange change) const {
+    if (onChange_) onChange_(change);
 }
 
 void ChartRenderer::setAxisTitle(int index, const QString& title) {
@@ -74,6 +74,40 @@ Mapping ChartRenderer::mapping(const QSize& size, const QFont& font) const {
 }
 
 void ChartRenderer::render(QPainter& painter, const QSize& size, const ChartStyle& style) const {
+    renderPass(painter, size, style, Pass::All);
+}
+
+void ChartRenderer::renderWithoutMarkers(QPainter& painter, const QSize& size, const ChartStyle& style) const {
+    renderPass(painter, size, style, Pass::WithoutMarkers);
+}
+
+template <class Draw>
+void ChartRenderer::inPlotArea(QPainter& painter, const Mapping& mapping, Draw draw) const {
+    const Axis& left = axes_[LEFT_AXIS];
+    const Axis& bottom = axes_[BOTTOM_AXIS];
+    if (!(bottom.max > bottom.min && left.max > left.min)) return;
+    painter.save();
+    painter.setClipRect(mapping.area());
+    draw();
+    painter.restore();
+}
+
+void ChartRenderer::renderMarkers(QPainter& painter, const Mapping& mapping, const QFont& font) const {
+    inPlotArea(painter, mapping, [&] {
+        painter.setFont(font);
+        for (const Series* series : series_)
+            if (series->isMarker() && series->isVisible()) {
+                series->draw(painter, mapping);
+                series->drawOnTop(painter, mapping);
+            }
+    });
+}
+
+void ChartRenderer::renderLastPoint(QPainter& painter, const Mapping& mapping, const PointSeries& series) const {
+    inPlotArea(painter, mapping, [&] { series.drawLast(painter, mapping); });
+}
+
+void ChartRenderer::renderPass(QPainter& painter, const QSize& size, const ChartStyle& style, Pass pass) const {
     painter.setFont(style.font);
     const QFontMetrics metrics(style.font);
     const Axis& left = axes_[LEFT_AXIS];
@@ -115,11 +149,17 @@ void ChartRenderer::render(QPainter& painter, const QSize& size, const ChartStyl
         painter.save();
         painter.setClipRect(area);
         for (const Series* series : series_)
-            if (series->isVisible()) series->draw(painter, mapping);
+            if (series->isVisible() && !(pass == Pass::WithoutMarkers && series->isMarker()))
+                series->draw(painter, mapping);
         painter.restore();
     }
 
     if (afterDraw_) afterDraw_(painter, size);
+    if (pass == Pass::All)
+        inPlotArea(painter, mapping, [&] {
+            for (const Series* series : series_)
+                if (series->isVisible()) series->drawOnTop(painter, mapping);
+        });
 }
 
 } // namespace chart

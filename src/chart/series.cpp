@@ -2,6 +2,8 @@
 
 #include "chart/chart_renderer.h"
 
+#include <QFontMetricsF>
+#include <QLocale>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -15,13 +17,13 @@ void Series::setVisible(bool visible) {
     changed();
 }
 
-void Series::changed() {
-    if (chart_) chart_->changed();
+void Series::changed(ChartChange change) {
+    if (chart_) chart_->changed(change);
 }
 
 void PointSeries::append(double x, double y) {
     points_.append(QPointF(x, y));
-    changed();
+    changed(isVisible() ? ChartChange::PointAppended : ChartChange::Layout);
 }
 
 void PointSeries::clear() {
@@ -35,6 +37,13 @@ void PointSeries::draw(QPainter& painter, const Mapping& mapping) const {
     for (const QPointF& p : points_) *out++ = QPointF(mapping.xPixel(p.x()), mapping.yPixel(p.y()));
     painter.setPen(QPen(color_, 1));
     painter.drawPoints(pixels_.constData(), static_cast<int>(pixels_.size()));
+}
+
+void PointSeries::drawLast(QPainter& painter, const Mapping& mapping) const {
+    if (points_.isEmpty()) return;
+    const QPointF& p = points_.back();
+    painter.setPen(QPen(color_, 1));
+    painter.drawPoint(QPointF(mapping.xPixel(p.x()), mapping.yPixel(p.y())));
 }
 
 void FunctionSeries::draw(QPainter& painter, const Mapping& mapping) const {
@@ -57,14 +66,38 @@ void FunctionSeries::draw(QPainter& painter, const Mapping& mapping) const {
 
 void ConstantLine::setPosition(double position) {
     position_ = position;
-    changed();
+    changed(ChartChange::MarkerMoved);
+}
+
+QString ConstantLine::label() const {
+    if (unit_.isEmpty()) return {};
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(position_, 'g', 6) + ' ' + unit_;
 }
 
 void ConstantLine::draw(QPainter& painter, const Mapping& mapping) const {
     const double x = mapping.xPixel(position_);
     if (!std::isfinite(x)) return;
+    const QRectF& area = mapping.area();
     painter.setPen(QPen(color_, 1));
-    painter.drawLine(QPointF(x, mapping.area().top()), QPointF(x, mapping.area().bottom()));
+    painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+}
+
+void ConstantLine::drawOnTop(QPainter& painter, const Mapping& mapping) const {
+    const double x = mapping.xPixel(position_);
+    if (unit_.isEmpty() || !std::isfinite(x)) return;
+    const QRectF& area = mapping.area();
+    painter.setPen(QPen(color_, 1));
+    // Right of the line, or left of it where the plot area ends.
+    constexpr double GAP = 3;
+    const QString text = label();
+    const QFontMetricsF metrics(painter.font());
+    const double width = metrics.horizontalAdvance(text);
+    const double left = x + GAP + width <= area.right() ? x + GAP : x - GAP - width;
+    // On a light ground of its own: the label may lie over points, curves or result text.
+    painter.fillRect(QRectF(left - 1, area.top() + GAP, width + 2, metrics.height()), QColor(255, 255, 255, 220));
+    painter.drawText(QPointF(left, area.top() + GAP + metrics.ascent()), text);
 }
 
 } // namespace chart

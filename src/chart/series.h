@@ -15,6 +15,13 @@ namespace chart {
 
 class ChartRenderer;
 
+// What changed in a series, so that a view can redraw only what it must.
+enum class ChartChange {
+    Layout,        // anything: the whole chart must be drawn again
+    MarkerMoved,   // a constant line moved; the rest of the chart is as it was
+    PointAppended, // a point was appended to a point series; nothing else changed
+};
+
 // Converts between axis values and pixels of the plot area.
 class Mapping {
 public:
@@ -40,10 +47,15 @@ public:
     void setVisible(bool visible);
 
     virtual void draw(QPainter& painter, const Mapping& mapping) const = 0;
+    // What is drawn on top of everything, the after-draw text included.
+    virtual void drawOnTop(QPainter&, const Mapping&) const {}
+    // Lines that the user moves over the chart: a view may draw them on top of a cached
+    // picture of the rest while one is dragged.
+    virtual bool isMarker() const { return false; }
 
 protected:
-    // Tells the chart that shows this series that it must be drawn again.
-    void changed();
+    // Tells the chart that shows this series what changed.
+    void changed(ChartChange change = ChartChange::Layout);
 
 private:
     friend class ChartRenderer;
@@ -62,6 +74,8 @@ public:
     QPointF point(int index) const { return points_[index]; }
 
     void draw(QPainter& painter, const Mapping& mapping) const override;
+    // Draws only the newest point, onto a picture that holds the others already.
+    void drawLast(QPainter& painter, const Mapping& mapping) const;
 
 private:
     QColor color_;
@@ -82,7 +96,9 @@ private:
     QPen pen_;
 };
 
-// A vertical line at a position on the x axis, which the user can drag.
+// A vertical line at a position on the x axis, which the user can drag. With a unit, it
+// carries its position as a label at its top end, e.g. "550 s", inside the plot area and
+// on top of everything else, so that no text hides it.
 class ConstantLine : public Series {
 public:
     ConstantLine(double position, const QColor& color) : position_(position), color_(color) {}
@@ -90,12 +106,18 @@ public:
     double position() const { return position_; }
     void setPosition(double position);
     QColor color() const { return color_; }
+    void setLabelUnit(const QString& unit) { unit_ = unit; }
+    // The label as drawn; empty without a unit.
+    QString label() const;
 
     void draw(QPainter& painter, const Mapping& mapping) const override;
+    void drawOnTop(QPainter& painter, const Mapping& mapping) const override;
+    bool isMarker() const override { return true; }
 
 private:
     double position_;
     QColor color_;
+    QString unit_;
 };
 
 } // namespace chart

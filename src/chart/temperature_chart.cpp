@@ -8,6 +8,13 @@
 
 namespace chart {
 
+namespace {
+
+const QColor TEXT_GROUND(255, 255, 240, 200);
+constexpr int TEXT_PADDING = 2;
+
+} // namespace
+
 TemperatureChart::TemperatureChart(const core::AnalysisState& analysis,
                                    std::function<std::vector<core::ResultLine>()> resultText)
     : marker1(10, clLime), marker2(200, clRed), samples(clGreen),
@@ -16,6 +23,8 @@ TemperatureChart::TemperatureChart(const core::AnalysisState& analysis,
                    QPen(clRed, 1, Qt::DashDotLine, Qt::FlatCap)),
       baseline([&analysis](double x) { return analysis.BASEFUNC(x); }, QPen(Qt::black, 1)),
       resultText_(std::move(resultText)) {
+    marker1.setLabelUnit(QStringLiteral("s"));
+    marker2.setLabelUnit(QStringLiteral("s"));
     renderer.setAxisTitle(ChartRenderer::LEFT_AXIS, QStringLiteral("Temp [°C]"));
     renderer.setAxisMin(ChartRenderer::LEFT_AXIS, 20);
     renderer.setAxisMax(ChartRenderer::LEFT_AXIS, 35);
@@ -57,6 +66,11 @@ void TemperatureChart::drawResultText(QPainter& painter, int width, const QFont&
     for (const core::ResultLine& line : lines) {
         int X = X0 + (line.rightColumn ? DX : 0);
         const int Y = Y0 + line.line * DY;
+        // A light, partly transparent ground behind the line keeps it readable over the
+        // data and the curves.
+        int width = 0;
+        for (const QString& piece : line.pieces) width += static_cast<int>(std::ceil(resultDrawer_.measure(piece).width()));
+        painter.fillRect(QRect(X - TEXT_PADDING, Y, width + 2 * TEXT_PADDING, DY), TEXT_GROUND);
         for (const QString& piece : line.pieces) {
             resultDrawer_.draw(painter, QPointF(X, Y), piece);
             X += static_cast<int>(std::ceil(resultDrawer_.measure(piece).width()));

@@ -16,35 +16,112 @@ constexpr double GRAB_RADIUS = 8;
 
 ChartWidget::ChartWidget(chart::ChartRenderer& renderer, QWidget* parent) : QWidget(parent), renderer_(renderer) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    renderer_.setChangeHandler([this] { update(); });
+    renderer_.setChangeHandler([this](chart::ChartChange change) { changed(change); });
 }
 
 chart::ChartStyle ChartWidget::style() const {
     return {font(), palette().color(QPalette::Window), palette().color(QPalette::WindowText)};
 }
 
-void ChartWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    // The visible line nearest to the pointer along the x axis is grabbed.
+void ChartWidget::redraw() {
+    cacheValid_ = false;
+    update();
+}
+
+void ChartWidget::changed(chart::ChartChange change) {
+    switch (change) {
+    case chart::ChartChange::MarkerMoved:
+        break;
+    case chart::ChartChange::PointAppended:
+        // Only the new point is drawn into the picture: a run stays O(1) per sample.
+        if (cacheValid_) {
+            for (const chart::Series* series : renderer_.series())
+                if (auto* points = dynamic_cast<const chart::PointSeries*>(series); points && points->isVisible()) {
+                    QPainter painter(&cache_);
+                    renderer_.renderLastPoint(painter, cacheMapping_, *points);
+                }
+        }
+        break;
+    case chart::ChartChange::Layout:
+        cacheValid_ = false;
+        break;
+    }
+    update();
+}
+
+bool ChartWidget::markersShown() const {
+    for (const chart::Series* series : renderer_.series())
+        if (series->isMarker() && series->isVisible()) return true;
+    return false;
+}
+
+void ChartWidget::buildCache() {
+    if (cache_.size() != size()) cache_ = QImage(size(), QImage::Format_RGB32);
+    QPainter painter(&cache_);
+    renderer_.renderWithoutMarkers(painter, size(), style());
+    cacheMapping_ = renderer_.mapping(size(), font());
+    cacheValid_ = true;
+    ++cacheBuilds_;
+}
+
+void ChartWidget::paintFrame(QPainter& painter) {
+    if (!dragged_ && markersShown()) {
+        renderer_.render(painter, size(), style());
+        return;
+    }
+    if (!cacheValid_) buildCache();
+    painter.drawImage(0, 0, cache_);
+    renderer_.renderMarkers(painter, cacheMapping_, font());
+}
+
+void ChartWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintFrame(painter);
+}
+
+void ChartWidget::resizeEvent(QResizeEvent* event) {
+    cacheValid_ = false;
+    QWidget::resizeEvent(event);
+}
+
+chart::ConstantLine* ChartWidget::markerAt(double x) const {
+    // The visible line nearest to the pointer along the x axis.
     const chart::Mapping map = renderer_.mapping(size(), font());
-    double nearest = GRAB_RADIUS;
+    chart::ConstantLine* nearest = nullptr;
+    double distance = GRAB_RADIUS;
     for (chart::Series* series : renderer_.series()) {
         auto* line = dynamic_cast<chart::ConstantLine*>(series);
         if (!line || !line->isVisible()) continue;
-        const double distance = std::fabs(map.xPixel(line->position()) - event->position().x());
-        if (distance <= nearest) {
-            nearest = distance;
-            dragged_ = line;
+        const double d = std::fabs(map.xPixel(line->position()) - x);
+        if (d <= distance) {
+            distance = d;
+            nearest = line;
         }
     }
+    return nearest;
+}
+
+void ChartWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) dragged_ = markerAt(event->position().x());
 }
 
 void ChartWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (dragged_) dragged_->setPosition(renderer_.mapping(size(), font()).xValue(event->position().x()));
+    if (!dragged_) return;
+    // The axes of the cached chart are the axes on screen; laying them out anew per move
+    // would cost more than the repaint.
+    const chart::Mapping map = cacheValid_ ? cacheMapping_ : renderer_.mapping(size(), font());
+    dragged_->setPosition(map.xValue(event->position().x()));
 }
 
 void ChartWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) dragged_ = nullptr;
+    if (event->button() != Qt::LeftButton || !dragged_) return;
+    dragged_ = nullptr;
+    update(); // the whole chart again, markers in their order
+}
+
+void ChartWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    if (chart::ConstantLine* marker = markerAt(event->position().x())) emit markerDoubleClicked(marker);
 }
 
 QImage ChartWidget::renderImage() const {
@@ -52,11 +129,6 @@ QImage ChartWidget::renderImage() const {
     QPainter painter(&image);
     renderer_.render(painter, size(), style());
     return image;
-}
-
-void ChartWidget::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    renderer_.render(painter, size(), style());
 }
 
 } // namespace gui

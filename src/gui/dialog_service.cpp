@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace gui {
@@ -33,6 +34,13 @@ QString QtDialogService::saveFile(const QString& initialDirectory) {
 
 QString QtDialogService::chooseDirectory(const QString& initialDirectory) {
     return QFileDialog::getExistingDirectory(dialogParent(), QString(), initialDirectory);
+}
+
+std::optional<double> QtDialogService::number(const QString& caption, const QString& label, double value) {
+    bool ok = false;
+    // The range is checked by the caller, which says what is allowed.
+    const double typed = QInputDialog::getDouble(dialogParent(), caption, label, value, -1e12, 1e12, 3, &ok);
+    return ok ? std::optional(typed) : std::nullopt;
 }
 
 } // namespace gui

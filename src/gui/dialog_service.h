@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace gui {
 
 class DialogService {
@@ -19,9 +21,11 @@ public:
     virtual QString saveFile(const QString& initialDirectory) = 0;
     // The chosen directory, or an empty text when the dialog was cancelled.
     virtual QString chooseDirectory(const QString& initialDirectory) = 0;
+    // A number typed into a small input that starts with `value`; none when cancelled.
+    virtual std::optional<double> number(const QString& caption, const QString& label, double value) = 0;
 };
 
-// The dialogs of the platform: QMessageBox and QFileDialog.
+// The dialogs of the platform: QMessageBox, QFileDialog and QInputDialog.
 class QtDialogService : public DialogService {
 public:
     void message(const QString& text) override;
@@ -29,6 +33,7 @@ public:
     QString openFile(const QString& initialDirectory) override;
     QString saveFile(const QString& initialDirectory) override;
     QString chooseDirectory(const QString& initialDirectory) override;
+    std::optional<double> number(const QString& caption, const QString& label, double value) override;
 };
 
 } // namespace gui

@@ -162,6 +162,7 @@ void Tmain::connectHandlers() {
     connect(IntButton, &QPushButton::clicked, this, &Tmain::IntButtonClick);
     connect(ResultsButton, &QPushButton::clicked, this, &Tmain::ResultsButtonClick);
     temperatureChart_.renderer.setAfterDraw([this](QPainter& painter, const QSize&) { TempChartAfterDraw(painter); });
+    connect(TempChart, &ChartWidget::markerDoubleClicked, this, &Tmain::TempChartMarkerDblClick);
     connect(TempmaxEdit, &FloatSpinEdit::enterPressed, this, &Tmain::SETTMAX);
     connect(TempmaxEdit, &FloatSpinEdit::mouseReleased, this, &Tmain::SETTMAX);
     connect(TempminEdit, &FloatSpinEdit::enterPressed, this, &Tmain::SETTMIN);

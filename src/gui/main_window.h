@@ -118,6 +118,7 @@ public:
     void FitexpButtonClick();
     void IntButtonClick();
     void TempChartAfterDraw(QPainter& painter);
+    void TempChartMarkerDblClick(chart::ConstantLine* marker);
     void SaveimageButtonClick();
     void ResultsButtonClick();
 
@@ -152,6 +153,7 @@ private:
     void sendTargetTemperature();
     void sendOutputVoltage();
     void recordingStep();
+    bool followRun(const core::DATA_T& sample);
     core::PlotWindow plotWindow() const;
     void pressAnalysisButton(core::AnalysisStep step);
     ColorButton* analysisButton(core::AnalysisStep step) const;

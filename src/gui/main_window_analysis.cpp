@@ -59,7 +59,7 @@ void Tmain::pressAnalysisButton(AnalysisStep step) {
         button->setFaceColor(clRed);
         ChartConstantLine1.setPosition(result.markers.first);
         ChartConstantLine2.setPosition(result.markers.second);
-        TempChart->update(); // the result text goes with the display flags
+        TempChart->redraw(); // the result text goes with the display flags
         return;
     }
 
@@ -85,7 +85,7 @@ void Tmain::pressAnalysisButton(AnalysisStep step) {
                               TempChart->axis(ChartWidget::LEFT_AXIS).max + 0.001);
         break;
     }
-    TempChart->update();
+    TempChart->redraw();
     if (resultsWindow_) resultsWindow_->showResults(session_.analysis(), session_.measurement());
 }
 

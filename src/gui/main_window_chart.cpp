@@ -2,8 +2,13 @@
 #include "gui/main_window.h"
 
 #include "gui/color_button.h"
+#include "gui/dialog_service.h"
 #include "gui/float_spin_edit.h"
 #include "numerics/vector_state.h"
+
+#include <QLocale>
+
+#include <algorithm>
 
 namespace gui {
 
@@ -58,6 +63,44 @@ void Tmain::SETTIMEMAX() {
     TempChart->setAxisMax(ChartWidget::BOTTOM_AXIS, TimeEdit->value());
     session_.markers().setDefaults(TempChart->axis(ChartWidget::BOTTOM_AXIS).max);
     REDRAW();
+}
+
+// The time of a marker, typed: checked against the time axis, then placed as if dragged.
+void Tmain::TempChartMarkerDblClick(chart::ConstantLine* marker) {
+    const chart::Axis& time = TempChart->axis(ChartWidget::BOTTOM_AXIS);
+    const std::optional<double> typed =
+        dialogs_.number(QStringLiteral("Marker"), QStringLiteral("Time of the marker [s]:"), marker->position());
+    if (!typed) return;
+    if (!(*typed >= time.min && *typed <= time.max)) {
+        dialogs_.message(QStringLiteral("The time must lie between %1 s and %2 s!")
+                             .arg(QLocale::system().toString(time.min, 'g', 6), QLocale::system().toString(time.max, 'g', 6)));
+        return;
+    }
+    marker->setPosition(*typed);
+}
+
+// During a run the chart follows the samples: a later time than the axis shows sets the
+// time range to 1.5 times it, and a temperature outside the range widens the range to it
+// with the margin of a reload; each as if the user had typed it. True when the points
+// were drawn anew, the sample among them.
+bool Tmain::followRun(const core::DATA_T& sample) {
+    bool redrawn = false;
+    if (sample.MTIME > TimeEdit->value()) {
+        TimeEdit->setValue(std::min(1.5 * sample.MTIME, TimeEdit->maximum()));
+        SETTIMEMAX();
+        redrawn = true;
+    }
+    if (sample.T > TempmaxEdit->value()) {
+        TempmaxEdit->setValue(sample.T + core::TEMPERATURE_MARGIN);
+        SETTMAX();
+        redrawn = true;
+    }
+    if (sample.T < TempminEdit->value()) {
+        TempminEdit->setValue(sample.T - core::TEMPERATURE_MARGIN);
+        SETTMIN();
+        redrawn = true;
+    }
+    return redrawn;
 }
 
 } // namespace gui

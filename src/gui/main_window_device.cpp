@@ -46,7 +46,8 @@ void Tmain::recordingStep() {
     if (m.recordedBlock == device.acceptedBlocks) return;
     m.recordedBlock = device.acceptedBlocks;
     if (!m.CURDATAIsNew()) return;
-    ADD_DRAW(m.recordCURDATA());
+    const core::DATA_T& sample = m.recordCURDATA();
+    if (!followRun(sample)) ADD_DRAW(sample);
     if (device.UOUTRUNNING) {
         device.MTIME = m.CURDATA.MTIME - device.MTIME_0;
         mtimeedit->setText("t=" + core::formatFixed(device.MTIME, 3) + " s");

@@ -4,6 +4,8 @@
 #include "main_window_fixture.h"
 
 #include <QImage>
+
+#include <algorithm>
 #include <QLineEdit>
 #include <QTest>
 
@@ -120,6 +122,18 @@ TEST_F(MainWindowTest, Screenshot) {
     w.Timer1Timer();
     const QByteArray example = qgetenv("WARMBOX_SCREENSHOT_MEASUREMENT");
     reload(example.isEmpty() ? measurementFile(150) : QString::fromLocal8Bit(example));
+    // $WARMBOX_SCREENSHOT_STEPS: "T1:T2" intervals for the steps in their order, the last
+    // one left with its markers shown.
+    void (gui::Tmain::*const presses[])() = {&gui::Tmain::FitbaseButtonClick, &gui::Tmain::FitlinButtonClick,
+                                             &gui::Tmain::FitexpButtonClick, &gui::Tmain::IntButtonClick};
+    const QStringList steps = QString::fromLocal8Bit(qgetenv("WARMBOX_SCREENSHOT_STEPS")).split(' ', Qt::SkipEmptyParts);
+    for (int i = 0; i < std::min<int>(steps.size(), 4); ++i) {
+        const QStringList times = steps[i].split(':');
+        (w.*presses[i])();
+        w.ChartConstantLine1.setPosition(times.value(0).toDouble());
+        w.ChartConstantLine2.setPosition(times.value(1).toDouble());
+        (w.*presses[i])();
+    }
     const QByteArray target = qgetenv("WARMBOX_SCREENSHOT");
     const QString path = target.isEmpty() ? dir.filePath("window.png") : QString::fromLocal8Bit(target);
     const QStringList size = QString::fromLocal8Bit(qgetenv("WARMBOX_SCREENSHOT_SIZE")).split('x');

@@ -12,6 +12,7 @@ public:
     // Answers handed out in order; an exhausted queue answers No / Cancel.
     std::deque<bool> questionAnswers;
     std::deque<QString> openAnswers, saveAnswers, directoryAnswers;
+    std::deque<std::optional<double>> numberAnswers;
 
     // Everything asked, as "kind: text or initial directory".
     QStringList log;
@@ -36,6 +37,11 @@ public:
     QString chooseDirectory(const QString& initialDirectory) override {
         log << "directory: " + initialDirectory;
         return take(directoryAnswers, QString());
+    }
+
+    std::optional<double> number(const QString& caption, const QString& label, double value) override {
+        log << "number: " + caption + ": " + label + " " + QString::number(value);
+        return take(numberAnswers, std::optional<double>());
     }
 
 private:

@@ -1,0 +1,167 @@
+// Working the chart: marker times shown and typed, a fast drag from the cached chart, a
+// chart that follows a run, and result text on a readable ground.
+#include "core/evaluation_session.h"
+#include "gui/color_button.h"
+#include "gui/float_spin_edit.h"
+#include "main_window_fixture.h"
+
+#include <QMouseEvent>
+#include <QTest>
+
+namespace {
+
+using Chart = gui::ChartWidget;
+
+// The widget pixel column of a time on the chart.
+double pixelOf(const gui::Tmain& w, double time) {
+    const QRectF area = w.TempChart->plotArea();
+    const chart::Axis& axis = w.TempChart->axis(Chart::BOTTOM_AXIS);
+    return area.left() + (time - axis.min) / (axis.max - axis.min) * area.width();
+}
+
+int pixelsOfColor(const QImage& image, const QRect& rect, const QColor& color) {
+    int n = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) n += image.pixelColor(x, y) == color;
+    return n;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, MarkersCarryTheirTimes) {
+    gui::Tmain& w = start();
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
+    w.FitbaseButtonClick();
+    w.ChartConstantLine1.setPosition(50);
+    w.ChartConstantLine2.setPosition(550.5);
+    EXPECT_EQ(w.ChartConstantLine1.label(), "50 s");
+    EXPECT_EQ(w.ChartConstantLine2.label(), "550.5 s");
+    const QImage image = w.TempChart->renderImage();
+    const QRectF area = w.TempChart->plotArea();
+    const int x1 = static_cast<int>(pixelOf(w, 50)), top = static_cast<int>(area.top());
+    EXPECT_GT(pixelsOfColor(image, QRect(x1 + 2, top + 2, 40, 16), gui::clLime), 5) << "the green marker's time in green";
+    const int x2 = static_cast<int>(pixelOf(w, 550.5));
+    EXPECT_GT(pixelsOfColor(image, QRect(x2 + 2, top + 2, 50, 16), gui::clRed), 5) << "the red marker's time in red";
+}
+
+// A double-click on a marker asks for its time; the typed interval gives exactly what the
+// evaluation without a window (warmbox-eval) gives for it.
+TEST_F(MainWindowTest, TypedMarkerTimesGiveWhatTheToolGives) {
+    gui::Tmain& w = start();
+    const QString file = QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt");
+    reload(file);
+    w.FitbaseButtonClick();
+    for (const auto& [marker, time] : {std::pair{&w.ChartConstantLine1, 50.0}, std::pair{&w.ChartConstantLine2, 550.0}}) {
+        dialogs.numberAnswers.push_back(time);
+        QTest::mouseDClick(w.TempChart, Qt::LeftButton, Qt::NoModifier,
+                           QPoint(static_cast<int>(std::lround(pixelOf(w, marker->position()))), 200));
+        EXPECT_EQ(marker->position(), time);
+    }
+    EXPECT_TRUE(dialogs.log.filter("number: Marker").size() == 2) << dialogs.log.join('\n').toStdString();
+    w.FitbaseButtonClick();
+
+    core::EvaluationSession tool;
+    tool.load(file);
+    tool.evaluate(core::AnalysisStep::Base, {50, 550});
+    EXPECT_EQ(w.session().analysis().A0, tool.analysis().A0);
+    EXPECT_EQ(w.session().analysis().N0, tool.analysis().N0);
+
+    // A time outside the time axis is refused and moves nothing.
+    w.FitlinButtonClick();
+    const double before = w.ChartConstantLine1.position();
+    dialogs.numberAnswers.push_back(-5);
+    QTest::mouseDClick(w.TempChart, Qt::LeftButton, Qt::NoModifier,
+                       QPoint(static_cast<int>(std::lround(pixelOf(w, before))), 200));
+    EXPECT_EQ(w.ChartConstantLine1.position(), before);
+    EXPECT_TRUE(dialogs.messages.last().startsWith("The time must lie between 0 s and "));
+}
+
+// While a marker moves, the chart without markers comes from its picture; only a change
+// of data, range or results draws that picture anew, and a run adds each sample to it.
+TEST_F(MainWindowTest, DraggingRepaintsFromTheCachedChart) {
+    gui::Tmain& w = start();
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
+    w.FitbaseButtonClick();
+    w.TempChart->grab();
+    const QPoint grip(static_cast<int>(std::lround(pixelOf(w, w.ChartConstantLine1.position()))), 200);
+    QTest::mousePress(w.TempChart, Qt::LeftButton, Qt::NoModifier, grip);
+    w.TempChart->grab(); // the picture is made at the first repaint of the drag
+    const int builds = w.TempChart->cacheBuilds();
+    for (int dx = 5; dx <= 100; dx += 5) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(grip.x() + dx, 200), w.TempChart->mapToGlobal(QPointF(grip.x() + dx, 200)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.TempChart, &move);
+        w.TempChart->grab();
+    }
+    EXPECT_EQ(w.TempChart->cacheBuilds(), builds) << "no rebuild while only a marker moves";
+    EXPECT_NEAR(pixelOf(w, w.ChartConstantLine1.position()), grip.x() + 100, 1.0);
+    QTest::mouseRelease(w.TempChart, Qt::LeftButton, Qt::NoModifier, QPoint(grip.x() + 100, 200));
+
+    w.TimeEdit->setValue(5000);
+    w.SETTIMEMAX();
+    w.FitbaseButtonClick(); // the fit: results and curve change
+    w.TempChart->grab();
+    const QPoint moved(static_cast<int>(std::lround(pixelOf(w, w.ChartConstantLine1.position()))), 200);
+    QTest::mousePress(w.TempChart, Qt::LeftButton, Qt::NoModifier, moved);
+    w.TempChart->grab();
+    QTest::mouseRelease(w.TempChart, Qt::LeftButton, Qt::NoModifier, moved);
+    EXPECT_GT(w.TempChart->cacheBuilds(), builds) << "the fit's results drew the picture anew";
+}
+
+TEST_F(MainWindowTest, ARunAddsEachSampleToTheCachedChart) {
+    gui::Tmain& w = startLab();
+    w.StartButtonClick();
+    tick(8);
+    w.TempChart->grab();
+    const int builds = w.TempChart->cacheBuilds();
+    for (int i = 0; i < 5; ++i) {
+        tick(4);
+        w.TempChart->grab();
+    }
+    EXPECT_EQ(w.TempChartLineSeries.count(), 6);
+    EXPECT_EQ(w.TempChart->cacheBuilds(), builds) << "a sample is drawn alone, not the whole chart";
+}
+
+// During a run the chart follows the samples, as if the user had typed the ranges; a range
+// typed during the run stays until a sample falls outside it.
+TEST_F(MainWindowTest, TheChartFollowsARun) {
+    gui::Tmain& w = startLab();
+    w.StartButtonClick();
+    instrument->time = 2500; // the next block's time is 2501 s
+    tick(8);
+    EXPECT_DOUBLE_EQ(w.TimeEdit->value(), 1.5 * 2501);
+    EXPECT_DOUBLE_EQ(w.TempChart->axis(Chart::BOTTOM_AXIS).max, 1.5 * 2501);
+    EXPECT_EQ(w.TempChartLineSeries.count(), 1) << "the sample is drawn";
+
+    w.TempmaxEdit->setValue(22);
+    w.SETTMAX();
+    w.TempminEdit->setValue(21);
+    w.SETTMIN();
+    tick(4); // 21.5 °C: inside the typed range
+    EXPECT_DOUBLE_EQ(w.TempmaxEdit->value(), 22);
+    instrument->temperature = 36.25;
+    tick(4 * 2);
+    EXPECT_DOUBLE_EQ(w.TempmaxEdit->value(), 36.35);
+    EXPECT_DOUBLE_EQ(w.TempChart->axis(Chart::LEFT_AXIS).max, 36.35);
+    instrument->temperature = 15.5;
+    tick(4 * 2);
+    EXPECT_DOUBLE_EQ(w.TempminEdit->value(), 15.4);
+    EXPECT_EQ(w.TempChartLineSeries.count(), w.session().measurement().DATANUM) << "every sample shown";
+}
+
+// The result text lies on a light ground, so that points and curves do not cross it.
+TEST_F(MainWindowTest, ResultTextHasAReadableGround) {
+    gui::Tmain& w = start();
+    reload(measurementFile(10));
+    const QImage before = w.TempChart->renderImage();
+    w.session().analysis().BASEFITB = true;
+    w.TempChart->redraw();
+    const QImage after = w.TempChart->renderImage();
+    // Just left of the first piece, inside the ground: white plot area turns faintly warm.
+    const QColor ground = after.pixelColor(99, 22);
+    EXPECT_EQ(before.pixelColor(99, 22), QColor(Qt::white));
+    EXPECT_NE(ground, QColor(Qt::white));
+    EXPECT_GT(ground.red(), 240);
+    EXPECT_GT(ground.green(), 240);
+    EXPECT_GT(ground.blue(), 220);
+}
