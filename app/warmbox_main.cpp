@@ -40,7 +40,10 @@ int main(int argc, char* argv[]) {
         link = std::make_unique<device::UsbLink>([] { return std::make_unique<device::QtSerialPort>(); },
                                                  QStringLiteral(WARMBOX_IDENTIFICATION),
                                                  QApplication::arguments().mid(1));
-    gui::Tmain main(EVALUEB, dialogs, &connectform, QApplication::applicationFilePath(), link.get());
+    gui::Tmain main(EVALUEB, dialogs, &connectform, QApplication::applicationFilePath(), link.get(),
+                    /*deviceThread=*/true);
+    QObject::connect(&main, &gui::Tmain::searchProgress, &connectform, &gui::Tconnectform::showTrying);
+    QObject::connect(&connectform, &gui::Tconnectform::cancelRequested, &main, &gui::Tmain::cancelSearch);
     QObject::connect(&main, &gui::Tmain::quitRequested, &app, &QApplication::exit,
                      Qt::QueuedConnection);
     // A screen smaller than the window (a lab laptop) gets it in a scroll area, maximised.

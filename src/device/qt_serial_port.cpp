@@ -29,7 +29,7 @@ int QtSerialPort::read(char* data, int maxSize) {
     // Without an event loop the port's buffer is filled only by a wait; a time-out of 0
     // takes what has arrived. Its time-out error would stick, so it is cleared.
     port_.waitForReadyRead(0);
-    port_.clearError();
+    noteErrors();
     const qint64 got = port_.read(data, maxSize);
     return got > 0 ? static_cast<int>(got) : 0;
 }
@@ -38,7 +38,7 @@ int QtSerialPort::write(const char* data, int size) {
     if (!port_.isOpen()) return 0;
     const qint64 written = port_.write(data, size);
     flush();
-    port_.clearError();
+    noteErrors();
     return written > 0 ? static_cast<int>(written) : 0;
 }
 
@@ -53,5 +53,12 @@ void QtSerialPort::purgeOutput() {
 }
 
 void QtSerialPort::close() { port_.close(); }
+
+void QtSerialPort::noteErrors() {
+    // A device that was unplugged reports a resource error; a time-out is sticky and means
+    // nothing here.
+    if (port_.error() == QSerialPort::ResourceError) gone_ = true;
+    port_.clearError();
+}
 
 } // namespace device

@@ -16,9 +16,14 @@ public:
     void flush() override;
     void purgeOutput() override;
     void close() override;
+    bool isGone() const override { return gone_; }
 
 private:
+    // Notes an unplugged device before the error is cleared.
+    void noteErrors();
+
     QSerialPort port_;
+    bool gone_ = false;
 };
 
 } // namespace device

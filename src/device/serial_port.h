@@ -23,6 +23,8 @@ public:
     // Discards output not yet sent.
     virtual void purgeOutput() = 0;
     virtual void close() = 0;
+    // Whether the device has gone away (unplugged) since it was opened.
+    virtual bool isGone() const { return false; }
 };
 
 } // namespace device

@@ -2,8 +2,17 @@
 
 #include "device/port_names.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <thread>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace device {
 
@@ -26,21 +35,47 @@ UsbLink::~UsbLink() = default;
 std::int32_t UsbLink::STARTUSB() { return GETSERIALPORT() > 0 ? 0 : -1; }
 
 std::int32_t UsbLink::GETSERIALPORT() {
+    searchReport_.clear();
     for (const QString& name : PORT_SEARCH_ORDER) {
+        if (cancelled_) {
+            searchReport_ << name + ": not tried, the search was cancelled";
+            continue;
+        }
         const std::int32_t handle = SS(name);
         if (handle > 0) return handle;
     }
     return -1;
 }
 
+QString UsbLink::openFailure(const QString& device) {
+#ifdef Q_OS_UNIX
+    const QByteArray path = QFile::encodeName(device);
+    if (::access(path.constData(), F_OK) != 0) return QStringLiteral("absent");
+    if (::access(path.constData(), R_OK | W_OK) != 0 && errno == EACCES) {
+        const QString group = QFileInfo(device).group();
+        return QStringLiteral("permission denied; join the group \"%1\" that owns it (sudo usermod -aG %1 $USER, "
+                              "then log in again)")
+            .arg(group.isEmpty() ? QStringLiteral("dialout") : group);
+    }
+#else
+    Q_UNUSED(device);
+#endif
+    return QStringLiteral("cannot be opened (busy?)");
+}
+
 std::int32_t UsbLink::SS(const QString& DEV) {
+    const QString device = deviceForPortName(DEV);
+    if (searchObserver_) searchObserver_(DEV, device);
+    const QString tried = DEV + " (" + device + "): ";
     std::unique_ptr<SerialPort> port = openPort_();
-    if (!port->open(deviceForPortName(DEV))) {
+    if (!port->open(device)) {
+        searchReport_ << tried + openFailure(device);
         SERIALHANDLER = 0;
         return -1;
     }
     if (!port->applySettings(OPEN_BAUD)) {
         port->close();
+        searchReport_ << tried + "the line settings were refused";
         SERIALHANDLER = 0;
         return -1;
     }
@@ -48,15 +83,20 @@ std::int32_t UsbLink::SS(const QString& DEV) {
     received_.clear();
     receivedPos_ = 0;
     SERIALHANDLER = ++handles_;
-    return GETSUSCEPTIBILITY() == 0 ? SERIALHANDLER : -1;
+    if (GETSUSCEPTIBILITY() == 0) return SERIALHANDLER;
+    searchReport_ << tried + (cancelled_                      ? QStringLiteral("the search was cancelled")
+                              : lastAnswer_ == TIMEOUT_TEXT ? QStringLiteral("no answer")
+                                                            : "wrong identification \"" + lastAnswer_ + "\"");
+    return -1;
 }
 
 std::int32_t UsbLink::GETSUSCEPTIBILITY() {
     if (port_) port_->applySettings(PROBE_BAUD);
     INITUSB(SERIALHANDLER);
     SENDUSB(QStringLiteral("RESET"));
-    std::this_thread::sleep_for(timing_.settlePause);
-    if (GETUSB(IDENTIFICATION_TIMEOUT) == identification_) {
+    pause(timing_.settlePause);
+    lastAnswer_ = GETUSB(IDENTIFICATION_TIMEOUT);
+    if (lastAnswer_ == identification_ && !cancelled_) {
         PARAMOUT();
         return 0;
     }
@@ -65,11 +105,11 @@ std::int32_t UsbLink::GETSUSCEPTIBILITY() {
 }
 
 void UsbLink::INITUSB(std::int32_t) {
-    std::this_thread::sleep_for(timing_.settlePause);
+    pause(timing_.settlePause);
     // The empty reads are counted over the whole drain, not set back by bytes.
     int bytes = 0, emptyReads = 0;
     char byte;
-    while (bytes < DRAIN_BYTES && emptyReads <= DRAIN_EMPTY_READS) {
+    while (bytes < DRAIN_BYTES && emptyReads <= DRAIN_EMPTY_READS && !cancelled_) {
         if (readByte(byte))
             ++bytes;
         else
@@ -89,7 +129,7 @@ QString UsbLink::GETUSB(std::int32_t T) {
     while (line.size() < MAX_LINE) {
         char byte;
         if (!readByte(byte)) {
-            if (++emptyReads > T) return TIMEOUT_TEXT;
+            if (++emptyReads > T || cancelled_) return TIMEOUT_TEXT;
             continue;
         }
         emptyReads = 0;
@@ -146,12 +186,22 @@ bool UsbLink::readByte(char& byte) {
         received_.resize(got);
         receivedPos_ = 0;
         if (got == 0) {
-            std::this_thread::sleep_for(timing_.emptyReadPause);
+            pause(timing_.emptyReadPause);
             return false;
         }
     }
     byte = received_[receivedPos_++];
     return true;
+}
+
+void UsbLink::pause(std::chrono::microseconds duration) {
+    // In slices, so that a cancelled search ends within one of them.
+    constexpr std::chrono::microseconds SLICE{20000};
+    while (duration > std::chrono::microseconds::zero() && !cancelled_) {
+        const std::chrono::microseconds step = std::min(duration, SLICE);
+        std::this_thread::sleep_for(step);
+        duration -= step;
+    }
 }
 
 namespace {

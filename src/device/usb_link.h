@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -65,10 +66,26 @@ public:
     void PARAMOUT();
 
     bool isOpen() const { return port_ != nullptr; }
+    // Whether the port reports that its device is gone (unplugged).
+    bool portGone() const { return port_ && port_->isGone(); }
+
+    // Called with each port name and its device as the search tries it.
+    void setSearchObserver(std::function<void(const QString& portName, const QString& device)> observer) {
+        searchObserver_ = std::move(observer);
+    }
+    // Ends a search in progress as a failed one; callable from any thread.
+    void cancelSearch() { cancelled_ = true; }
+    // What the last search tried: per port name its device and why it was passed over
+    // (absent, permission denied, no answer, wrong identification, cancelled).
+    const QStringList& searchReport() const { return searchReport_; }
 
 private:
     // One byte, or false after an empty read (which pauses).
     bool readByte(char& byte);
+    // A pause that a cancelled search cuts short.
+    void pause(std::chrono::microseconds duration);
+    // Why the device could not be opened, for the search report.
+    static QString openFailure(const QString& device);
 
     PortFactory openPort_;
     QString identification_;
@@ -78,6 +95,10 @@ private:
     std::int32_t handles_ = 0; // handles handed out so far
     QByteArray received_;      // bytes read from the port and not yet taken
     int receivedPos_ = 0;
+    std::function<void(const QString&, const QString&)> searchObserver_;
+    std::atomic<bool> cancelled_{false};
+    QStringList searchReport_;
+    QString lastAnswer_; // the line the probe read after "RESET"
 };
 
 // The command that PARAMOUT sends for these arguments: "SETTEMP" and the number exactly as

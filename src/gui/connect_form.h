@@ -1,7 +1,12 @@
 #pragma once
-// The "Connecting" window, shown while the program starts and looks for the instrument.
+// The "Connecting" window, shown while the program starts and looks for the instrument: it
+// says which port name and device is being tried, and "Cancel" ends the search as a
+// failed one.
 
 #include <QWidget>
+
+class QLabel;
+class QPushButton;
 
 namespace gui {
 
@@ -9,6 +14,19 @@ class Tconnectform : public QWidget {
     Q_OBJECT
 public:
     Tconnectform();
+
+    QLabel* trying() const { return trying_; }
+    QPushButton* cancelButton() const { return cancel_; }
+
+public slots:
+    void showTrying(const QString& portName, const QString& device);
+
+signals:
+    void cancelRequested();
+
+private:
+    QLabel* trying_;
+    QPushButton* cancel_;
 };
 
 } // namespace gui

@@ -17,6 +17,13 @@ void QtDialogService::message(const QString& text) {
     QMessageBox::information(dialogParent(), QApplication::applicationDisplayName(), text);
 }
 
+void QtDialogService::detailedMessage(const QString& text, const QString& details) {
+    QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    dialogParent());
+    box.setInformativeText(details);
+    box.exec();
+}
+
 bool QtDialogService::question(const QString& caption, const QString& text) {
     return QMessageBox::question(dialogParent(), caption, text,
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;

@@ -14,6 +14,8 @@ public:
 
     // A plain message with an OK button.
     virtual void message(const QString& text) = 0;
+    // The same with details below it (what was tried, how to fix it).
+    virtual void detailedMessage(const QString& text, const QString& details) = 0;
     // A Yes/No question with a question icon; true for Yes.
     virtual bool question(const QString& caption, const QString& text) = 0;
     // The chosen file, or an empty text when the dialog was cancelled.
@@ -29,6 +31,7 @@ public:
 class QtDialogService : public DialogService {
 public:
     void message(const QString& text) override;
+    void detailedMessage(const QString& text, const QString& details) override;
     bool question(const QString& caption, const QString& text) override;
     QString openFile(const QString& initialDirectory) override;
     QString saveFile(const QString& initialDirectory) override;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
+#include <QThread>
 #include <QTimer>
 
 namespace gui {
@@ -43,7 +44,7 @@ ColorButton* button(const QString& caption, const QColor& face, const QRect& geo
 } // namespace
 
 Tmain::Tmain(bool evaluationMode, DialogService& dialogs, QWidget* connectform,
-             const QString& executablePath, device::UsbLink* link)
+             const QString& executablePath, device::UsbLink* link, bool deviceThread)
     : EVALUEB(evaluationMode), ChartConstantLine1(temperatureChart_.marker1),
       ChartConstantLine2(temperatureChart_.marker2), TempChartLineSeries(temperatureChart_.samples),
       LinFuncSeries(temperatureChart_.heatingLine), ExpFuncSeries(temperatureChart_.coolingCurve),
@@ -56,11 +57,27 @@ Tmain::Tmain(bool evaluationMode, DialogService& dialogs, QWidget* connectform,
     setGeometry(537, 113, 1028, 732);
     createControls();
     createChart();
+    if (link_) {
+        worker_ = new device::InstrumentWorker(*link_);
+        if (deviceThread) {
+            deviceThread_ = new QThread(this);
+            worker_->moveToThread(deviceThread_);
+            connect(deviceThread_, &QThread::finished, worker_, &QObject::deleteLater);
+            deviceThread_->start();
+        }
+    }
     connectHandlers();
     FormCreate();
 }
 
-Tmain::~Tmain() = default;
+Tmain::~Tmain() {
+    if (deviceThread_) {
+        deviceThread_->quit();
+        deviceThread_->wait();
+    } else {
+        delete worker_;
+    }
+}
 
 void Tmain::createControls() {
     ManualButton = button("Remote", clSilver, {696, 32, 120, 48}, this);
@@ -163,6 +180,11 @@ void Tmain::connectHandlers() {
     connect(ResultsButton, &QPushButton::clicked, this, &Tmain::ResultsButtonClick);
     temperatureChart_.renderer.setAfterDraw([this](QPainter& painter, const QSize&) { TempChartAfterDraw(painter); });
     connect(TempChart, &ChartWidget::markerDoubleClicked, this, &Tmain::TempChartMarkerDblClick);
+    if (worker_) {
+        connect(worker_, &device::InstrumentWorker::trying, this, &Tmain::searchProgress);
+        connect(worker_, &device::InstrumentWorker::searched, this, &Tmain::instrumentSearched);
+        connect(worker_, &device::InstrumentWorker::polled, this, &Tmain::instrumentPolled);
+    }
     connect(TempmaxEdit, &FloatSpinEdit::enterPressed, this, &Tmain::SETTMAX);
     connect(TempmaxEdit, &FloatSpinEdit::mouseReleased, this, &Tmain::SETTMAX);
     connect(TempminEdit, &FloatSpinEdit::enterPressed, this, &Tmain::SETTMIN);
@@ -180,8 +202,11 @@ void Tmain::connectHandlers() {
 
 void Tmain::FormCreate() {
     INITVALUES();
-    if (!EVALUEB) searchInstrument();
-    Timer1->start();
+    // In laboratory mode the start-up housekeeping follows the end of the search.
+    if (EVALUEB)
+        Timer1->start();
+    else
+        searchInstrument();
 }
 
 void Tmain::INITVALUES() {
@@ -235,6 +260,7 @@ bool Tmain::FormClose() {
     if (ending_) return true;
     if (!SAVEQUESTION()) return false;
     send(QStringLiteral("RESET"));
+    waitForDevice();
     ending_ = true;
     emit quitRequested(0);
     return true;

@@ -6,7 +6,7 @@
 #include "chart/temperature_chart.h"
 #include "core/evaluation_session.h"
 #include "core/settings.h"
-#include "device/instrument_poll.h"
+#include "device/instrument_worker.h"
 #include "gui/chart_widget.h"
 
 #include <QWidget>
@@ -14,6 +14,7 @@
 #include <memory>
 
 class QLabel;
+class QThread;
 class QLineEdit;
 class QTimer;
 
@@ -29,9 +30,11 @@ class Tmain : public QWidget {
 public:
     // EVALUEB selects evaluation mode (no instrument) or laboratory mode; it is fixed when
     // the program is built. executablePath locates "param.dat" and the working directories.
-    // In laboratory mode `link` is the serial link to the instrument.
+    // In laboratory mode `link` is the serial link to the instrument; with `deviceThread`
+    // the conversation with it runs on a thread of its own (the program), otherwise on the
+    // window's thread, answering at once (tests).
     Tmain(bool EVALUEB, DialogService& dialogs, QWidget* connectform,
-          const QString& executablePath, device::UsbLink* link = nullptr);
+          const QString& executablePath, device::UsbLink* link = nullptr, bool deviceThread = false);
     ~Tmain() override;
 
     const bool EVALUEB;
@@ -130,9 +133,14 @@ public:
     void SETTMIN();
     void SETTIMEMAX();
 
+    // Ends the instrument search as a failed one (the "Connecting" window's Cancel).
+    void cancelSearch();
+
 signals:
     // The program is to end with this exit code.
     void quitRequested(int exitCode);
+    // The instrument search tries this port name and device.
+    void searchProgress(const QString& portName, const QString& device);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -149,7 +157,12 @@ private:
     bool FormClose();
     void showReadouts(const core::DATA_T& sample);
     void searchInstrument();
+    void instrumentSearched(bool found, const QStringList& report);
+    void instrumentPolled(const device::PollReport& report);
+    void noticeLostInstrument(const device::PollReport& report);
     void send(const QString& command);
+    // Waits until the commands sent so far have gone to the instrument.
+    void waitForDevice();
     void sendTargetTemperature();
     void sendOutputVoltage();
     void recordingStep();
@@ -167,6 +180,13 @@ private:
     QWidget* connectform_;
     QString executablePath_;
     device::UsbLink* link_;
+    device::InstrumentWorker* worker_ = nullptr; // talks to the instrument; on deviceThread_ if any
+    QThread* deviceThread_ = nullptr;
+    bool pollPending_ = false;   // a poll step was asked for and has not answered yet
+    QStringList searchReport_;   // what the search tried, for its failure message
+    int missedBlocks_ = 0;       // reads in a row that brought no data block
+    QWidget* lostNotice_ = nullptr; // shown while the instrument does not answer
+    bool lostNoticeGiven_ = false;  // once per time the instrument falls silent
     bool ending_ = false;
 };
 

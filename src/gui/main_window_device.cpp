@@ -8,13 +8,36 @@
 #include "gui/float_spin_edit.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMetaObject>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace gui {
 
+namespace {
+
+const QString LOST_INSTRUMENT = QStringLiteral(
+    "The instrument does not answer. The recorded samples are kept: save them, check the cable and start the "
+    "program again.");
+
+} // namespace
+
 void Tmain::searchInstrument() {
-    device.CONNECTED = link_ && link_->STARTUSB() == 0;
+    if (!worker_) return instrumentSearched(false, {});
+    QMetaObject::invokeMethod(worker_, &device::InstrumentWorker::search);
+}
+
+void Tmain::cancelSearch() {
+    if (link_) link_->cancelSearch();
+}
+
+void Tmain::instrumentSearched(bool found, const QStringList& report) {
+    device.CONNECTED = found;
+    searchReport_ = report;
     Timer->start(); // also without an instrument: its first tick says so
+    Timer1->start();
     if (!device.CONNECTED) return;
     device.MANUALB = false;
     send(QStringLiteral("MANUAL 0"));
@@ -23,19 +46,65 @@ void Tmain::searchInstrument() {
 }
 
 void Tmain::send(const QString& command) {
-    if (link_) link_->SENDUSB(command);
+    if (worker_) QMetaObject::invokeMethod(worker_, [worker = worker_, command] { worker->send(command); });
+}
+
+void Tmain::waitForDevice() {
+    if (deviceThread_) QMetaObject::invokeMethod(worker_, [] {}, Qt::BlockingQueuedConnection);
 }
 
 void Tmain::TimerTimer() {
     if (device.NOTCONNECTED) return;
     if (!device.CONNECTED) {
-        dialogs_.message(QStringLiteral("Cannot connect to USB"));
+        // What was tried, port by port, is the detail of the message and goes to standard
+        // error too.
+        for (const QString& line : searchReport_) std::fprintf(stderr, "%s\n", qPrintable(line));
+        dialogs_.detailedMessage(QStringLiteral("Cannot connect to USB"), searchReport_.join('\n'));
         device.NOTCONNECTED = true;
+        if (connectform_) connectform_->hide();
+        return;
     }
     if (connectform_ && connectform_->isVisible()) connectform_->hide();
-    if (link_ && device::READUSB(*link_, device, session_.measurement().CURDATA) == device::PollStep::Accepted)
-        showReadouts(session_.measurement().CURDATA);
+    // One step at a time: a step that waits on a silent instrument is not asked again.
+    if (pollPending_) return;
+    pollPending_ = true;
+    QMetaObject::invokeMethod(worker_, &device::InstrumentWorker::poll);
+}
+
+void Tmain::instrumentPolled(const device::PollReport& report) {
+    pollPending_ = false;
+    device.TIMEPOINTER = report.TIMEPOINTER;
+    device.acceptedBlocks = report.acceptedBlocks;
+    if (report.step == device::PollStep::Accepted) {
+        session_.measurement().CURDATA = report.CURDATA;
+        showReadouts(report.CURDATA);
+    }
+    noticeLostInstrument(report);
     recordingStep();
+}
+
+// After 3 reads in a row without a data block, or when the port reports that the device is
+// gone, a notice says so (once) while the window goes on; it closes itself when data
+// blocks come again. The program does not connect anew: the search runs once per start.
+void Tmain::noticeLostInstrument(const device::PollReport& report) {
+    constexpr int MISSED_READS = 3;
+    if (report.step == device::PollStep::Accepted) {
+        missedBlocks_ = 0;
+        lostNoticeGiven_ = false;
+        if (lostNotice_) lostNotice_->hide();
+        return;
+    }
+    if (report.step == device::PollStep::Rejected) ++missedBlocks_;
+    if ((missedBlocks_ < MISSED_READS && !report.portGone) || lostNoticeGiven_) return;
+    if (!lostNotice_) {
+        auto* notice = new QMessageBox(QMessageBox::Warning, QStringLiteral("Calorimetry"), LOST_INSTRUMENT,
+                                       QMessageBox::Ok, this);
+        notice->setObjectName(QStringLiteral("LostInstrumentNotice"));
+        notice->setWindowModality(Qt::NonModal);
+        lostNotice_ = notice;
+    }
+    lostNotice_->show();
+    lostNoticeGiven_ = true;
 }
 
 // Records the latest data block while a run is active, once, on the tick that asks for

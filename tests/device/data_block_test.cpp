@@ -15,12 +15,14 @@ TEST(DataBlock, NumberLines) {
     for (const auto& c : cases) EXPECT_EQ(device::dataNumber(c.line), c.value) << c.line;
 }
 
-TEST(PortNames, EnvironmentOrUsbDevices) {
+TEST(PortNames, EnvironmentThenUsbThenAcmDevices) {
     qunsetenv("WARMBOX_COM2");
-    EXPECT_EQ(device::deviceForPortName("COM1"), "/dev/ttyUSB0");
-    EXPECT_EQ(device::deviceForPortName("COM4"), "/dev/ttyUSB3");
+    const auto usbPresent = [](const QString& path) { return path == "/dev/ttyUSB0" || path == "/dev/ttyUSB3"; };
+    EXPECT_EQ(device::deviceForPortName("COM1", usbPresent), "/dev/ttyUSB0");
+    EXPECT_EQ(device::deviceForPortName("COM4", usbPresent), "/dev/ttyUSB3");
+    EXPECT_EQ(device::deviceForPortName("COM2", usbPresent), "/dev/ttyACM1") << "no ttyUSB1: the modem device";
     qputenv("WARMBOX_COM2", "/dev/pts/7");
-    EXPECT_EQ(device::deviceForPortName("COM2"), "/dev/pts/7");
+    EXPECT_EQ(device::deviceForPortName("COM2", usbPresent), "/dev/pts/7");
     qunsetenv("WARMBOX_COM2");
     EXPECT_EQ(device::PORT_SEARCH_ORDER, (QStringList{"COM3", "COM2", "COM1", "COM4"}));
 }

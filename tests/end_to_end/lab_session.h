@@ -45,13 +45,14 @@ private:
 class LabSession {
 public:
     // `timing` shortens the link's pauses; the counted protocol stays as it is.
-    explicit LabSession(const QStringList& simulatorOptions, device::LinkTiming timing = {})
+    explicit LabSession(const QStringList& simulatorOptions, device::LinkTiming timing = {}, bool deviceThread = false)
         : simulator(simulatorOptions, logPath()) {
         ports.map("COM3", simulator.path);
         connectform.show();
         link = std::make_unique<device::UsbLink>([] { return std::make_unique<device::QtSerialPort>(); },
                                                  "WARMBOX CALORIMETER 1", QStringList{}, timing);
-        window = std::make_unique<gui::Tmain>(false, dialogs, &connectform, dir.filePath("warmbox"), link.get());
+        window = std::make_unique<gui::Tmain>(false, dialogs, &connectform, dir.filePath("warmbox"), link.get(),
+                                              deviceThread);
         window->Timer->stop();
         window->Timer1->stop();
     }

@@ -292,3 +292,57 @@ TEST_F(MainWindowTest, CommaLocaleCommandsAndPoll) {
     tick(2);
     EXPECT_EQ(w.T->text(), "T=21,500 °C");
 }
+
+// A failed search says what it tried: each port name with its device and why it was
+// passed over; the same lines go to standard error.
+TEST_F(MainWindowTest, FailedSearchSaysWhatWasTried) {
+    instrument->portExists = false;
+    gui::Tmain& w = startLab();
+    tick();
+    EXPECT_EQ(dialogs.messages, QStringList{"Cannot connect to USB"});
+    ASSERT_EQ(dialogs.details.size(), 1);
+    const QStringList lines = dialogs.details[0].split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith("COM3 (/dev/tty")) << lines[0].toStdString();
+    for (const QString& line : lines) EXPECT_TRUE(line.endsWith("): absent")) << line.toStdString();
+    EXPECT_TRUE(w.device.NOTCONNECTED);
+
+    // A device that answers with another identification.
+    window.reset();
+    instrument->portExists = true;
+    instrument->identification = "OTHER DEVICE 2";
+    link = std::make_unique<device::UsbLink>(
+        [this] { return std::make_unique<FakeInstrumentPort>(instrument); }, "WARMBOX CALORIMETER 1", QStringList{},
+        device::LinkTiming{std::chrono::microseconds(0), std::chrono::milliseconds(0)});
+    dialogs.details.clear();
+    start(false).Timer->stop();
+    tick();
+    ASSERT_EQ(dialogs.details.size(), 1);
+    EXPECT_TRUE(dialogs.details[0].startsWith("COM3 (/dev/tty")) << dialogs.details[0].toStdString();
+    EXPECT_TRUE(dialogs.details[0].contains("): wrong identification \"OTHER DEVICE 2\""));
+}
+
+// Three reads in a row without a data block: a notice says so once, and goes when data
+// blocks come again; the recorded samples stay.
+TEST_F(MainWindowTest, LostInstrumentIsNoticed) {
+    gui::Tmain& w = startLab();
+    w.StartButtonClick();
+    tick(8);
+    instrument->answerGetdata = false;
+    tick(2 * 2); // a silent read ends at its time-out and the next tick asks again
+    auto* notice = w.findChild<QWidget*>("LostInstrumentNotice");
+    EXPECT_TRUE(notice == nullptr || !notice->isVisible()) << "two silent reads are no loss yet";
+    tick(2);
+    notice = w.findChild<QWidget*>("LostInstrumentNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_FALSE(notice->isModal());
+    notice->hide(); // the user closes it: it does not come back while the silence lasts
+    tick(2 * 3);
+    EXPECT_FALSE(notice->isVisible());
+    const int recorded = w.session().measurement().DATANUM;
+    instrument->answerGetdata = true;
+    tick(4 * 2);
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_GT(w.session().measurement().DATANUM, recorded) << "recording goes on";
+}

@@ -17,10 +17,15 @@ public:
     // Everything asked, as "kind: text or initial directory".
     QStringList log;
     QStringList messages;
+    QStringList details; // of the detailed messages
 
     void message(const QString& text) override {
         log << "message: " + text;
         messages << text;
+    }
+    void detailedMessage(const QString& text, const QString& details) override {
+        message(text);
+        this->details << details;
     }
     bool question(const QString& caption, const QString& text) override {
         log << "question: " + caption + ": " + text;

@@ -1,0 +1,54 @@
+#pragma once
+// The conversation with the instrument, on a thread of its own: the search, the probe, the
+// poll and every command run here, so that the window never waits on the port. The window
+// sends requests (search, poll, send) and gets the outcomes back as signals; every byte,
+// pause, time-out and the order of the protocol stay those of the serial link and the
+// poll. Without a thread of its own (tests) the worker answers at once, in the caller's.
+
+#include "device/instrument_poll.h"
+
+#include <QObject>
+#include <QStringList>
+
+namespace device {
+
+// What one step of the poll gave.
+struct PollReport {
+    PollStep step = PollStep::Rested;
+    core::DATA_T CURDATA;              // the latest sample after the step
+    std::uint64_t acceptedBlocks = 0;  // data blocks accepted so far
+    std::int32_t TIMEPOINTER = 0;      // phase of the poll cycle after the step
+    bool portGone = false;             // the port reports that its device is gone
+};
+
+class InstrumentWorker : public QObject {
+    Q_OBJECT
+public:
+    // The link must outlive the worker.
+    explicit InstrumentWorker(UsbLink& link);
+
+    // Ends a search in progress as a failed one; callable from any thread.
+    void cancelSearch() { link_.cancelSearch(); }
+
+public slots:
+    // The search over the port names; emits `trying` per port and then `searched`.
+    void search();
+    // One step of the poll cycle; emits `polled`.
+    void poll();
+    // One command line to the instrument.
+    void send(const QString& command);
+
+signals:
+    void trying(const QString& portName, const QString& device);
+    void searched(bool found, const QStringList& report);
+    void polled(const device::PollReport& report);
+
+private:
+    UsbLink& link_;
+    DeviceState state_;
+    core::DATA_T CURDATA_;
+};
+
+} // namespace device
+
+Q_DECLARE_METATYPE(device::PollReport)

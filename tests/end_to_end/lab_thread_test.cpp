@@ -1,0 +1,63 @@
+// The instrument on its own thread, as the program runs it: the window stays free while
+// the search and the poll wait on the port, shows which port it tries, and can cancel.
+#include "gui/main_window.h"
+#include "lab_session.h"
+#include "support/pseudo_terminal.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const device::LinkTiming SHORT_PAUSES{std::chrono::microseconds(1000), std::chrono::milliseconds(50)};
+
+} // namespace
+
+TEST(LabThread, SearchesAndPollsWithoutHoldingTheWindow) {
+    LabSession lab({"--step", "1"}, SHORT_PAUSES, /*deviceThread=*/true);
+    QSignalSpy progress(lab.window.get(), &gui::Tmain::searchProgress);
+    QTRY_VERIFY_WITH_TIMEOUT(lab.window->device.CONNECTED, 15000);
+    ASSERT_GE(progress.count(), 1);
+    EXPECT_EQ(progress.first().at(0).toString(), "COM3");
+    EXPECT_EQ(progress.first().at(1).toString(), lab.simulator.path);
+    // The poll timer runs: read-outs come from the thread.
+    QTRY_VERIFY_WITH_TIMEOUT(lab.window->T->text() != "T=", 10000);
+    lab.window->StartButtonClick();
+    QTRY_VERIFY_WITH_TIMEOUT(lab.measurement().DATANUM >= 3, 10000);
+    lab.window->StartButtonClick();
+    const QString saved = lab.save("run.txt");
+    EXPECT_EQ(savedTimes(saved), sampleTimes(lab.measurement()));
+    lab.quit();
+    EXPECT_TRUE(lab.simulator.ended()) << "RESET went out before the end";
+    EXPECT_TRUE(lab.commands().contains("RESET"));
+}
+
+// A silent serial device holds a search for 100 s per port; "Cancel" ends it at once,
+// as a failed search: the usual message follows, with what was tried.
+TEST(LabThread, CancelEndsTheSearchAsAFailure) {
+    PseudoTerminal silent;
+    ASSERT_TRUE(silent.ok());
+    PortMapping ports;
+    ports.map("COM3", silent.path());
+    ScriptedDialogs dialogs;
+    QWidget connectform;
+    device::UsbLink link([] { return std::make_unique<device::QtSerialPort>(); }, "WARMBOX CALORIMETER 1", {});
+    QTemporaryDir dir;
+    gui::Tmain window(false, dialogs, &connectform, dir.filePath("warmbox"), &link, /*deviceThread=*/true);
+    QSignalSpy progress(&window, &gui::Tmain::searchProgress);
+    QTRY_VERIFY_WITH_TIMEOUT(progress.count() >= 1, 5000);
+    QElapsedTimer clock;
+    clock.start();
+    window.cancelSearch();
+    QTRY_VERIFY_WITH_TIMEOUT(dialogs.messages.contains("Cannot connect to USB"), 5000);
+    EXPECT_LT(clock.elapsed(), 3000) << "the search ends within a pause";
+    EXPECT_FALSE(window.device.CONNECTED);
+    ASSERT_EQ(dialogs.details.size(), 1);
+    EXPECT_TRUE(dialogs.details[0].contains("COM3 (" + silent.path() + "): the search was cancelled"))
+        << dialogs.details[0].toStdString();
+    EXPECT_TRUE(dialogs.details[0].contains("COM2: not tried, the search was cancelled"));
+}
