@@ -68,21 +68,25 @@ bool isBlankLine(std::string_view line) { return trimBlanks(line).empty(); }
 
 } // namespace
 
-std::string formatMeasurement(double R, const Measurement& m) {
-    numerics::clearUpperVectorState();
-    std::string out;
-    out.reserve(80 + static_cast<std::size_t>(m.DATANUM) * (5 * FIELD_WIDTH + 2));
+void appendHeaderLines(std::string& out, double R) {
     out += "R= ";
     appendFixed(out, R, 3, 0);
     out += CRLF;
     out += MEASUREMENT_HEADER;
     out += CRLF;
-    for (std::int32_t i = 1; i <= m.DATANUM; ++i) {
-        const DATA_T& s = m.DATA_LIST[i];
-        for (double value : {s.MTIME, s.T, s.T_OUT, s.TC, s.UOUT})
-            appendFixed(out, value, 6, FIELD_WIDTH);
-        out += CRLF;
-    }
+}
+
+void appendSampleLine(std::string& out, const DATA_T& s) {
+    for (double value : {s.MTIME, s.T, s.T_OUT, s.TC, s.UOUT}) appendFixed(out, value, 6, FIELD_WIDTH);
+    out += CRLF;
+}
+
+std::string formatMeasurement(double R, const Measurement& m) {
+    numerics::clearUpperVectorState();
+    std::string out;
+    out.reserve(80 + static_cast<std::size_t>(m.DATANUM) * (5 * FIELD_WIDTH + 2));
+    appendHeaderLines(out, R);
+    for (std::int32_t i = 1; i <= m.DATANUM; ++i) appendSampleLine(out, m.DATA_LIST[i]);
     return out;
 }
 

@@ -17,6 +17,11 @@ namespace core {
 inline constexpr std::string_view MEASUREMENT_HEADER =
     "%Time                T            T_out           T_c          U_out";
 
+// Line 1 and the column header, each with its CR LF, appended to `out`.
+void appendHeaderLines(std::string& out, double R);
+// One sample line with its CR LF, appended to `out`.
+void appendSampleLine(std::string& out, const DATA_T& sample);
+
 // The file contents for resistance R and samples 1..DATANUM of the measurement.
 std::string formatMeasurement(double R, const Measurement& m);
 

@@ -19,6 +19,7 @@ struct Settings {
     QString MAINPATH;         // installation directory with trailing separator, or empty
     QString PARAMFILE;        // the parameter file that is read
     QString OFFEREDDIRECTORY; // what the start-up directory dialog offers
+    QString JOURNALDIRECTORY; // recovery journals of recording runs
     QString SAVEDIRECTORY = QStringLiteral("measures") + BBS;  // offered for measurement files
     QString IMAGEDIRECTORY = QStringLiteral("prints") + BBS;   // chart pictures
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QPushButton>
 #include <QMessageBox>
 
 namespace gui {
@@ -27,6 +28,14 @@ void QtDialogService::detailedMessage(const QString& text, const QString& detail
 bool QtDialogService::question(const QString& caption, const QString& text) {
     return QMessageBox::question(dialogParent(), caption, text,
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+int QtDialogService::choice(const QString& caption, const QString& text, const QStringList& answers) {
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, dialogParent());
+    QList<QAbstractButton*> buttons;
+    for (const QString& answer : answers) buttons << box.addButton(answer, QMessageBox::AcceptRole);
+    box.exec();
+    return static_cast<int>(buttons.indexOf(box.clickedButton()));
 }
 
 QString QtDialogService::openFile(const QString& initialDirectory) {

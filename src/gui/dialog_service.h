@@ -3,6 +3,7 @@
 // the dialogs without a user.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -18,6 +19,9 @@ public:
     virtual void detailedMessage(const QString& text, const QString& details) = 0;
     // A Yes/No question with a question icon; true for Yes.
     virtual bool question(const QString& caption, const QString& text) = 0;
+    // A question with the given answers as buttons; the index of the one chosen, −1 when
+    // the box was closed.
+    virtual int choice(const QString& caption, const QString& text, const QStringList& answers) = 0;
     // The chosen file, or an empty text when the dialog was cancelled.
     virtual QString openFile(const QString& initialDirectory) = 0;
     virtual QString saveFile(const QString& initialDirectory) = 0;
@@ -33,6 +37,7 @@ public:
     void message(const QString& text) override;
     void detailedMessage(const QString& text, const QString& details) override;
     bool question(const QString& caption, const QString& text) override;
+    int choice(const QString& caption, const QString& text, const QStringList& answers) override;
     QString openFile(const QString& initialDirectory) override;
     QString saveFile(const QString& initialDirectory) override;
     QString chooseDirectory(const QString& initialDirectory) override;

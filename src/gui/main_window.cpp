@@ -216,6 +216,7 @@ void Tmain::INITVALUES() {
     settings.IMAGEDIRECTORY = places.IMAGEDIRECTORY;
     settings.SAVEDIRECTORY = places.SAVEDIRECTORY;
     settings.OFFEREDDIRECTORY = places.OFFEREDDIRECTORY;
+    settings.JOURNALDIRECTORY = core::journalDirectory();
     // An installed copy works in a directory of the user's, made when it is first needed.
     if (places.installed) QDir().mkpath(places.OFFEREDDIRECTORY);
     // R must stay a positive number: without a readable parameter file it is the default.
@@ -237,6 +238,7 @@ void Tmain::Timer1Timer() {
                                                                 TempheaterEdit, UEdit, poweredit})
             control->hide();
     }
+    offerRecovery();
     // One working directory for measurement files and pictures; cancelling keeps the
     // directories beside the program.
     const QString chosen =

@@ -5,6 +5,7 @@
 
 #include "chart/temperature_chart.h"
 #include "core/evaluation_session.h"
+#include "core/run_journal.h"
 #include "core/settings.h"
 #include "device/instrument_worker.h"
 #include "gui/chart_widget.h"
@@ -165,6 +166,8 @@ private:
     void waitForDevice();
     void sendTargetTemperature();
     void sendOutputVoltage();
+    void switchHeaterOff();
+    bool instrumentMissing();
     void recordingStep();
     bool followRun(const core::DATA_T& sample);
     core::PlotWindow plotWindow() const;
@@ -172,6 +175,8 @@ private:
     ColorButton* analysisButton(core::AnalysisStep step) const;
 
     void endSelections();
+    void offerRecovery();
+    void journalFailed();
 
     core::EvaluationSession session_;
     ResultsWindow* resultsWindow_ = nullptr; // made at the first press of "Results"
@@ -187,6 +192,9 @@ private:
     int missedBlocks_ = 0;       // reads in a row that brought no data block
     QWidget* lostNotice_ = nullptr; // shown while the instrument does not answer
     bool lostNoticeGiven_ = false;  // once per time the instrument falls silent
+    core::RunJournal journal_;      // of the current measurement, while it is not saved
+    bool journalFailed_ = false;    // said once per run
+    bool fullBufferSaid_ = false;   // said once per run
     bool ending_ = false;
 };
 

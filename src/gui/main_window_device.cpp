@@ -7,6 +7,7 @@
 #include "gui/dialog_service.h"
 #include "gui/float_spin_edit.h"
 
+#include <QDateTime>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -107,6 +108,14 @@ void Tmain::noticeLostInstrument(const device::PollReport& report) {
     lostNoticeGiven_ = true;
 }
 
+void Tmain::journalFailed() {
+    if (journalFailed_) return;
+    journalFailed_ = true;
+    dialogs_.message(QStringLiteral("The recovery journal \"%1\" cannot be written: the run goes on in memory "
+                                    "only. Save it when it ends.")
+                         .arg(journal_.path().isEmpty() ? settings.JOURNALDIRECTORY : journal_.path()));
+}
+
 // Records the latest data block while a run is active, once, on the tick that asks for
 // the next one.
 void Tmain::recordingStep() {
@@ -116,7 +125,13 @@ void Tmain::recordingStep() {
     m.recordedBlock = device.acceptedBlocks;
     if (!m.CURDATAIsNew()) return;
     const core::DATA_T& sample = m.recordCURDATA();
+    if (journal_.isOpen() && !journal_.append(sample)) journalFailed();
     if (!followRun(sample)) ADD_DRAW(sample);
+    if (m.DATANUM == core::DATASIZE - 1 && !fullBufferSaid_) {
+        fullBufferSaid_ = true;
+        dialogs_.message(QStringLiteral("The measurement is full (19999 samples): each further sample replaces the "
+                                        "newest one. Save it and start a new run to keep recording."));
+    }
     if (device.UOUTRUNNING) {
         device.MTIME = m.CURDATA.MTIME - device.MTIME_0;
         mtimeedit->setText("t=" + core::formatFixed(device.MTIME, 3) + " s");
@@ -124,6 +139,7 @@ void Tmain::recordingStep() {
 }
 
 void Tmain::ManualButtonClick() {
+    if (instrumentMissing()) return;
     if (device.MANUALB) {
         device.MANUALB = false;
         ManualButton->setText(QStringLiteral("Remote"));
@@ -143,6 +159,7 @@ void Tmain::sendTargetTemperature() {
 }
 
 void Tmain::TempheaterButtonClick() {
+    if (instrumentMissing()) return;
     if (!EVALUEB) sendTargetTemperature();
 }
 
@@ -162,12 +179,17 @@ void Tmain::UEditKeyPress() {
 
 void Tmain::UEditMouseUp() { sendOutputVoltage(); }
 
+void Tmain::switchHeaterOff() {
+    device.UOUTRUNNING = false;
+    send(QStringLiteral("UOUTSTART 0"));
+    UoutButton->setFaceColor(clSilver);
+}
+
 void Tmain::UoutButtonClick() {
+    if (instrumentMissing()) return;
     if (device.MANUALB || EVALUEB) return;
     if (device.UOUTRUNNING) {
-        device.UOUTRUNNING = false;
-        send(QStringLiteral("UOUTSTART 0"));
-        UoutButton->setFaceColor(clSilver);
+        switchHeaterOff();
     } else if (session_.measurement().RUNNING) {
         sendOutputVoltage();
         device.UOUTRUNNING = true;
@@ -177,15 +199,33 @@ void Tmain::UoutButtonClick() {
     }
 }
 
+// The instrument controls act only on a connected instrument; without one they say so
+// and change nothing, rather than pretend to record or to heat.
+bool Tmain::instrumentMissing() {
+    if (EVALUEB || device.CONNECTED) return false;
+    dialogs_.message(QStringLiteral("Cannot connect to USB"));
+    return true;
+}
+
 void Tmain::StartButtonClick() {
+    if (instrumentMissing()) return;
     core::Measurement& m = session_.measurement();
     if (m.RUNNING) {
         m.RUNNING = false;
         StartButton->setText(QStringLiteral("Start"));
+        // A finished run never leaves the heater on unattended.
+        if (device.UOUTRUNNING) switchHeaterOff();
         send(QStringLiteral("START 0"));
+        if (m.SAVEREQUEST)
+            journal_.close();
+        else
+            journal_.remove(); // saved during the run, nothing recorded since
         return;
     }
     if (!SAVEQUESTION()) return;
+    if (!journal_.open(settings.JOURNALDIRECTORY, QDateTime::currentDateTime(), session_.R())) journalFailed();
+    journalFailed_ = false;
+    fullBufferSaid_ = false;
     endSelections();
     session_.startRun();
     m.RUNNING = true;

@@ -6,6 +6,7 @@
 #include "gui/dialog_service.h"
 #include "gui/float_spin_edit.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -22,6 +23,8 @@ bool Tmain::SAVEFILEP() {
         return false;
     }
     session_.measurement().SAVEREQUEST = false;
+    // The journal goes with a saved run, unless the run is still recording into it.
+    if (!session_.measurement().RUNNING) journal_.remove();
     showFileName(fileName);
     return true;
 }
@@ -35,11 +38,33 @@ void Tmain::showFileName(const QString& fileName) {
 // when the user chose to save and the save did not complete, so the caller must not go on.
 bool Tmain::SAVEQUESTION() {
     if (!session_.measurement().SAVEREQUEST) return true;
-    if (dialogs_.question(QStringLiteral("Save"), QStringLiteral("Measurement is not saved! Save?")) &&
-        !SAVEFILEP())
-        return false;
+    if (dialogs_.question(QStringLiteral("Save"), QStringLiteral("Measurement is not saved! Save?"))) {
+        if (!SAVEFILEP()) return false;
+    } else {
+        journal_.remove(); // the user gives the run up
+    }
     session_.measurement().SAVEREQUEST = false;
     return true;
+}
+
+// Journals of runs that were neither saved nor given up (a crash, a kill, a power cut)
+// are offered one by one; the first one taken becomes the measurement, unsaved.
+void Tmain::offerRecovery() {
+    for (const core::UnsavedRun& run : core::unsavedRuns(settings.JOURNALDIRECTORY)) {
+        const int answer = dialogs_.choice(
+            QStringLiteral("Recover"),
+            QStringLiteral("A measurement recorded on %1 with %2 samples was not saved. Recover it?")
+                .arg(run.start.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                .arg(run.samples),
+            {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Discard")});
+        if (answer == 2) QFile::remove(run.path);
+        if (answer != 0) continue;
+        LOADDRAW(run.path);
+        setWindowTitle(QStringLiteral("Calorimetry"));
+        session_.measurement().SAVEREQUEST = true;
+        journal_.adopt(run.path);
+        return;
+    }
 }
 
 void Tmain::SaveButtonClick() { SAVEFILEP(); }

@@ -48,6 +48,7 @@ public:
     explicit LabSession(const QStringList& simulatorOptions, device::LinkTiming timing = {}, bool deviceThread = false)
         : simulator(simulatorOptions, logPath()) {
         ports.map("COM3", simulator.path);
+        qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath("state")));
         connectform.show();
         link = std::make_unique<device::UsbLink>([] { return std::make_unique<device::QtSerialPort>(); },
                                                  "WARMBOX CALORIMETER 1", QStringList{}, timing);

@@ -205,12 +205,38 @@ TEST_F(MainWindowTest, OutputVoltageOnlyDuringARun) {
     EXPECT_DOUBLE_EQ(w.device.MTIME, w.session().measurement().last().MTIME - switchedOnAt);
     EXPECT_EQ(w.mtimeedit->text(), "t=" + QString::number(w.device.MTIME, 'f', 3) + " s");
 
-    w.StartButtonClick(); // stopping leaves the output on
-    EXPECT_TRUE(w.device.UOUTRUNNING);
+    // Stopping switches the heater off: a finished run never leaves it on unattended.
     instrument->commands.clear();
-    w.UoutButtonClick();
-    EXPECT_EQ(instrument->commands, QStringList{"UOUTSTART 0"});
+    w.StartButtonClick();
+    EXPECT_FALSE(w.device.UOUTRUNNING);
+    EXPECT_EQ(instrument->commands, (QStringList{"UOUTSTART 0", "START 0"}));
     EXPECT_EQ(w.UoutButton->faceColor(), clSilver);
+}
+
+// Without an instrument, the controls that would record or heat say so and change nothing.
+TEST_F(MainWindowTest, NoPretendRunWithoutAnInstrument) {
+    instrument->portExists = false;
+    gui::Tmain& w = startLab();
+    tick();
+    dialogs.messages.clear();
+    for (void (gui::Tmain::*press)() : {&gui::Tmain::StartButtonClick, &gui::Tmain::UoutButtonClick,
+                                         &gui::Tmain::TempheaterButtonClick, &gui::Tmain::ManualButtonClick})
+        (w.*press)();
+    EXPECT_EQ(dialogs.messages, QStringList(4, "Cannot connect to USB"));
+    EXPECT_FALSE(w.session().measurement().RUNNING);
+    EXPECT_EQ(w.StartButton->text(), "Start");
+    EXPECT_FALSE(w.device.UOUTRUNNING);
+    EXPECT_EQ(w.ManualButton->text(), "Remote");
+}
+
+TEST_F(MainWindowTest, FullBufferIsSaidOnce) {
+    gui::Tmain& w = startLab();
+    w.StartButtonClick();
+    w.session().measurement().DATANUM = 19997;
+    tick(4 * 5);
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"The measurement is full (19999 samples): each further sample replaces the newest one. "
+                          "Save it and start a new run to keep recording."});
 }
 
 TEST_F(MainWindowTest, RunRecordsEachBlockOnce) {

@@ -27,6 +27,8 @@ protected:
 
     // Creates the window as the program does; `evaluation` is the build's EVALUEB.
     gui::Tmain& start(bool evaluation = true) {
+        // Recovery journals go to the scratch directory, never to the user's.
+        qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath("state")));
         connectform.show();
         window = std::make_unique<gui::Tmain>(evaluation, dialogs, &connectform, dir.filePath("warmbox"),
                                               link.get());
@@ -59,6 +61,8 @@ protected:
         file.write(contents);
         return path;
     }
+
+    QString journalDirectory() const { return dir.filePath("state/warmbox/journal/"); }
 
     QByteArray readFile(const QString& path) {
         QFile file(path);

@@ -13,6 +13,7 @@ public:
     std::deque<bool> questionAnswers;
     std::deque<QString> openAnswers, saveAnswers, directoryAnswers;
     std::deque<std::optional<double>> numberAnswers;
+    std::deque<int> choiceAnswers;
 
     // Everything asked, as "kind: text or initial directory".
     QStringList log;
@@ -30,6 +31,10 @@ public:
     bool question(const QString& caption, const QString& text) override {
         log << "question: " + caption + ": " + text;
         return take(questionAnswers, false);
+    }
+    int choice(const QString& caption, const QString& text, const QStringList& answers) override {
+        log << "choice: " + caption + ": " + text + " [" + answers.join('/') + "]";
+        return take(choiceAnswers, -1);
     }
     QString openFile(const QString& initialDirectory) override {
         log << "open: " + initialDirectory;

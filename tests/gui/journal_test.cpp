@@ -1,0 +1,107 @@
+// The recovery journal of a run: every sample at once in the measurement-file format,
+// removed with a saved or given-up run, offered after a crash.
+#include "core/measurement_file.h"
+#include "main_window_fixture.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+QStringList journals(const QString& directory) { return QDir(directory).entryList({"run-*.txt"}, QDir::Files); }
+
+} // namespace
+
+TEST_F(MainWindowTest, RunIsJournalledAsSaveWritesIt) {
+    gui::Tmain& w = startLab();
+    w.StartButtonClick();
+    tick(4 * 5);
+    const QStringList files = journals(journalDirectory());
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(QRegularExpression("^run-\\d{8}-\\d{6}\\.txt$").match(files[0]).hasMatch()) << files[0].toStdString();
+    const QByteArray journal = readFile(journalDirectory() + files[0]);
+    EXPECT_EQ(journal, QByteArray::fromStdString(core::formatMeasurement(w.session().R(), w.session().measurement())))
+        << "every recorded sample, as Save writes it";
+
+    w.StartButtonClick(); // stopped: the journal stays until the run is saved
+    EXPECT_EQ(journals(journalDirectory()).size(), 1);
+    dialogs.saveAnswers.push_back(dir.filePath("run.txt"));
+    w.SaveButtonClick();
+    EXPECT_TRUE(journals(journalDirectory()).isEmpty()) << "a saved run needs no journal";
+}
+
+TEST_F(MainWindowTest, GivingUpARunRemovesItsJournal) {
+    gui::Tmain& w = startLab();
+    w.StartButtonClick();
+    tick(4 * 3);
+    w.StartButtonClick();
+    ASSERT_EQ(journals(journalDirectory()).size(), 1);
+    dialogs.questionAnswers.push_back(false); // "No" to the save question at Quit
+    w.QuitButtonClick();
+    EXPECT_TRUE(journals(journalDirectory()).isEmpty());
+}
+
+// A run that ended without either (a crash) is offered at the next start: No keeps it
+// for next time, Discard deletes it, Yes makes it the measurement, unsaved.
+TEST_F(MainWindowTest, UnsavedRunIsOfferedAtStartUp) {
+    {
+        gui::Tmain& w = startLab();
+        w.StartButtonClick();
+        tick(4 * 4);
+        ASSERT_EQ(journals(journalDirectory()).size(), 1);
+        window.release(); // a crash: nothing is saved, nothing removed
+        link.release();
+    }
+    const QString file = journalDirectory() + journals(journalDirectory())[0];
+    const QByteArray recorded = readFile(file);
+
+    dialogs.choiceAnswers = {1}; // No
+    gui::Tmain& again = start();
+    again.Timer1Timer();
+    ASSERT_TRUE(dialogs.log.filter("choice: Recover").size() == 1) << dialogs.log.join('\n').toStdString();
+    EXPECT_TRUE(QRegularExpression("A measurement recorded on \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d with 3 samples "
+                                   "was not saved\\. Recover it\\? \\[Yes/No/Discard\\]")
+                    .match(dialogs.log.filter("choice: Recover")[0])
+                    .hasMatch())
+        << dialogs.log.join('\n').toStdString();
+    EXPECT_LT(dialogs.log.indexOf(QRegularExpression("choice: .*")), dialogs.log.indexOf(QRegularExpression("directory: .*")))
+        << "offered before the directory dialog";
+    EXPECT_EQ(again.session().measurement().DATANUM, 0);
+    EXPECT_TRUE(QFile::exists(file));
+
+    dialogs.choiceAnswers = {0}; // Yes
+    gui::Tmain& recovered = start();
+    recovered.Timer1Timer();
+    EXPECT_EQ(recovered.session().measurement().DATANUM, 3);
+    EXPECT_EQ(recovered.TempChartLineSeries.count(), 3) << "drawn as after ReLoad";
+    EXPECT_TRUE(recovered.session().measurement().SAVEREQUEST);
+    dialogs.saveAnswers.push_back(dir.filePath("recovered.txt"));
+    recovered.SaveButtonClick();
+    EXPECT_EQ(readFile(dir.filePath("recovered.txt")), recorded);
+    EXPECT_FALSE(QFile::exists(file)) << "saved: the journal is gone";
+}
+
+TEST_F(MainWindowTest, DiscardedJournalIsDeleted) {
+    QDir().mkpath(journalDirectory());
+    QFile journal(journalDirectory() + "run-20261201-101500.txt");
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.write("R= 4.600\r\n%Time\r\n1 20 19 25 0\r\n");
+    journal.close();
+    dialogs.choiceAnswers = {2};
+    start().Timer1Timer();
+    EXPECT_TRUE(journals(journalDirectory()).isEmpty());
+}
+
+// A journal that cannot be written says so once; the run goes on in memory.
+TEST_F(MainWindowTest, UnwritableJournalIsSaidOnce) {
+    QDir().mkpath(dir.filePath("state/warmbox"));
+    QFile blocker(dir.filePath("state/warmbox/journal")); // a file where the directory should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    gui::Tmain& w = startLab();
+    w.StartButtonClick();
+    tick(4 * 4);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("The recovery journal")) << dialogs.messages[0].toStdString();
+    EXPECT_EQ(w.session().measurement().DATANUM, 3);
+}
