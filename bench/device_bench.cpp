@@ -1,5 +1,6 @@
 // The serial link over a pseudo-terminal: reading a line and a data block that have
 // already arrived, and the processor time that polling the instrument costs the window.
+#include "core/run_journal.h"
 #include "device/instrument_poll.h"
 #include "device/qt_serial_port.h"
 #include "device/usb_link.h"
@@ -10,12 +11,22 @@
 #include "support/pty_instrument.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
 #include <ctime>
+#include <vector>
 #include <memory>
 
 namespace {
@@ -123,5 +134,121 @@ void BM_PollCycle(benchmark::State& state) {
     state.counters["percent_of_one_core"] = 100.0 * perCycle / 1.0; // a cycle lasts one second
 }
 BENCHMARK(BM_PollCycle)->Unit(benchmark::kMicrosecond);
+
+// From a click (an event posted to the window) to its handler, while the program polls on
+// its device thread: with the instrument answering, and with it silent (each poll then
+// waits out its 5 s time-out on the device thread). p50 and p99 over 200 clicks.
+void clickLatency(benchmark::State& state, bool silent) {
+    QElapsedTimer clock;
+    clock.start();
+    sim::InstrumentResponder responder{sim::ResponderOptions{}};
+    std::atomic<bool> silence{false};
+    PtyInstrument instrument{[&](const QByteArray& line) {
+        if (silence && line == "GETDATA") return QByteArray();
+        return QByteArray::fromStdString(responder.handle(line.toStdString(), 1e-3 * double(clock.elapsed())));
+    }};
+    PortMapping ports;
+    ports.map("COM3", instrument.pty().path());
+    std::unique_ptr<device::UsbLink> link = makeLink();
+    gui::QtDialogService dialogs;
+    gui::Tmain window(false, dialogs, nullptr, QStringLiteral("bench"), link.get(), /*deviceThread=*/true);
+    QElapsedTimer wait;
+    wait.start();
+    while (!window.device.CONNECTED && wait.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!window.device.CONNECTED) return state.SkipWithError("no link");
+    window.Timer1->stop();
+    window.show();
+    silence = silent;
+
+    std::vector<double> latencies;
+    for (auto _ : state) {
+        for (int click = 0; click < 200; ++click) {
+            const qint64 posted = clock.nsecsElapsed();
+            bool handled = false;
+            QMetaObject::invokeMethod(&window, [&] {
+                latencies.push_back(1e-6 * double(clock.nsecsElapsed() - posted));
+                handled = true;
+            }, Qt::QueuedConnection);
+            while (!handled) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            // The poll timer goes on between clicks.
+            const qint64 until = clock.elapsed() + 25;
+            while (clock.elapsed() < until) QApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+    }
+    std::sort(latencies.begin(), latencies.end());
+    state.counters["p50_ms"] = latencies[latencies.size() / 2];
+    state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
+    state.counters["polls_answered"] = static_cast<double>(window.device.acceptedBlocks);
+}
+
+double processSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// The processor time of the whole program (window and device thread) over 6 s of polling
+// a silent instrument, the window idle in its event loop: per cent of one core. With the
+// argument 0 the poll timer is stopped: what the process costs without polling (the
+// simulated instrument's thread among it), the floor to subtract.
+void BM_PollCpuInstrumentSilent(benchmark::State& state) {
+    QElapsedTimer clock;
+    clock.start();
+    sim::InstrumentResponder responder{sim::ResponderOptions{}};
+    PtyInstrument instrument{[&](const QByteArray& line) {
+        if (line == "GETDATA") return QByteArray();
+        return QByteArray::fromStdString(responder.handle(line.toStdString(), 1e-3 * double(clock.elapsed())));
+    }};
+    PortMapping ports;
+    ports.map("COM3", instrument.pty().path());
+    std::unique_ptr<device::UsbLink> link = makeLink();
+    gui::QtDialogService dialogs;
+    gui::Tmain window(false, dialogs, nullptr, QStringLiteral("bench"), link.get(), /*deviceThread=*/true);
+    QElapsedTimer wait;
+    wait.start();
+    while (!window.device.CONNECTED && wait.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!window.device.CONNECTED) return state.SkipWithError("no link");
+    window.Timer1->stop();
+    if (state.range(0) == 0) window.Timer->stop(); // the baseline: everything but the poll
+    for (auto _ : state) {
+        const double before = processSeconds();
+        QEventLoop loop;
+        QTimer::singleShot(6000, &loop, &QEventLoop::quit);
+        loop.exec();
+        state.counters["percent_of_one_core"] = 100.0 * (processSeconds() - before) / 6.0;
+    }
+}
+BENCHMARK(BM_PollCpuInstrumentSilent)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ClickLatencyInstrumentAnswering(benchmark::State& state) { clickLatency(state, false); }
+BENCHMARK(BM_ClickLatencyInstrumentAnswering)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ClickLatencyInstrumentSilent(benchmark::State& state) { clickLatency(state, true); }
+BENCHMARK(BM_ClickLatencyInstrumentSilent)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One sample appended to the recovery journal, against a bare write(2) of the same line.
+void BM_JournalAppend(benchmark::State& state) {
+    QTemporaryDir dir;
+    core::RunJournal journal;
+    if (!journal.open(dir.path(), QDateTime::currentDateTime(), 4.6)) return state.SkipWithError("no journal");
+    core::DATA_T sample;
+    sample.T = 21.5678;
+    sample.T_OUT = 20.4321;
+    sample.TC = 25.1234;
+    for (auto _ : state) {
+        sample.MTIME += 1;
+        benchmark::DoNotOptimize(journal.append(sample));
+    }
+}
+BENCHMARK(BM_JournalAppend)->Unit(benchmark::kMicrosecond);
+
+void BM_JournalAppendFloor(benchmark::State& state) {
+    QTemporaryDir dir;
+    const int file = open(QFile::encodeName(dir.filePath("floor.txt")).constData(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    const std::string line = "   1234.000000     21.567800     20.432100     25.123400      0.000000\r\n";
+    for (auto _ : state) benchmark::DoNotOptimize(write(file, line.data(), line.size()));
+    close(file);
+}
+BENCHMARK(BM_JournalAppendFloor)->Unit(benchmark::kMicrosecond);
 
 } // namespace

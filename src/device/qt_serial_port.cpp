@@ -1,5 +1,11 @@
 #include "device/qt_serial_port.h"
 
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#endif
+
+#include <thread>
+
 namespace device {
 
 namespace {
@@ -26,6 +32,14 @@ bool QtSerialPort::applySettings(int baudRate) {
 
 int QtSerialPort::read(char* data, int maxSize) {
     if (!port_.isOpen()) return 0;
+#ifdef Q_OS_UNIX
+    // Nothing buffered and nothing readable (nor a hang-up): one poll(2) says so, where the
+    // wait below costs several; a silent instrument is read a thousand times a second.
+    if (port_.bytesAvailable() == 0) {
+        pollfd readable{static_cast<int>(port_.handle()), POLLIN, 0};
+        if (::poll(&readable, 1, 0) == 0) return 0;
+    }
+#endif
     // Without an event loop the port's buffer is filled only by a wait; a time-out of 0
     // takes what has arrived. Its time-out error would stick, so it is cleared.
     port_.waitForReadyRead(0);
@@ -50,6 +64,28 @@ void QtSerialPort::flush() {
 
 void QtSerialPort::purgeOutput() {
     if (port_.isOpen()) port_.clear(QSerialPort::Output);
+}
+
+bool QtSerialPort::waitForData(std::chrono::microseconds duration) {
+#ifdef Q_OS_UNIX
+    // One ppoll(2) for the whole wait: a silent instrument costs a wake-up per wait, not
+    // one per millisecond.
+    if (port_.isOpen() && port_.bytesAvailable() == 0) {
+        pollfd readable{static_cast<int>(port_.handle()), POLLIN, 0};
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(duration);
+        const timespec timeout{static_cast<time_t>(seconds.count()),
+                               static_cast<long>(std::chrono::nanoseconds(duration - seconds).count())};
+        if (::ppoll(&readable, 1, &timeout, nullptr) == 0) return false;
+        // A hang-up is no data: it must not end every wait at once.
+        if (readable.revents & (POLLHUP | POLLERR | POLLNVAL)) {
+            gone_ = true;
+            std::this_thread::sleep_for(duration);
+            return false;
+        }
+        return true;
+    }
+#endif
+    return SerialPort::waitForData(duration);
 }
 
 void QtSerialPort::close() { port_.close(); }

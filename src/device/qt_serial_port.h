@@ -16,6 +16,7 @@ public:
     void flush() override;
     void purgeOutput() override;
     void close() override;
+    bool waitForData(std::chrono::microseconds duration) override;
     bool isGone() const override { return gone_; }
 
 private:

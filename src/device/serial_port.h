@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <chrono>
+#include <thread>
+
 namespace device {
 
 class SerialPort {
@@ -23,6 +26,12 @@ public:
     // Discards output not yet sent.
     virtual void purgeOutput() = 0;
     virtual void close() = 0;
+    // Waits up to `duration` for bytes to arrive; false when none came. The default pauses
+    // and lets the caller look again.
+    virtual bool waitForData(std::chrono::microseconds duration) {
+        std::this_thread::sleep_for(duration);
+        return true;
+    }
     // Whether the device has gone away (unplugged) since it was opened.
     virtual bool isGone() const { return false; }
 };

@@ -113,7 +113,7 @@ void UsbLink::INITUSB(std::int32_t) {
         if (readByte(byte))
             ++bytes;
         else
-            ++emptyReads;
+            emptyReads += awaitBytes(DRAIN_EMPTY_READS + 1 - emptyReads);
     }
 }
 
@@ -129,7 +129,8 @@ QString UsbLink::GETUSB(std::int32_t T) {
     while (line.size() < MAX_LINE) {
         char byte;
         if (!readByte(byte)) {
-            if (++emptyReads > T || cancelled_) return TIMEOUT_TEXT;
+            emptyReads += awaitBytes(T + 1 - emptyReads);
+            if (emptyReads > T || cancelled_) return TIMEOUT_TEXT;
             continue;
         }
         emptyReads = 0;
@@ -185,13 +186,32 @@ bool UsbLink::readByte(char& byte) {
         const int got = port_ ? port_->read(received_.data(), static_cast<int>(received_.size())) : 0;
         received_.resize(got);
         receivedPos_ = 0;
-        if (got == 0) {
-            pause(timing_.emptyReadPause);
-            return false;
-        }
+        if (got == 0) return false;
     }
     byte = received_[receivedPos_++];
     return true;
+}
+
+std::int32_t UsbLink::awaitBytes(std::int32_t pauses) {
+    const std::chrono::microseconds each = timing_.emptyReadPause;
+    if (!port_ || each <= std::chrono::microseconds::zero()) {
+        pause(each);
+        return 1;
+    }
+    // Waits for the pauses at once, as the port allows, in slices that a cancelled search
+    // cuts short; bytes that arrive end the wait.
+    constexpr std::chrono::microseconds SLICE{20000};
+    const std::chrono::microseconds total = each * pauses;
+    const auto start = std::chrono::steady_clock::now();
+    while (!cancelled_) {
+        const auto waited = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+        if (waited >= total) break;
+        if (port_->waitForData(std::min(total - waited, SLICE))) {
+            const auto now = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+            return std::max<std::int32_t>(1, static_cast<std::int32_t>(now / each));
+        }
+    }
+    return pauses;
 }
 
 void UsbLink::pause(std::chrono::microseconds duration) {

@@ -3,7 +3,9 @@
 // recognises the instrument by its identification line, and one line out or in.
 //
 // Reads poll the port and pause about 1 ms whenever nothing has arrived; a read time-out
-// is a count of such empty reads, set back by every byte. Everything blocks the calling
+// is a count of such empty reads, set back by every byte. The pauses of a silent stretch
+// are waited at once, as the port allows (a wait that a byte ends), so that silence costs
+// few wake-ups; the count of pauses, and so every time-out, stays the same. Everything blocks the calling
 // (GUI) thread, as the instrument protocol expects.
 
 #include "device/serial_port.h"
@@ -80,8 +82,11 @@ public:
     const QStringList& searchReport() const { return searchReport_; }
 
 private:
-    // One byte, or false after an empty read (which pauses).
+    // One byte, or false when none has arrived.
     bool readByte(char& byte);
+    // After an empty read: waits up to `pauses` empty-read pauses for bytes, and gives how
+    // many empty reads the wait counts for (at least one).
+    std::int32_t awaitBytes(std::int32_t pauses);
     // A pause that a cancelled search cuts short.
     void pause(std::chrono::microseconds duration);
     // Why the device could not be opened, for the search report.
