@@ -11,9 +11,12 @@
 #include "core/result_json.h"
 #include "core/uncertainty_text.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLibrary>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +26,35 @@ namespace {
 
 constexpr core::AnalysisStep STEPS[] = {core::AnalysisStep::Base, core::AnalysisStep::Linear, core::AnalysisStep::Exp,
                                         core::AnalysisStep::Integral};
+
+// The picture module, loaded for --picture only: Qt GUI costs a third of a process start.
+class Pictures {
+public:
+    Pictures() {
+        const QString directory = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+        const QString beside = QFileInfo(directory).absolutePath();
+        for (const QString& place : {beside, QDir(beside).filePath(QStringLiteral(WARMBOX_PICTURE_DIRECTORY))}) {
+            library_.setFileName(QDir(place).filePath(QStringLiteral("warmbox-picture")));
+            if (library_.load()) break;
+        }
+        application_ = reinterpret_cast<MakeApplication>(library_.resolve("warmboxPictureApplication"));
+        write_ = reinterpret_cast<Write>(library_.resolve("warmboxWritePicture"));
+    }
+    bool loaded() const { return application_ && write_; }
+    QString problem() const { return library_.errorString(); }
+
+    QCoreApplication* application(int& argc, char** argv) const { return application_(argc, argv); }
+    bool write(const core::EvaluationSession& session, const chart::EvaluationView& view, const QString& file) const {
+        return write_(session, view, file);
+    }
+
+private:
+    using MakeApplication = QCoreApplication* (*)(int&, char**);
+    using Write = bool (*)(const core::EvaluationSession&, const chart::EvaluationView&, const QString&);
+    QLibrary library_;
+    MakeApplication application_ = nullptr;
+    Write write_ = nullptr;
+};
 
 // What one file gave: its session after the steps, the messages, and where it stood.
 struct FileReport {
@@ -84,16 +116,14 @@ void evaluate(FileReport& report, const core::EvalRequest& request, bool printTe
     }
 }
 
-void writeOutputs(FileReport& report, const core::EvalRequest& request) {
+void writeOutputs(FileReport& report, const core::EvalRequest& request, const Pictures* pictures) {
     if (!report.loaded) return;
     if (!request.csv.isEmpty()) {
         const QString csv = core::measurementCsv(report.session.measurement(), {request.decimalComma});
         if (!core::writeFileAtomically(request.csv, csv.toUtf8()))
             say(report, QStringLiteral("Cannot write the file \"%1\"!").arg(request.csv));
     }
-    if (!request.picture.isEmpty() &&
-        !core::writeFileAtomically(request.picture,
-                                   chart::evaluationPicture(report.session, report.view, request.picture)))
+    if (pictures && !pictures->write(report.session, report.view, request.picture))
         say(report, QStringLiteral("Cannot write the picture \"%1\"!").arg(request.picture));
 }
 
@@ -131,9 +161,18 @@ void printTableRow(const FileReport& report, bool header) {
 int main(int argc, char* argv[]) {
     // Qt GUI (fonts, painting) only where a picture is asked for; everything else needs Qt Core.
     const bool picture = std::any_of(argv + 1, argv + argc, [](const char* a) { return QByteArray(a).startsWith("--picture"); });
-    if (picture && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::unique_ptr<QCoreApplication> app = picture ? std::make_unique<QGuiApplication>(argc, argv)
-                                                    : std::make_unique<QCoreApplication>(argc, argv);
+    std::unique_ptr<Pictures> pictures;
+    if (picture) {
+        pictures = std::make_unique<Pictures>();
+        if (!pictures->loaded()) {
+            std::fprintf(stderr, "warmbox-eval: pictures need the module warmbox-picture: %s\n",
+                         qPrintable(pictures->problem()));
+            return 1;
+        }
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    std::unique_ptr<QCoreApplication> app(pictures ? pictures->application(argc, argv)
+                                                    : new QCoreApplication(argc, argv));
     const core::ParsedArguments parsed = core::parseEvalArguments(QCoreApplication::arguments().mid(1));
     if (!parsed.request) {
         std::fprintf(stderr, "warmbox-eval: %s\nusage: warmbox-eval [options] FILE...\nTry 'warmbox-eval --help' for more.\n",
@@ -153,7 +192,7 @@ int main(int argc, char* argv[]) {
         const bool text = !request.json && !request.table;
         if (text && several) std::printf("%s:\n", qPrintable(file));
         evaluate(*report, request, text);
-        writeOutputs(*report, request);
+        writeOutputs(*report, request, request.picture.isEmpty() ? nullptr : pictures.get());
         if (request.json) printJsonLine(*report);
         if (request.table) printTableRow(*report, i == 0);
         quiet = quiet && report->messages.isEmpty();

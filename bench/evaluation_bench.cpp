@@ -6,7 +6,9 @@
 #include "sim/calorimeter_model.h"
 #include "sim/example_runs.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QPushButton>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -103,5 +105,27 @@ void BM_SaveImage(benchmark::State& state) {
     for (auto _ : state) w.main.SaveimageButtonClick();
 }
 BENCHMARK(BM_SaveImage)->Unit(benchmark::kMillisecond);
+
+// Start-up of the main window (controls, chart, work arrays, parameter file), shown and
+// painted once, against a window with one button: the floor of any Qt Widgets program.
+void BM_MainWindowStartUp(benchmark::State& state) {
+    gui::QtDialogService dialogs;
+    for (auto _ : state) {
+        gui::Tmain main(true, dialogs, nullptr, QStringLiteral("bench"));
+        main.Timer1->stop();
+        main.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_MainWindowStartUp)->Unit(benchmark::kMillisecond);
+
+void BM_OneButtonStartUpFloor(benchmark::State& state) {
+    for (auto _ : state) {
+        QPushButton button(QStringLiteral("Quit"));
+        button.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OneButtonStartUpFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 // Saving, reloading and drawing a 20000-sample measurement, each next to a plain floor.
 #include "core/measurement_file.h"
+#include "core/result_text.h"
 #include "gui/dialog_service.h"
 #include "gui/float_spin_edit.h"
 #include "gui/main_window.h"
@@ -11,6 +12,9 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cmath>
@@ -50,7 +54,8 @@ void BM_Save(benchmark::State& state) {
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
-// Floor: the same lines from std::to_chars, written with one fwrite.
+// Floor: the same lines from std::to_chars, written as a safe save must write them: to a
+// temporary file beside the target, flushed and synced to disk, then renamed over it.
 void BM_SaveFloor(benchmark::State& state) {
     Files f;
     const std::string file = (f.dir.path() + "/floor.txt").toStdString();
@@ -67,9 +72,12 @@ void BM_SaveFloor(benchmark::State& state) {
             }
             out += "\r\n";
         }
-        std::FILE* fp = std::fopen(file.c_str(), "wb");
-        std::fwrite(out.data(), 1, out.size(), fp);
-        std::fclose(fp);
+        const std::string temporary = file + ".new";
+        const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        benchmark::DoNotOptimize(write(fd, out.data(), out.size()));
+        fsync(fd);
+        close(fd);
+        std::rename(temporary.c_str(), file.c_str());
     }
 }
 BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMillisecond);
@@ -130,15 +138,20 @@ void BM_RedrawAndRender(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawAndRender)->Unit(benchmark::kMillisecond);
 
+// The whole chart with the result text of two steps.
 void BM_Render(benchmark::State& state) {
     Window w;
+    w.main.session().analysis().BASEFITB = w.main.session().analysis().LINFITB = true;
     for (auto _ : state) benchmark::DoNotOptimize(w.main.TempChart->renderImage().constBits());
 }
 BENCHMARK(BM_Render)->Unit(benchmark::kMillisecond);
 
-// Floor: the same points drawn with one QPainter::drawPoints into an image of the chart's size.
+// Floor: what a chart must draw, at its plainest, into an image of the chart's size: the
+// points with one QPainter::drawPoints (pixels computed beforehand), the frame, the marks
+// and labels of both axes, the two titles and the result text (lines of plain text).
 void BM_RenderFloor(benchmark::State& state) {
     Window w;
+    w.main.session().analysis().BASEFITB = w.main.session().analysis().LINFITB = true;
     const QRectF area = w.main.TempChart->plotArea();
     std::vector<QPointF> pixels;
     for (int i = 0; i < w.main.TempChartLineSeries.count(); ++i) {
@@ -146,12 +159,37 @@ void BM_RenderFloor(benchmark::State& state) {
         pixels.emplace_back(area.left() + p.x() / 21000 * area.width(),
                             area.bottom() - (p.y() - 20) / 13 * area.height());
     }
+    QStringList resultLines;
+    for (const core::ResultLine& line : core::resultText(w.main.session().analysis())) {
+        QString text;
+        for (const QString& piece : line.pieces) text += core::plainText(piece);
+        resultLines << text;
+    }
+    const QFont font = w.main.TempChart->font();
     for (auto _ : state) {
         QImage image(w.main.TempChart->size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
+        image.fill(Qt::lightGray);
         QPainter painter(&image);
+        painter.setFont(font);
+        painter.fillRect(area, Qt::white);
+        painter.drawRect(area);
+        for (int mark = 0; mark <= 13; ++mark) {
+            const double y = area.bottom() - mark * area.height() / 13;
+            painter.drawLine(QPointF(area.left() - 4, y), QPointF(area.left(), y));
+            painter.drawText(QPointF(4, y + 4), QString::number(20 + mark));
+        }
+        for (int mark = 0; mark <= 10; ++mark) {
+            const double x = area.left() + mark * area.width() / 10;
+            painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 4));
+            painter.drawText(QPointF(x - 10, area.bottom() + 16), QString::number(2100 * mark));
+        }
+        painter.drawText(QPointF(area.center().x(), image.height() - 4), QStringLiteral("Time [s]"));
+        painter.drawText(QPointF(2, area.center().y()), QStringLiteral("Temp [°C]"));
         painter.setPen(QPen(Qt::darkGreen, 1));
         painter.drawPoints(pixels.data(), static_cast<int>(pixels.size()));
+        painter.setPen(Qt::blue);
+        for (int line = 0; line < resultLines.size(); ++line)
+            painter.drawText(QPointF(100, 32 + 21 * line), resultLines[line]);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }

@@ -44,18 +44,24 @@ void BM_MulfitLine(benchmark::State& state) {
 }
 BENCHMARK(BM_MulfitLine)->Unit(benchmark::kMicrosecond);
 
-// Floor: one pass accumulating the same five sums from the same rows.
+// Floor: one pass accumulating the same five sums from the same values, held in plain
+// contiguous arrays (the fastest layout, whatever the library's own).
 void BM_MulfitFloor(benchmark::State& state) {
     LineData d;
+    std::vector<double> t(LINE_ROWS + 1), one(LINE_ROWS + 1), y(LINE_ROWS + 1);
+    for (int k = 1; k <= LINE_ROWS; ++k) {
+        t[k] = d.x[k][1];
+        one[k] = d.x[k][2];
+        y[k] = d.y[k];
+    }
     for (auto _ : state) {
         double s11 = 0, s12 = 0, s22 = 0, b1 = 0, b2 = 0;
         for (int k = 1; k <= LINE_ROWS; ++k) {
-            const double* row = d.x[k].data();
-            s11 += row[1] * row[1];
-            s12 += row[1] * row[2];
-            s22 += row[2] * row[2];
-            b1 += row[1] * d.y[k];
-            b2 += row[2] * d.y[k];
+            s11 += t[k] * t[k];
+            s12 += t[k] * one[k];
+            s22 += one[k] * one[k];
+            b1 += t[k] * y[k];
+            b2 += one[k] * y[k];
         }
         benchmark::DoNotOptimize(s11 + s12 + s22 + b1 + b2);
     }
@@ -191,18 +197,19 @@ BENCHMARK(BM_NlfitDerivativePass)
     ->ArgNames({"samples", "built_in"})
     ->Unit(benchmark::kMicrosecond);
 
-// Floor: the residuals and their sum of squares over the same arrays, in a plain loop.
+// Floor: the sum of squared residuals over the same arrays in the plainest loop, storing
+// nothing (the objective also keeps the model values and residuals for the derivatives).
 void BM_ObjectiveFloor(benchmark::State& state) {
     CoolingData d(static_cast<int>(state.range(0)));
     d.resetStart();
-    std::vector<double> yCalc(d.n + 1), r(d.n + 1);
     const double b1 = d.b[1], b2 = d.b[2], b3 = d.b[3];
+    const double* x = d.x.data();
+    const double* y = d.y.data();
     for (auto _ : state) {
         double s = 0;
         for (int k = 1; k <= d.n; ++k) {
-            yCalc[k] = std::exp(-b2 * d.x[k]) * b1 + b3;
-            r[k] = d.y[k] - yCalc[k];
-            s += r[k] * r[k];
+            const double r = y[k] - (std::exp(-b2 * x[k]) * b1 + b3);
+            s += r * r;
         }
         benchmark::DoNotOptimize(s);
     }

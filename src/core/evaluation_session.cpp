@@ -2,7 +2,7 @@
 
 namespace core {
 
-EvaluationSession::EvaluationSession() : measurement_(std::make_unique<Measurement>()) {
+EvaluationSession::EvaluationSession() : measurement_(makeMeasurement()) {
     analysis_.allocateWorkArrays();
 }
 

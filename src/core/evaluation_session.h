@@ -52,7 +52,7 @@ public:
     std::vector<ResultLine> resultText() const { return core::resultText(analysis_); }
 
 private:
-    std::unique_ptr<Measurement> measurement_;
+    MeasurementBuffer measurement_;
     AnalysisState analysis_;
     MarkerTimes markers_;
     double R_ = DEFAULT_R;

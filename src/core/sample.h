@@ -3,6 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
 
 namespace core {
 
@@ -50,5 +53,19 @@ struct Measurement {
         return DATA_LIST[DATANUM];
     }
 };
+
+// A measurement from fresh zero pages: the buffer is 1.3 MB, and a short evaluation
+// touches only the pages of its samples instead of clearing all of them. Every field
+// starts at zero, as its initialiser says (the measurement is an aggregate, so the block
+// holds one without a constructor having run).
+struct MeasurementDeleter {
+    void operator()(Measurement* m) const { std::free(m); }
+};
+using MeasurementBuffer = std::unique_ptr<Measurement, MeasurementDeleter>;
+inline MeasurementBuffer makeMeasurement() {
+    void* block = std::calloc(1, sizeof(Measurement));
+    if (!block) throw std::bad_alloc();
+    return MeasurementBuffer(static_cast<Measurement*>(block));
+}
 
 } // namespace core

@@ -31,14 +31,34 @@ void MULFIT(const TMatrix& X, const TVector& Y, std::int32_t LB, std::int32_t UB
         for (std::int32_t J = 1; J <= Nvar; ++J) V[J][0] = V[0][J];
     }
 
-    // Upper triangle of XᵀX and XᵀY, one observation at a time.
-    for (std::int32_t K = LB; K <= UB; ++K) {
-        const double* row = X[K].data();
-        const double y = Y[K];
-        for (std::int32_t I = 1; I <= Nvar; ++I) {
-            double* vRow = V[I].data();
-            for (std::int32_t J = I; J <= Nvar; ++J) vRow[J] = vRow[J] + row[I] * row[J];
-            B[I] = B[I] + row[I] * y;
+    // Upper triangle of XᵀX and XᵀY, one observation at a time. The straight line of the
+    // evaluation (two variables) sums in locals, which the compiler keeps in registers;
+    // the additions and their order are the same, so are the bits.
+    if (Nvar == 2) {
+        double v11 = V[1][1], v12 = V[1][2], v22 = V[2][2], b1 = B[1], b2 = B[2];
+        for (std::int32_t K = LB; K <= UB; ++K) {
+            const double* row = X[K].data();
+            const double y = Y[K];
+            v11 = v11 + row[1] * row[1];
+            v12 = v12 + row[1] * row[2];
+            b1 = b1 + row[1] * y;
+            v22 = v22 + row[2] * row[2];
+            b2 = b2 + row[2] * y;
+        }
+        V[1][1] = v11;
+        V[1][2] = v12;
+        V[2][2] = v22;
+        B[1] = b1;
+        B[2] = b2;
+    } else {
+        for (std::int32_t K = LB; K <= UB; ++K) {
+            const double* row = X[K].data();
+            const double y = Y[K];
+            for (std::int32_t I = 1; I <= Nvar; ++I) {
+                double* vRow = V[I].data();
+                for (std::int32_t J = I; J <= Nvar; ++J) vRow[J] = vRow[J] + row[I] * row[J];
+                B[I] = B[I] + row[I] * y;
+            }
         }
     }
     for (std::int32_t I = 2; I <= Nvar; ++I)

@@ -8,7 +8,10 @@
 // No index is ever checked: callers size each container to cover what a routine touches.
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
+#include <type_traits>
 
 namespace numerics {
 
@@ -33,11 +36,33 @@ public:
             size_ = 0;
             return;
         }
-        std::shared_ptr<T[]> fresh = std::make_shared<T[]>(static_cast<std::size_t>(count));
+        std::shared_ptr<T[]> fresh = zeroed(count);
         for (int i = 0; i < count && i < size_; ++i) fresh[i] = data_[i];
         store_ = std::move(fresh);
         data_ = store_.get();
         size_ = count;
+    }
+
+    // Makes the handle a view of `count` elements of a larger block, from `offset` on; the
+    // block lives as long as any of its views.
+    void share(const std::shared_ptr<T[]>& block, std::size_t offset, int count) {
+        store_ = std::shared_ptr<T[]>(block, block.get() + offset);
+        data_ = store_.get();
+        size_ = count;
+    }
+
+    // `count` value-initialised elements. Numbers come from calloc: a large block is then
+    // fresh zero pages from the system, touched only where it is used (the fits use a part
+    // of their 20001-row work arrays), instead of being cleared at once.
+    static std::shared_ptr<T[]> zeroed(int count) {
+        const auto n = static_cast<std::size_t>(count);
+        if constexpr (std::is_arithmetic_v<T>) {
+            T* block = static_cast<T*>(std::calloc(n, sizeof(T)));
+            if (!block) throw std::bad_alloc();
+            return std::shared_ptr<T[]>(block, [](T* p) { std::free(p); });
+        } else {
+            return std::make_shared<T[]>(n);
+        }
     }
 
 private:
@@ -48,7 +73,8 @@ private:
 
 using TVector = DynArray<double>;
 using TIntVector = DynArray<std::int32_t>;
-// An array of separate row vectors: A[I][J] is row I, column J.
+// An array of row vectors: A[I][J] is row I, column J. DIMMATRIX gives all rows one
+// contiguous block; each row is still a handle of its own.
 using TMatrix = DynArray<TVector>;
 
 // The largest upper bound the sizing routines accept.

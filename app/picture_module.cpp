@@ -1,0 +1,18 @@
+// The pictures of warmbox-eval, in a module of their own: Qt GUI and its libraries take a
+// third of a process start, and only --picture needs them, so warmbox-eval loads this
+// module (and with it Qt GUI) only then.
+#include "chart/evaluation_picture.h"
+#include "core/atomic_write.h"
+
+#include <QGuiApplication>
+
+// The application object that painting needs, in place of a QCoreApplication.
+extern "C" Q_DECL_EXPORT QCoreApplication* warmboxPictureApplication(int& argc, char** argv) {
+    return new QGuiApplication(argc, argv);
+}
+
+// Writes the chart of the evaluation to the file, in the format its extension names.
+extern "C" Q_DECL_EXPORT bool warmboxWritePicture(const core::EvaluationSession& session,
+                                                  const chart::EvaluationView& view, const QString& fileName) {
+    return core::writeFileAtomically(fileName, chart::evaluationPicture(session, view, fileName));
+}
