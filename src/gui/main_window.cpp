@@ -114,6 +114,18 @@ void Tmain::createControls() {
     StatusLine = new QLabel(this);
     StatusLine->setGeometry(8, 4, 390, 24);
     setToolTips();
+    // The controls' own names, so that they can be found by name (tests, accessibility).
+    const std::pair<QObject*, const char*> names[] = {
+        {ManualButton, "ManualButton"}, {TempheaterButton, "TempheaterButton"}, {UoutButton, "UoutButton"},
+        {TempheaterEdit, "TempheaterEdit"}, {UEdit, "UEdit"}, {Tempheater, "Tempheater"}, {Uout, "Uout"},
+        {T, "T"}, {T0Edit, "T0Edit"}, {poweredit, "poweredit"}, {mtimeedit, "mtimeedit"},
+        {TimeEditbox, "TimeEditbox"}, {QuitButton, "QuitButton"}, {StartButton, "StartButton"},
+        {SaveButton, "SaveButton"}, {RedrawButton, "RedrawButton"}, {SaveimageButton, "SaveimageButton"},
+        {FitbaseButton, "FitbaseButton"}, {FitlinButton, "FitlinButton"}, {FitexpButton, "FitexpButton"},
+        {IntButton, "IntButton"}, {ResultsButton, "ResultsButton"}, {RButton, "RButton"}, {REdit, "REdit"},
+        {TempmaxEdit, "TempmaxEdit"}, {TempminEdit, "TempminEdit"}, {TimeEdit, "TimeEdit"},
+        {StatusLine, "StatusLine"}};
+    for (const auto& [control, name] : names) control->setObjectName(QLatin1String(name));
 
     Timer = new QTimer(this);
     Timer->setInterval(250);

@@ -15,6 +15,7 @@ namespace gui {
 
 void Tmain::createChart() {
     TempChart = new ChartWidget(temperatureChart_.renderer, this);
+    TempChart->setObjectName(QStringLiteral("TempChart"));
     TempChart->setGeometry(24, 224, chart::TemperatureChart::WIDTH, chart::TemperatureChart::HEIGHT);
 }
 

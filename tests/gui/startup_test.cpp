@@ -217,3 +217,11 @@ TEST_F(MainWindowTest, CancelledSaveOnQuitKeepsTheProgramRunning) {
     EXPECT_EQ(exitCode, 0);
     EXPECT_FALSE(readFile(dir.filePath("kept.txt")).isEmpty());
 }
+
+// Every control can be found by its name, as tests and assistive tools do.
+TEST_F(MainWindowTest, ControlsHaveTheirNames) {
+    gui::Tmain& w = start();
+    for (const char* name : {"StartButton", "FitbaseButton", "ResultsButton", "REdit", "TimeEdit", "TempChart", "T"})
+        EXPECT_NE(w.findChild<QWidget*>(name), nullptr) << name;
+    EXPECT_EQ(w.findChild<QWidget*>("StartButton"), w.StartButton);
+}
