@@ -97,6 +97,36 @@ void BM_ReadArrivedDataBlockFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadArrivedDataBlockFloor)->Unit(benchmark::kMicrosecond);
 
+// The window on the simulator's instrument over a pseudo-terminal, connected; with
+// `silent` set the instrument stops answering "GETDATA". With `deviceThread` the
+// conversation runs on its own thread, as in the program.
+struct SimulatedLab {
+    QElapsedTimer clock;
+    sim::InstrumentResponder responder{sim::ResponderOptions{}};
+    std::atomic<bool> silent{false};
+    PtyInstrument instrument{[this](const QByteArray& line) {
+        if (silent && line == "GETDATA") return QByteArray();
+        return QByteArray::fromStdString(responder.handle(line.toStdString(), 1e-3 * double(clock.elapsed())));
+    }};
+    PortMapping ports;
+    std::unique_ptr<device::UsbLink> link;
+    gui::QtDialogService dialogs;
+    std::unique_ptr<gui::Tmain> window;
+
+    explicit SimulatedLab(bool deviceThread) {
+        clock.start();
+        ports.map("COM3", instrument.pty().path());
+        link = makeLink();
+        window = std::make_unique<gui::Tmain>(false, dialogs, nullptr, QStringLiteral("bench"), link.get(), deviceThread);
+        QElapsedTimer wait;
+        wait.start();
+        while (!window->device.CONNECTED && wait.elapsed() < 20000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        window->Timer1->stop();
+    }
+    bool connected() const { return window->device.CONNECTED; }
+};
+
 double threadSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -106,20 +136,10 @@ double threadSeconds() {
 // One poll cycle of the window (four timer ticks, one second apart in the program) with
 // the simulator's instrument answering, the read-outs updated and painted.
 void BM_PollCycle(benchmark::State& state) {
-    QElapsedTimer clock;
-    clock.start();
-    sim::InstrumentResponder responder{sim::ResponderOptions{}};
-    PtyInstrument instrument{[&](const QByteArray& line) {
-        return QByteArray::fromStdString(responder.handle(line.toStdString(), 1e-3 * double(clock.elapsed())));
-    }};
-    PortMapping ports;
-    ports.map("COM3", instrument.pty().path());
-    std::unique_ptr<device::UsbLink> link = makeLink();
-    gui::QtDialogService dialogs;
-    gui::Tmain window(false, dialogs, nullptr, QStringLiteral("bench"), link.get());
-    if (!window.device.CONNECTED) return state.SkipWithError("no link");
+    SimulatedLab lab(false);
+    if (!lab.connected()) return state.SkipWithError("no link");
+    gui::Tmain& window = *lab.window;
     window.Timer->stop();
-    window.Timer1->stop();
     window.show();
 
     const double before = threadSeconds();
@@ -139,26 +159,12 @@ BENCHMARK(BM_PollCycle)->Unit(benchmark::kMicrosecond);
 // its device thread: with the instrument answering, and with it silent (each poll then
 // waits out its 5 s time-out on the device thread). p50 and p99 over 200 clicks.
 void clickLatency(benchmark::State& state, bool silent) {
-    QElapsedTimer clock;
-    clock.start();
-    sim::InstrumentResponder responder{sim::ResponderOptions{}};
-    std::atomic<bool> silence{false};
-    PtyInstrument instrument{[&](const QByteArray& line) {
-        if (silence && line == "GETDATA") return QByteArray();
-        return QByteArray::fromStdString(responder.handle(line.toStdString(), 1e-3 * double(clock.elapsed())));
-    }};
-    PortMapping ports;
-    ports.map("COM3", instrument.pty().path());
-    std::unique_ptr<device::UsbLink> link = makeLink();
-    gui::QtDialogService dialogs;
-    gui::Tmain window(false, dialogs, nullptr, QStringLiteral("bench"), link.get(), /*deviceThread=*/true);
-    QElapsedTimer wait;
-    wait.start();
-    while (!window.device.CONNECTED && wait.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!window.device.CONNECTED) return state.SkipWithError("no link");
-    window.Timer1->stop();
+    SimulatedLab lab(true);
+    if (!lab.connected()) return state.SkipWithError("no link");
+    gui::Tmain& window = *lab.window;
+    QElapsedTimer& clock = lab.clock;
     window.show();
-    silence = silent;
+    lab.silent = silent;
 
     std::vector<double> latencies;
     for (auto _ : state) {
@@ -192,23 +198,10 @@ double processSeconds() {
 // argument 0 the poll timer is stopped: what the process costs without polling (the
 // simulated instrument's thread among it), the floor to subtract.
 void BM_PollCpuInstrumentSilent(benchmark::State& state) {
-    QElapsedTimer clock;
-    clock.start();
-    sim::InstrumentResponder responder{sim::ResponderOptions{}};
-    PtyInstrument instrument{[&](const QByteArray& line) {
-        if (line == "GETDATA") return QByteArray();
-        return QByteArray::fromStdString(responder.handle(line.toStdString(), 1e-3 * double(clock.elapsed())));
-    }};
-    PortMapping ports;
-    ports.map("COM3", instrument.pty().path());
-    std::unique_ptr<device::UsbLink> link = makeLink();
-    gui::QtDialogService dialogs;
-    gui::Tmain window(false, dialogs, nullptr, QStringLiteral("bench"), link.get(), /*deviceThread=*/true);
-    QElapsedTimer wait;
-    wait.start();
-    while (!window.device.CONNECTED && wait.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!window.device.CONNECTED) return state.SkipWithError("no link");
-    window.Timer1->stop();
+    SimulatedLab lab(true);
+    if (!lab.connected()) return state.SkipWithError("no link");
+    gui::Tmain& window = *lab.window;
+    lab.silent = true;
     if (state.range(0) == 0) window.Timer->stop(); // the baseline: everything but the poll
     for (auto _ : state) {
         const double before = processSeconds();
