@@ -24,15 +24,12 @@
 
 namespace {
 
-constexpr core::AnalysisStep STEPS[] = {core::AnalysisStep::Base, core::AnalysisStep::Linear, core::AnalysisStep::Exp,
-                                        core::AnalysisStep::Integral};
-
 // The picture module, loaded for --picture only: Qt GUI costs a third of a process start.
 class Pictures {
 public:
     Pictures() {
-        const QString directory = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-        const QString beside = QFileInfo(directory).absolutePath();
+        const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+        const QString beside = QFileInfo(program).absolutePath();
         for (const QString& place : {beside, QDir(beside).filePath(QStringLiteral(WARMBOX_PICTURE_DIRECTORY))}) {
             library_.setFileName(QDir(place).filePath(QStringLiteral("warmbox-picture")));
             if (library_.load()) break;
@@ -96,7 +93,7 @@ void evaluate(FileReport& report, const core::EvalRequest& request, bool printTe
     const bool anyStep = std::any_of(request.intervals.begin(), request.intervals.end(),
                                      [](const auto& interval) { return interval.has_value(); });
     if (anyStep && report.session.measurement().DATANUM == 0) return say(report, core::NO_SAMPLES);
-    for (core::AnalysisStep step : STEPS) {
+    for (core::AnalysisStep step : core::ANALYSIS_STEPS) {
         const std::optional<core::Interval>& times = request.intervals[static_cast<int>(step)];
         if (!times) continue;
         const core::MarkerPositions markers{times->first, times->second};

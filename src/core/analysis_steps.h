@@ -9,6 +9,9 @@
 namespace core {
 
 enum class AnalysisStep { Base = 0, Linear = 1, Exp = 2, Integral = 3 };
+// The steps in the order of an evaluation.
+inline constexpr AnalysisStep ANALYSIS_STEPS[] = {AnalysisStep::Base, AnalysisStep::Linear, AnalysisStep::Exp,
+                                                  AnalysisStep::Integral};
 
 // Messages of a fit that cannot be made; the step then changes no result or flag.
 inline const QString TOO_FEW_SAMPLES = QStringLiteral("The interval holds too few samples for this fit!");

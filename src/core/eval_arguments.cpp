@@ -16,9 +16,6 @@ QString stepOption(AnalysisStep step) {
 
 namespace {
 
-constexpr AnalysisStep STEPS[] = {AnalysisStep::Base, AnalysisStep::Linear, AnalysisStep::Exp,
-                                  AnalysisStep::Integral};
-
 std::optional<double> number(const QString& text) {
     const QByteArray bytes = text.toLatin1();
     const std::optional<double> value =
@@ -114,7 +111,7 @@ ParsedArguments parseEvalArguments(const QStringList& arguments) {
         *target = positiveNumber(value);
         if (!*target) return fail("--" + option->names().first() + " needs a positive number, not " + value);
     }
-    for (AnalysisStep step : STEPS) {
+    for (AnalysisStep step : ANALYSIS_STEPS) {
         const QCommandLineOption& option = o.steps[static_cast<int>(step)];
         if (!o.parser.isSet(option)) continue;
         const QString value = o.parser.value(option);

@@ -25,7 +25,7 @@ void EvaluationSession::startRun() {
 
 std::vector<AnalysisStep> EvaluationSession::endSelections() {
     std::vector<AnalysisStep> ended;
-    for (AnalysisStep step : {AnalysisStep::Base, AnalysisStep::Linear, AnalysisStep::Exp, AnalysisStep::Integral}) {
+    for (AnalysisStep step : ANALYSIS_STEPS) {
         bool& selecting = analysis_.selecting[static_cast<int>(step)];
         if (selecting) ended.push_back(step);
         selecting = false;

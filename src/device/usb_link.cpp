@@ -199,19 +199,23 @@ std::int32_t UsbLink::awaitBytes(std::int32_t pauses) {
         return 1;
     }
     // Waits for the pauses at once, as the port allows, in slices that a cancelled search
-    // cuts short; bytes that arrive end the wait.
+    // cuts short; bytes that arrive end the wait. Only the time asked for counts, as with
+    // one pause per read: a loaded machine that wakes late stretches a time-out, never
+    // shortens it.
     constexpr std::chrono::microseconds SLICE{20000};
-    const std::chrono::microseconds total = each * pauses;
-    const auto start = std::chrono::steady_clock::now();
-    while (!cancelled_) {
-        const auto waited = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-        if (waited >= total) break;
-        if (port_->waitForData(std::min(total - waited, SLICE))) {
-            const auto now = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-            return std::max<std::int32_t>(1, static_cast<std::int32_t>(now / each));
+    const auto perSlice = static_cast<std::int32_t>(std::max<std::int64_t>(1, SLICE / each));
+    std::int32_t counted = 0;
+    while (counted < pauses && !cancelled_) {
+        const std::int32_t slice = std::min(pauses - counted, perSlice);
+        const auto start = std::chrono::steady_clock::now();
+        if (port_->waitForData(each * slice)) {
+            const auto waited = std::chrono::steady_clock::now() - start;
+            const auto within = static_cast<std::int32_t>(std::min<std::int64_t>(slice, waited / each));
+            return std::max(1, counted + within);
         }
+        counted += slice;
     }
-    return pauses;
+    return cancelled_ ? pauses : counted;
 }
 
 void UsbLink::pause(std::chrono::microseconds duration) {
