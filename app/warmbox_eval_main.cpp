@@ -61,11 +61,20 @@ struct FileReport {
     QJsonObject intervals;
     chart::EvaluationView view;
     bool loaded = false;
+    bool failed = false;  // an error or a refused step; warnings leave it false
+    bool printed = false; // a result line with its ± went to standard output
 };
 
-void say(FileReport& report, const QString& message) {
+// A warning: said on standard error and kept in the messages, the result stands.
+void warn(FileReport& report, const QString& message) {
     report.messages << message;
     std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// An error or a refusal: said like a warning, and the exit status is non-zero.
+void say(FileReport& report, const QString& message) {
+    warn(report, message);
+    report.failed = true;
 }
 
 void printResultLines(const core::EvaluationSession& session) {
@@ -108,7 +117,9 @@ void evaluate(FileReport& report, const core::EvalRequest& request, bool printTe
         } else if (printText) {
             printResultLines(report.session);
             std::printf("%s\n", qPrintable(core::mainResultLine(step, report.session.analysis())));
+            report.printed = true;
         }
+        if (!result.warning.isEmpty()) warn(report, result.warning);
         if (step == core::AnalysisStep::Base) applyCalibration();
     }
 }
@@ -140,15 +151,14 @@ void printJsonLine(const FileReport& report) {
 
 void printTableRow(const FileReport& report, bool header) {
     const QJsonObject results = resultsOf(report);
-    QStringList keys = results.keys();
-    keys.removeAll(QStringLiteral("intervals"));
     const core::CsvStyle style;
-    if (header) std::printf("%s", qPrintable(core::csvLine(QStringList{"file"} + keys + QStringList{"messages"}, style)));
-    QStringList fields{report.file};
-    for (const QString& key : keys) {
-        const QJsonValue value = results.value(key);
+    QStringList names{"file"}, fields{report.file};
+    for (const auto& [name, value] : core::flatResults(results)) {
+        names << name;
         fields << (value.isDouble() ? core::csvNumber(value.toDouble(), style) : value.toString());
     }
+    names << QStringLiteral("messages");
+    if (header) std::printf("%s", qPrintable(core::csvLine(names, style)));
     fields << report.messages.join(QStringLiteral(" | "));
     std::printf("%s", qPrintable(core::csvLine(fields, style)));
 }
@@ -180,7 +190,7 @@ int main(int argc, char* argv[]) {
     if (request.help) return std::printf("%s", qPrintable(core::evalHelpText())), 0;
     if (request.version) return std::printf("%s\n", qPrintable(core::versionLine("warmbox-eval"))), 0;
 
-    bool quiet = true;
+    bool succeeded = true, showedUncertainty = false;
     const bool several = request.files.size() > 1;
     for (qsizetype i = 0; i < request.files.size(); ++i) {
         const QString& file = request.files[i];
@@ -192,7 +202,9 @@ int main(int argc, char* argv[]) {
         writeOutputs(*report, request, request.picture.isEmpty() ? nullptr : pictures.get());
         if (request.json) printJsonLine(*report);
         if (request.table) printTableRow(*report, i == 0);
-        quiet = quiet && report->messages.isEmpty();
+        succeeded = succeeded && !report->failed;
+        showedUncertainty = showedUncertainty || report->printed;
     }
-    return quiet ? 0 : 1;
+    if (showedUncertainty) std::printf("%s\n", qPrintable(core::UNCERTAINTY_SCOPE));
+    return succeeded ? 0 : 1;
 }

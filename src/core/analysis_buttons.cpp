@@ -89,7 +89,9 @@ PressResult pressAnalysisButton(AnalysisStep step, AnalysisState& s, MarkerTimes
     }
     selecting = false;
     GETINTERVAL(s, m, markers.first, markers.second);
-    return {PressResult::Kind::Ran, runStep(step, s, times, m, R), markers};
+    PressResult result{PressResult::Kind::Ran, runStep(step, s, times, m, R), markers};
+    if (result.message.isEmpty() && step == AnalysisStep::Exp) result.warning = s.expWarning;
+    return result;
 }
 
 } // namespace core

@@ -31,6 +31,8 @@ struct PressResult {
     } kind;
     QString message;
     MarkerPositions markers{0, 0};
+    // A step that ran may still carry a doubt about its result, said without refusing it.
+    QString warning{};
 };
 
 // Everything a press of an analysis button changes outside the chart. timeMin and timeMax

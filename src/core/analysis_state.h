@@ -4,6 +4,8 @@
 #include "core/fit_uncertainty.h"
 #include "numerics/types.h"
 
+#include <QString>
+
 #include <cmath>
 #include <cstdint>
 
@@ -14,6 +16,9 @@ struct AnalysisState {
     bool BASEFITB = false, LINFITB = false, EXPFITB = false, INTB = false;
     // Done flags: which calibrating steps have produced their constants.
     bool BASEDONE = false, LINEDONE = false, EXPDONE = false;
+    // Per step (base, linear, exp, integral): it has run successfully, so its results are
+    // computed values and not the start-up ones.
+    bool ran[4] = {false, false, false, false};
 
     double A0 = 0, T0 = 0;                      // baseline: slope °C/s, value at t = 0 °C
     double A = 0, T_ZERO = 0, U_H = 0;          // heating line and heater voltage
@@ -28,6 +33,9 @@ struct AnalysisState {
     // count and residual standard deviation of each fit.
     Uncertainties u;
     Residuals baseResiduals, lineResiduals, expResiduals;
+    // A doubt about the latest cooling fit that does not refuse it (the surroundings
+    // drifted meanwhile); empty when there is none.
+    QString expWarning;
     // Covariance of ALPHA_BASE and C_P_BASE, W·J/°C², when one was computed from the other.
     double covarianceBase = 0;
     // The fit that ran last (its step, −1 for none) and its sample range, for its residuals.

@@ -1,11 +1,13 @@
 #include "core/analysis_steps.h"
 
+#include "core/noise_estimates.h"
 #include "numerics/errors.h"
 #include "numerics/mulfit.h"
 #include "numerics/nlfit.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace core {
 
@@ -61,6 +63,42 @@ bool usableStart(double value, double lower, double upper) {
     return value != 0.0 && std::isfinite(value) && value >= lower && value <= upper;
 }
 
+// The warning of a cooling fit over samples N0+1..N1 whose surroundings drift: a straight
+// line through the recorded outside temperature changes over the interval by more than 2 %
+// of the fitted curve's amplitude at its start, and by more than three of its own standard
+// uncertainties (widened for correlated noise), so that sensor noise never raises it.
+QString surroundingsDrift(const AnalysisState& s, const Measurement& m) {
+    const std::int32_t first = s.N0 + 1, n = s.N1 - s.N0;
+    if (n < 5) return {};
+    std::vector<double> x(static_cast<std::size_t>(n)), y(static_cast<std::size_t>(n));
+    double meanTime = 0, meanOutside = 0;
+    for (std::int32_t i = 0; i < n; ++i) {
+        x[static_cast<std::size_t>(i)] = m.DATA_LIST[first + i].MTIME;
+        y[static_cast<std::size_t>(i)] = m.DATA_LIST[first + i].T_OUT;
+        meanTime += x[static_cast<std::size_t>(i)] / n;
+        meanOutside += y[static_cast<std::size_t>(i)] / n;
+    }
+    double sxx = 0, sxy = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        sxx += (x[i] - meanTime) * (x[i] - meanTime);
+        sxy += (x[i] - meanTime) * (y[i] - meanOutside);
+    }
+    if (!(sxx > 0)) return {};
+    const double slope = sxy / sxx;
+    double ssr = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        y[i] -= meanOutside + slope * (x[i] - meanTime); // the residual
+        ssr += y[i] * y[i];
+    }
+    const double span = x.back() - x.front(), change = slope * span;
+    const double uChange = span * std::sqrt(ssr / (n - 2) / sxx) *
+                           correlationWidening(detrendedLagOneCorrelation(x.data(), y.data(), n));
+    const double amplitude = std::fabs(s.T_0 * std::exp(-s.BETA * x.front()));
+    if (!(std::fabs(change) > 0.02 * amplitude && std::fabs(change) > 3 * uChange)) return {};
+    return QStringLiteral("The temperature of the surroundings changes by %1 °C in this interval; α may be off!")
+        .arg(QString::number(change, 'f', 2));
+}
+
 } // namespace
 
 QString baseFit(AnalysisState& s, const Measurement& m) {
@@ -73,6 +111,7 @@ QString baseFit(AnalysisState& s, const Measurement& m) {
     s.baseResiduals = spread.residuals;
     s.baseMeasurement = m.number;
     s.latestFit = {static_cast<int>(AnalysisStep::Base), s.N0, s.N1};
+    s.ran[static_cast<int>(AnalysisStep::Base)] = true;
     s.BASEFITB = true;
     s.BASEDONE = true;
     return {};
@@ -104,6 +143,7 @@ QString heatingLineFit(AnalysisState& s, const Measurement& m, double R) {
         s.u.C_P_BASE = s.u.C_P;
     }
     s.C_P = heatCapacity;
+    s.ran[static_cast<int>(AnalysisStep::Linear)] = true;
     s.LINFITB = true;
     s.LINEDONE = true;
     return {};
@@ -145,18 +185,22 @@ QString exponentialFit(AnalysisState& s, const Measurement& m) {
     default: // no convergence within the iterations, or the damping past its limit
         return NOT_CONVERGED;
     }
+    // The optimizer can report success after a last step out of the box, where the
+    // objective is only its ceiling: that curve was never fitted.
+    if (numerics::OUTOFBOUNDS(s.B) || !std::isfinite(s.B[1] + s.B[2] + s.B[3])) return NOT_CONVERGED;
     s.T_0 = s.B[1];
     s.BETA = s.B[2];
     s.T_OUT = s.B[3];
-    const std::optional<ExpSpread> spread = expSpread(s.XXN, s.YY, N, s.B);
+    const ExpSpread spread = expSpread(s.XXN, s.YY, N, s.B);
     s.u.T_0 = s.u.BETA = s.u.T_OUT = s.u.ALPHA = std::nullopt;
-    s.expResiduals = spread ? spread->residuals : Residuals{};
+    s.expResiduals = spread.residuals;
     s.latestFit = {static_cast<int>(AnalysisStep::Exp), s.N0, s.N1};
-    if (spread) {
-        s.u.T_0 = spread->amplitude;
-        s.u.BETA = spread->rate;
-        s.u.T_OUT = spread->asymptote;
+    if (spread.determined) {
+        s.u.T_0 = spread.amplitude;
+        s.u.BETA = spread.rate;
+        s.u.T_OUT = spread.asymptote;
     }
+    s.expWarning = surroundingsDrift(s, m);
     // α = β·C_p, with β and C_p from independent fits.
     auto alphaUncertainty = [&s](const std::optional<double>& uHeatCapacity, double heatCapacity) {
         return s.u.BETA && uHeatCapacity
@@ -171,6 +215,7 @@ QString exponentialFit(AnalysisState& s, const Measurement& m) {
     }
     s.ALPHA = s.BETA * s.C_P;
     s.u.ALPHA = alphaUncertainty(s.u.C_P, s.C_P);
+    s.ran[static_cast<int>(AnalysisStep::Exp)] = true;
     s.EXPFITB = true;
     s.EXPDONE = true;
     return {};
@@ -178,25 +223,44 @@ QString exponentialFit(AnalysisState& s, const Measurement& m) {
 
 namespace {
 
-// The uncertainty of ΔT and Q from the sensor noise σ of this measurement, the residual
-// standard deviation of its baseline fit; unknown without one. ΔT = T(N1) − T(N0) has
-// variance 2σ². The integral sums Δt_k·(T_k − T_out,k) for k = N0..N1−1, each difference
-// of two sensors taken as equally noisy: variance 2σ²·ΣΔt_k². T(N0) enters both, so
+// The sensor noise of the measurement being integrated, and the lag-1 correlation of its
+// noise: the baseline fit's residuals when that fit was made on this measurement, or else
+// the successive differences of a slowly varying stretch (before the interval, after it,
+// or the whole measurement), taken as white.
+struct SensorNoise {
+    double sigma = 0, r1 = 0;
+};
+std::optional<SensorNoise> sensorNoise(const AnalysisState& s, const Measurement& m) {
+    if (s.baseMeasurement == m.number && s.baseResiduals.n > 0) return SensorNoise{s.baseResiduals.s, s.baseResiduals.r1};
+    constexpr std::int32_t ENOUGH = 10;
+    std::optional<double> sigma;
+    if (s.N0 - 1 >= ENOUGH) sigma = noiseFromDifferences(m, 1, s.N0);
+    else if (m.DATANUM - s.N1 >= ENOUGH) sigma = noiseFromDifferences(m, s.N1, m.DATANUM);
+    else sigma = noiseFromDifferences(m, 1, m.DATANUM);
+    return sigma ? std::optional(SensorNoise{*sigma, 0.0}) : std::nullopt;
+}
+
+// The uncertainty of ΔT and Q from the sensor noise σ of this measurement. ΔT = T(N1) −
+// T(N0) has variance 2σ². The integral sums Δt_k·(T_k − T_out,k) for k = N0..N1−1, each
+// difference of two sensors taken as equally noisy: variance 2σ²·ΣΔt_k², widened by
+// (1 + r₁)/(1 − r₁) for noise correlated from sample to sample. T(N0) enters both, so
 // cov(INT, ΔT) = −Δt_N0·σ². With Q = α·INT + C·ΔT (α, C the calibration, independent of
 // this measurement, with their own covariance):
 //   u(Q)² = (INT·u(α))² + (C·u(ΔT))² + (α·u(INT))² + (ΔT·u(C))²
 //           + 2·INT·ΔT·cov(α, C) + 2·α·C·cov(INT, ΔT).
 void heatUncertainty(AnalysisState& s, const Measurement& m) {
     s.u.DELTAT = s.u.Q = std::nullopt;
-    if (s.baseMeasurement != m.number || s.baseResiduals.n == 0) return;
-    const double noise = s.baseResiduals.s * s.baseResiduals.s; // σ²
+    const std::optional<SensorNoise> sensor = sensorNoise(s, m);
+    if (!sensor) return;
+    const double noise = sensor->sigma * sensor->sigma; // σ²
     double sumSquaredSteps = 0;
     for (std::int32_t k = s.N0; k <= s.N1 - 1; ++k) {
         const double dt = m.DATA_LIST[k + 1].MTIME - m.DATA_LIST[k].MTIME;
         sumSquaredSteps += dt * dt;
     }
+    const double widening = correlationWidening(sensor->r1);
     const double varianceDeltaT = s.N1 > s.N0 ? 2 * noise : 0.0;
-    const double varianceIntegral = 2 * noise * sumSquaredSteps;
+    const double varianceIntegral = 2 * noise * sumSquaredSteps * widening * widening;
     const double covariance =
         s.N1 > s.N0 ? -(m.DATA_LIST[s.N0 + 1].MTIME - m.DATA_LIST[s.N0].MTIME) * noise : 0.0;
     s.u.DELTAT = std::sqrt(varianceDeltaT);
@@ -226,6 +290,7 @@ void heatIntegral(AnalysisState& s, const Measurement& m) {
     s.T_CHAM = first.TC;
     s.DELTAT = last.T - first.T;
     s.Q = s.ALPHA_BASE * s.INT + s.C_P_BASE * s.DELTAT;
+    s.ran[static_cast<int>(AnalysisStep::Integral)] = true;
     s.INTB = true;
     heatUncertainty(s, m);
 }

@@ -53,8 +53,10 @@ struct EvalOptions {
     QCommandLineOption cpBaseU{"cp-base-u", "Standard uncertainty of the stored C_p, J/K.", "J_PER_K"};
     QCommandLineOption alphaBaseU{"alpha-base-u", "Standard uncertainty of the stored heat-loss coefficient, W/K.",
                                   "W_PER_K"};
-    QCommandLineOption json{"json", "One JSON object of all results per file, one per line."};
-    QCommandLineOption table{"table", "One CSV row per file: its name, every result and the messages."};
+    QCommandLineOption json{"json", "One JSON object of all results per file, one per line; null where a "
+                                    "step did not run or a value is unknown."};
+    QCommandLineOption table{"table", "One CSV row per file: its name, every result, its uncertainty (u_...), "
+                                      "each fit's n, s and r1, and the messages."};
     QCommandLineOption csv{"csv", "Write the loaded measurement as CSV (one FILE only).", "OUT.csv"};
     QCommandLineOption decimalComma{"decimal-comma", "Write that CSV with ';' separators and ',' decimals."};
     QCommandLineOption picture{"picture", "Write the chart as .jpg, .jpeg, .png, .svg or .pdf (one FILE only).",
@@ -83,7 +85,12 @@ QString evalHelpText() {
     // The parser names the running program; the help is warmbox-eval's wherever it is shown.
     const qsizetype start = text.indexOf(QLatin1String("Usage: ")) + 7;
     const qsizetype end = text.indexOf(' ', start);
-    return text.replace(start, end - start, QStringLiteral("warmbox-eval"));
+    text.replace(start, end - start, QStringLiteral("warmbox-eval"));
+    return text + QStringLiteral(
+                      "\nMessages go to standard error. Warnings (drifting surroundings during a cooling fit) "
+                      "keep the result.\nExit status: 0 when every file was read and every step ran, warnings "
+                      "or not; 1 when a file could not be read or written or a step was refused or failed; 2 for "
+                      "bad arguments.\n");
 }
 
 ParsedArguments parseEvalArguments(const QStringList& arguments) {

@@ -2,6 +2,9 @@
 // How far the results of a fit can be trusted: the standard uncertainties of its
 // parameters at the solution, s²·(JᵀJ)⁻¹ with s² = SSR/(n − p), and the residual standard
 // deviation s, where n is the number of samples fitted and p the number of parameters.
+// Where the residuals are correlated from sample to sample (lag-1 autocorrelation r₁ > 0
+// after a smooth trend is removed), the samples carry less information than their count
+// says, and the uncertainties are widened by √((1 + r₁)/(1 − r₁)).
 
 #include "numerics/types.h"
 
@@ -10,10 +13,12 @@
 
 namespace core {
 
-// Sample count and residual standard deviation of a fit; n = 0 when it was not run.
+// Sample count, residual standard deviation and the residuals' detrended lag-1
+// autocorrelation of a fit; n = 0 when it was not run.
 struct Residuals {
     std::int32_t n = 0;
     double s = 0;
+    double r1 = 0;
 };
 
 // The fit that ran last, by its step number (base 0, linear 1, exp 2; −1: none), with
@@ -38,13 +43,14 @@ struct LineSpread {
 LineSpread lineSpread(const numerics::TMatrix& XX, const numerics::TVector& YY, std::int32_t n,
                       const numerics::TVector& B, const numerics::TMatrix& V);
 
-// The cooling curve y = B[1]·exp(−B[2]·x) + B[3] through XXN[i], YY[i] (i = 1..n); none
-// when JᵀJ is singular.
+// The cooling curve y = B[1]·exp(−B[2]·x) + B[3] through XXN[i], YY[i] (i = 1..n); its
+// residuals always, the uncertainties none when JᵀJ is singular.
 struct ExpSpread {
     Residuals residuals;
+    bool determined = false;                       // JᵀJ could be inverted
     double amplitude = 0, rate = 0, asymptote = 0; // standard uncertainties
 };
-std::optional<ExpSpread> expSpread(const numerics::TVector& XXN, const numerics::TVector& YY, std::int32_t n,
+ExpSpread expSpread(const numerics::TVector& XXN, const numerics::TVector& YY, std::int32_t n,
                                    const numerics::TVector& B);
 
 // First-order propagation through a product x·y of independent quantities.

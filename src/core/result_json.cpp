@@ -1,29 +1,44 @@
 #include "core/result_json.h"
 
+#include "core/analysis_steps.h"
+
 #include <cmath>
 
 namespace core {
 
 namespace {
 
-QJsonValue number(double value) {
-    if (std::isnan(value)) return QStringLiteral("NaN");
-    if (std::isinf(value)) return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
-    return value;
-}
+QJsonValue number(double value) { return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null); }
+
+QJsonValue numberIf(bool computed, double value) { return computed ? number(value) : QJsonValue(QJsonValue::Null); }
+
+const char* const FITS[] = {"base", "linear", "exp"};
 
 } // namespace
 
 QJsonObject resultJson(const AnalysisState& s, double R, std::int32_t DATANUM) {
-    const std::pair<const char*, double> values[] = {
-        {"A0", s.A0},         {"T0", s.T0},       {"A", s.A},         {"T_ZERO", s.T_ZERO},
-        {"U_H", s.U_H},       {"C_P", s.C_P},     {"C_P_BASE", s.C_P_BASE}, {"T_0", s.T_0},
-        {"BETA", s.BETA},     {"T_OUT", s.T_OUT}, {"ALPHA", s.ALPHA}, {"ALPHA_BASE", s.ALPHA_BASE},
-        {"INT", s.INT},       {"T1", s.T1},       {"T_INFT", s.T_INFT}, {"T_CHAM", s.T_CHAM},
-        {"T_T", s.T_T},       {"DELTAT", s.DELTAT}, {"Q", s.Q},       {"R", R},
+    auto ran = [&s](AnalysisStep step) { return s.ran[static_cast<int>(step)]; };
+    const bool base = ran(AnalysisStep::Base), line = ran(AnalysisStep::Linear), exp = ran(AnalysisStep::Exp),
+               integral = ran(AnalysisStep::Integral);
+    const struct {
+        const char* name;
+        bool computed;
+        double value;
+    } values[] = {
+        {"A0", base, s.A0},           {"T0", base, s.T0},
+        {"A", line, s.A},             {"T_ZERO", line, s.T_ZERO},
+        {"U_H", line, s.U_H},         {"C_P", line, s.C_P},
+        {"C_P_BASE", s.LINEDONE, s.C_P_BASE},
+        {"T_0", exp, s.T_0},          {"BETA", exp, s.BETA},
+        {"T_OUT", exp, s.T_OUT},      {"ALPHA", exp, s.ALPHA},
+        {"ALPHA_BASE", s.EXPDONE, s.ALPHA_BASE},
+        {"INT", integral, s.INT},     {"T1", integral, s.T1},
+        {"T_INFT", integral, s.T_INFT}, {"T_CHAM", integral, s.T_CHAM},
+        {"T_T", integral, s.T_T},     {"DELTAT", integral, s.DELTAT},
+        {"Q", integral, s.Q},         {"R", true, R},
     };
     QJsonObject json;
-    for (const auto& [name, value] : values) json.insert(QLatin1String(name), number(value));
+    for (const auto& v : values) json.insert(QLatin1String(v.name), numberIf(v.computed, v.value));
     json.insert(QStringLiteral("DATANUM"), DATANUM);
 
     const Uncertainties& u = s.u;
@@ -34,19 +49,40 @@ QJsonObject resultJson(const AnalysisState& s, double R, std::int32_t DATANUM) {
         {"Q", &u.Q},
     };
     QJsonObject uncertainty;
-    for (const auto& [name, value] : uncertainties)
-        uncertainty.insert(QLatin1String(name), *value ? number(**value) : QJsonValue(QJsonValue::Null));
+    for (const auto& [name, value] : uncertainties) {
+        // An uncertainty belongs to its value: none where the value is not known.
+        const bool known = *value && !json.value(QLatin1String(name)).isNull();
+        uncertainty.insert(QLatin1String(name), known ? number(**value) : QJsonValue(QJsonValue::Null));
+    }
     json.insert(QStringLiteral("uncertainty"), uncertainty);
 
     QJsonObject residualSd;
-    const std::pair<const char*, const Residuals*> fits[] = {
-        {"base", &s.baseResiduals}, {"linear", &s.lineResiduals}, {"exp", &s.expResiduals}};
-    for (const auto& [name, residuals] : fits)
-        residualSd.insert(QLatin1String(name),
-                          residuals->n == 0 ? QJsonValue(QJsonValue::Null)
-                                            : QJsonObject{{"n", residuals->n}, {"s", number(residuals->s)}});
+    const Residuals* fits[] = {&s.baseResiduals, &s.lineResiduals, &s.expResiduals};
+    for (int i = 0; i < 3; ++i) {
+        const Residuals& r = *fits[i];
+        residualSd.insert(QLatin1String(FITS[i]),
+                          r.n == 0 || !s.ran[i] ? QJsonValue(QJsonValue::Null)
+                                                : QJsonObject{{"n", r.n}, {"s", number(r.s)}, {"r1", number(r.r1)}});
+    }
     json.insert(QStringLiteral("residual_sd"), residualSd);
     return json;
+}
+
+std::vector<std::pair<QString, QJsonValue>> flatResults(const QJsonObject& results) {
+    std::vector<std::pair<QString, QJsonValue>> cells;
+    for (auto it = results.begin(); it != results.end(); ++it)
+        if (!it.value().isObject() && !it.value().isArray()) cells.emplace_back(it.key(), it.value());
+    const QJsonObject uncertainty = results.value(QStringLiteral("uncertainty")).toObject();
+    for (auto it = uncertainty.begin(); it != uncertainty.end(); ++it)
+        cells.emplace_back(QStringLiteral("u_") + it.key(), it.value());
+    const QJsonObject residualSd = results.value(QStringLiteral("residual_sd")).toObject();
+    for (const char* fit : FITS) {
+        const QJsonObject of = residualSd.value(QLatin1String(fit)).toObject();
+        for (const char* figure : {"n", "s", "r1"})
+            cells.emplace_back(QLatin1String(figure) + QLatin1Char('_') + QLatin1String(fit),
+                               of.value(QLatin1String(figure)));
+    }
+    return cells;
 }
 
 } // namespace core

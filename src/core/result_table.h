@@ -22,13 +22,18 @@ struct ResultRow {
     double value;
     std::optional<double> uncertainty;
     QString unit;
+    QString noUncertainty{}; // why there is none, where there is none
 };
+
+// The reason shown for a value that is not a finite number.
+inline const QString NOT_FINITE = QStringLiteral("not a finite number");
 
 // The rows of the steps that have run, in the order of the evaluation.
 std::vector<ResultRow> resultRows(const AnalysisState& state);
 
 // "Name, value, uncertainty, unit" per line, tab-separated, with the given decimal point;
-// then one line per fit with its sample count and residual standard deviation.
+// then one line per fit with its sample count and residual standard deviation, and one
+// with its residuals' lag-1 correlation r₁.
 QString tabSeparatedResults(const AnalysisState& state, QChar decimalPoint);
 
 // Residual (measured − fitted, °C) against time (s) over the interval of the latest fit.

@@ -58,7 +58,7 @@ QString mainResultLine(AnalysisStep step, const AnalysisState& s) {
     QString text = QString::fromUtf8(line.name) + " = " + valueWithUncertainty(line.value, line.uncertainty) + ' ' +
                    QString::fromUtf8(line.unit);
     if (line.uncertainty) return text;
-    if (step == AnalysisStep::Integral && !s.u.DELTAT) return text + " (uncertainty unknown: no baseline fit of this measurement)";
+    if (step == AnalysisStep::Integral && !s.u.DELTAT) return text + " (uncertainty unknown: too few samples to tell the sensor noise)";
     if (step == AnalysisStep::Integral)
         return text + " (uncertainty unknown: the calibration's is not known; give --cp-base-u and --alpha-base-u)";
     return text + " (uncertainty unknown)";

@@ -12,6 +12,11 @@
 
 namespace core {
 
+// What every ± holds and what it leaves out, said once where uncertainties are shown.
+inline const QString UNCERTAINTY_SCOPE =
+    QStringLiteral("± holds the scatter of the samples only, not the bias of the method: the heating line is "
+                   "fitted while the calorimeter already loses heat (about 2 % on C_p in the examples).");
+
 // Without an uncertainty (unknown), the value with five significant digits alone.
 QString valueWithUncertainty(double value, std::optional<double> uncertainty, QChar decimalPoint = '.');
 

@@ -87,6 +87,7 @@ void Tmain::pressAnalysisButton(AnalysisStep step) {
     }
     TempChart->redraw();
     if (resultsWindow_) resultsWindow_->showResults(session_.analysis(), session_.measurement());
+    if (!result.warning.isEmpty()) showStatus(result.warning);
 }
 
 void Tmain::ResultsButtonClick() {

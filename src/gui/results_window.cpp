@@ -26,6 +26,21 @@ QChar localeDecimalPoint() {
     return point.isEmpty() ? QChar('.') : point.front();
 }
 
+// The value with its uncertainty; "—" where either is missing, with the reason as tooltip.
+QTableWidgetItem* valueItem(const core::ResultRow& row, QChar point) {
+    constexpr QChar DASH(0x2014);
+    if (!std::isfinite(row.value)) {
+        auto* item = new QTableWidgetItem(QString(DASH));
+        item->setToolTip(row.noUncertainty);
+        return item;
+    }
+    if (row.uncertainty) return new QTableWidgetItem(core::valueWithUncertainty(row.value, row.uncertainty, point));
+    auto* item = new QTableWidgetItem(core::valueWithUncertainty(row.value, std::nullopt, point) +
+                                      QStringLiteral(" ± ") + DASH);
+    item->setToolTip(QStringLiteral("No uncertainty: ") + row.noUncertainty);
+    return item;
+}
+
 } // namespace
 
 ResultsWindow::ResultsWindow(QWidget* parent)
@@ -41,6 +56,13 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fits_ = new QLabel(this);
     fits_->setTextFormat(Qt::PlainText);
+    warning_ = new QLabel(this);
+    warning_->setObjectName(QStringLiteral("ResultsWarning"));
+    warning_->setTextFormat(Qt::PlainText);
+    warning_->setWordWrap(true);
+    warning_->setStyleSheet(QStringLiteral("color: #a00000"));
+    auto* scope = new QLabel(core::UNCERTAINTY_SCOPE, this);
+    scope->setWordWrap(true);
 
     plot_.setAxisTitle(chart::ChartRenderer::LEFT_AXIS, QStringLiteral("Residual [°C]"));
     plot_.setAxisTitle(chart::ChartRenderer::BOTTOM_AXIS, QStringLiteral("Time [s]"));
@@ -55,6 +77,8 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_, 3);
     layout->addWidget(fits_);
+    layout->addWidget(warning_);
+    layout->addWidget(scope);
     layout->addWidget(plotWidget_, 2);
     layout->addWidget(copyButton_, 0, Qt::AlignRight);
     resize(560, 760);
@@ -67,19 +91,22 @@ void ResultsWindow::showResults(const core::AnalysisState& state, const core::Me
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const core::ResultRow& row = rows[static_cast<std::size_t>(i)];
         table_->setItem(i, 0, new QTableWidgetItem(row.name));
-        table_->setItem(i, 1, new QTableWidgetItem(core::valueWithUncertainty(row.value, row.uncertainty, point)));
+        table_->setItem(i, 1, valueItem(row, point));
         table_->setItem(i, 2, new QTableWidgetItem(row.unit));
     }
+    warning_->setText(state.ran[static_cast<int>(core::AnalysisStep::Exp)] ? state.expWarning : QString());
+    warning_->setVisible(!warning_->text().isEmpty());
 
     QStringList fitLines;
     const std::pair<const char*, const core::Residuals*> fits[] = {
         {"Baseline", &state.baseResiduals}, {"Heating line", &state.lineResiduals}, {"Cooling curve", &state.expResiduals}};
     for (const auto& [name, residuals] : fits)
         if (residuals->n > 0)
-            fitLines << QStringLiteral("%1: n = %2, s = %3 °C")
+            fitLines << QStringLiteral("%1: n = %2, s = %3 °C, r₁ = %4")
                             .arg(QString::fromLatin1(name))
                             .arg(residuals->n)
-                            .arg(QString::number(residuals->s, 'g', 3).replace('.', point));
+                            .arg(QString::number(residuals->s, 'g', 3).replace('.', point),
+                                 QString::number(residuals->r1, 'f', 2).replace('.', point));
     fits_->setText(fitLines.join('\n'));
     layout()->activate(); // the label's new height at once, not at the next event
 

@@ -1,6 +1,7 @@
 #pragma once
 // The results window: every result with its uncertainty and unit, the sample count and
-// residual standard deviation of each fit, and a plot of the residuals of the latest fit.
+// residual standard deviation and residual correlation of each fit, a doubt about the
+// cooling fit, what a ± holds, and a plot of the residuals of the latest fit.
 // It stays open beside the main window and follows each completed step; "Copy" puts the
 // table on the clipboard as tab-separated text with the locale's decimal separator.
 
@@ -31,6 +32,7 @@ public:
 
     QTableWidget* table() const { return table_; }
     QLabel* fits() const { return fits_; }
+    QLabel* warning() const { return warning_; }
     const chart::PointSeries& residuals() const { return residuals_; }
 
 private:
@@ -38,6 +40,7 @@ private:
 
     QTableWidget* table_;
     QLabel* fits_;
+    QLabel* warning_; // a doubt about the latest cooling fit
     chart::ChartRenderer plot_;
     chart::PointSeries residuals_;
     ChartWidget* plotWidget_;

@@ -21,8 +21,8 @@ void CalorimeterModel::advance(double dt) {
         const double h = std::min(dt, STEP);
         const double electric = voltage_ * voltage_ / p_.resistance;
         const double released = time_ < releaseUntil_ ? releasePower_ : 0.0;
-        const double loss = p_.lossCoefficient * (temperature_ - p_.outside);
-        temperature_ += h * (electric + released - loss) / p_.heatCapacity;
+        const double loss = p_.lossCoefficient * (temperature_ - trueOutside());
+        temperature_ += h * (electric + p_.stirringPower + released - loss) / p_.heatCapacity;
         const double heaterTarget = temperature_ + p_.heaterRise * electric;
         heater_ += h * (heaterTarget - heater_) / p_.heaterLag;
         time_ += h;
@@ -30,10 +30,20 @@ void CalorimeterModel::advance(double dt) {
     }
 }
 
-double CalorimeterModel::noise() { return p_.noise > 0 ? p_.noise * gauss_(random_) : 0.0; }
+// AR(1) noise of each sensor, e_k = ρ·e_{k−1} + √(1 − ρ²)·σ·g_k, starting stationary with
+// e_1 = σ·g_1; with ρ = 0 one independent draw per reading.
+double CalorimeterModel::noise(Sensor sensor) {
+    if (!(p_.noise > 0)) return 0.0;
+    double& e = sensorNoise_[sensor];
+    const double fresh = p_.noise * gauss_(random_);
+    const double rho = p_.noiseCorrelation;
+    e = sensorRead_[sensor] ? rho * e + std::sqrt(1 - rho * rho) * fresh : fresh;
+    sensorRead_[sensor] = true;
+    return e;
+}
 
-double CalorimeterModel::temperatureReading() { return temperature_ + noise(); }
-double CalorimeterModel::outsideReading() { return p_.outside + noise(); }
-double CalorimeterModel::heaterReading() { return heater_ + noise(); }
+double CalorimeterModel::temperatureReading() { return temperature_ + noise(CALORIMETER); }
+double CalorimeterModel::outsideReading() { return trueOutside() + noise(OUTSIDE); }
+double CalorimeterModel::heaterReading() { return heater_ + noise(HEATER); }
 
 } // namespace sim

@@ -1,7 +1,8 @@
 #pragma once
-// A physical model of the calorimeter: a heat capacity C heated electrically with U²/R
-// (and by any heat released inside it) and losing α·(T − T_out) to its surroundings;
-// sensors with Gaussian noise.
+// A physical model of the calorimeter: a heat capacity C heated electrically with U²/R,
+// by a constant stirring power and by any heat released inside it, and losing
+// α·(T − T_out) to surroundings whose temperature may drift; sensors with Gaussian noise,
+// white or correlated from reading to reading.
 
 #include <random>
 
@@ -16,6 +17,11 @@ struct CalorimeterParameters {
     double heaterLag = 60.0;       // time constant of the heater block, s
     double heaterRise = 1.5;       // heater block above the calorimeter per watt, °C/W
     double noise = 0.005;          // standard deviation of every temperature sensor, °C
+    double noiseCorrelation = 0;   // lag-1 correlation ρ of each sensor's noise between readings
+    double outsideDrift = 0;       // change of T_out, °C/s
+    double stirringPower = 0;      // constant power into the calorimeter, W
+    double heaterOn = 600;         // when a calibration switches the heater on, s (any moment)
+    double heaterOff = 900;        // and off again, s
     unsigned seed = 1;
 };
 
@@ -34,6 +40,7 @@ public:
 
     double time() const { return time_; }
     double trueTemperature() const { return temperature_; }
+    double trueOutside() const { return p_.outside + p_.outsideDrift * time_; }
 
     // Sensor readings, each with its own noise.
     double temperatureReading();
@@ -41,11 +48,14 @@ public:
     double heaterReading();
 
 private:
-    double noise();
+    enum Sensor { CALORIMETER, OUTSIDE, HEATER };
+    double noise(Sensor sensor);
 
     CalorimeterParameters p_;
     std::mt19937 random_;
     std::normal_distribution<double> gauss_{0.0, 1.0};
+    double sensorNoise_[3] = {0, 0, 0};
+    bool sensorRead_[3] = {false, false, false};
     double time_ = 0;
     double temperature_;
     double heater_;

@@ -7,8 +7,9 @@
 
 namespace sim {
 
-// A calibration: baseline until 600 s, heating at 3.0 V from 600 s to 900 s, then
-// cooling until 6000 s.
+// A calibration: baseline until the heater goes on (600 s unless the parameters say
+// otherwise, at any moment between two readings), heating at 3.0 V until it goes off
+// (900 s), then cooling until 6000 s.
 inline constexpr double CALIBRATION_VOLTAGE = 3.0;
 void calibrationRun(const CalorimeterParameters& parameters, core::Measurement& m);
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -38,14 +39,13 @@ struct Spread {
 
 struct Results {
     Spread C_P, ALPHA, Q;
+    double largestLineR1 = -1; // of the heating-line fits
 };
 
-Results monteCarlo(double noise, int runs) {
+Results monteCarlo(sim::CalorimeterParameters p, int runs) {
     Results r;
     for (int run = 1; run <= runs; ++run) {
         EvaluationSession session;
-        sim::CalorimeterParameters p;
-        p.noise = noise;
         p.seed = static_cast<unsigned>(run);
         session.startRun();
         sim::calibrationRun(p, session.measurement());
@@ -56,6 +56,7 @@ Results monteCarlo(double noise, int runs) {
         const AnalysisState calibration = session.analysis();
         r.C_P.add(calibration.C_P, calibration.u.C_P);
         r.ALPHA.add(calibration.ALPHA, calibration.u.ALPHA);
+        r.largestLineR1 = std::max(r.largestLineR1, calibration.lineResiduals.r1);
 
         p.seed = static_cast<unsigned>(100000 + run);
         session.startRun();
@@ -69,27 +70,83 @@ Results monteCarlo(double noise, int runs) {
     return r;
 }
 
+sim::CalorimeterParameters withNoise(double noise, double correlation = 0) {
+    sim::CalorimeterParameters p;
+    p.noise = noise;
+    p.noiseCorrelation = correlation;
+    return p;
+}
+
+// The mean reported uncertainty over the spread of C_P, ALPHA and Q, each within bounds.
+void expectRatios(const char* what, const Results& r, double lowest, double highest) {
+    for (const auto& [name, spread] : {std::pair{"C_P", &r.C_P}, std::pair{"ALPHA", &r.ALPHA}, std::pair{"Q", &r.Q}}) {
+        const double ratio = spread->meanUncertainty() / spread->sd();
+        std::printf("%s: %s spread %.4g, mean uncertainty %.4g, ratio %.3f\n", what, name, spread->sd(),
+                    spread->meanUncertainty(), ratio);
+        EXPECT_GE(ratio, lowest) << what << ' ' << name;
+        EXPECT_LE(ratio, highest) << what << ' ' << name;
+    }
+}
+
 } // namespace
 
 // Where the sensor noise dominates, the mean reported uncertainty is the spread within 20 %.
 TEST(Uncertainty, AgreesWithTheSpreadOfNoisyRuns) {
-    const Results r = monteCarlo(0.01, 120);
-    for (const auto& [name, spread] : {std::pair{"C_P", &r.C_P}, std::pair{"ALPHA", &r.ALPHA}, std::pair{"Q", &r.Q}}) {
-        const double ratio = spread->meanUncertainty() / spread->sd();
-        std::printf("noise 0.01 °C: %s spread %.4g, mean uncertainty %.4g, ratio %.3f\n", name, spread->sd(),
-                    spread->meanUncertainty(), ratio);
-        EXPECT_NEAR(ratio, 1.0, 0.2) << name;
-    }
+    expectRatios("white noise 0.01 °C", monteCarlo(withNoise(0.01), 120), 0.8, 1.2);
+}
+
+// A small calorimeter's heating line bends strongly: the straight line leaves smooth
+// residuals, which s holds (the method's bias, so the report exceeds the spread) but
+// which are no correlated noise and widen nothing.
+TEST(Uncertainty, TakesNoMisfitForCorrelatedNoise) {
+    sim::CalorimeterParameters small = withNoise(0.01);
+    small.heatCapacity = 120;
+    const Results r = monteCarlo(small, 60);
+    expectRatios("small calorimeter", r, 0.8, 2.5);
+    EXPECT_LT(r.largestLineR1, 0.25) << "white noise after the trend is removed";
+}
+
+// A sensor whose noise follows itself from reading to reading (AR(1), ρ = 0.9) gives
+// samples that carry less information than their count: the widened uncertainty still
+// matches the spread.
+TEST(Uncertainty, HoldsForCorrelatedSensorNoise) {
+    expectRatios("AR(1) noise 0.01 °C, rho 0.9", monteCarlo(withNoise(0.01, 0.9), 150), 0.7, 1.4);
 }
 
 // With little noise the residuals also hold the misfit of the straight heating line and
 // the single exponential: the report may be larger than the spread, never much smaller.
 TEST(Uncertainty, NeverFallsShortOfTheSpreadWhenNoiseIsSmall) {
-    const Results r = monteCarlo(0.0005, 60);
+    const Results r = monteCarlo(withNoise(0.0005), 60);
     for (const auto& [name, spread] : {std::pair{"C_P", &r.C_P}, std::pair{"ALPHA", &r.ALPHA}, std::pair{"Q", &r.Q}}) {
         const double ratio = spread->meanUncertainty() / spread->sd();
         std::printf("noise 0.0005 °C: %s spread %.4g, mean uncertainty %.4g, ratio %.3f\n", name, spread->sd(),
                     spread->meanUncertainty(), ratio);
         EXPECT_GE(ratio, 0.8) << name;
     }
+}
+
+// Surroundings that warm during the cooling bias α: the cooling fit says so and stands;
+// surroundings that stay put within the sensor noise, white or correlated, never raise it.
+TEST(Uncertainty, DriftOfTheSurroundingsIsSaid) {
+    auto coolingFit = [](const sim::CalorimeterParameters& p) {
+        EvaluationSession session;
+        session.startRun();
+        sim::calibrationRun(p, session.measurement());
+        session.evaluate(AnalysisStep::Base, {50, 550});
+        session.evaluate(AnalysisStep::Linear, {620, 880});
+        return session.evaluate(AnalysisStep::Exp, {1000, 6000});
+    };
+    sim::CalorimeterParameters warming;
+    warming.outsideDrift = 0.2 / 3600;
+    const PressResult drifting = coolingFit(warming);
+    EXPECT_TRUE(drifting.message.isEmpty()) << "a warning, not a refusal";
+    EXPECT_EQ(drifting.warning,
+              "The temperature of the surroundings changes by 0.28 °C in this interval; α may be off!");
+
+    for (unsigned seed = 1; seed <= 40; ++seed)
+        for (double correlation : {0.0, 0.9}) {
+            sim::CalorimeterParameters steady = withNoise(0.01, correlation);
+            steady.seed = seed;
+            EXPECT_TRUE(coolingFit(steady).warning.isEmpty()) << seed << ' ' << correlation;
+        }
 }

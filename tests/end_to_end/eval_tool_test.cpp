@@ -1,5 +1,7 @@
 // warmbox-eval as a user runs it: on the example measurements, and with bad input.
+#include "core/measurement_file.h"
 #include "core/number_format.h"
+#include "sim/example_runs.h"
 
 #include <QFile>
 #include <QImage>
@@ -177,6 +179,15 @@ TEST(EvalTool, SeveralFilesAsJsonLinesAndTable) {
     EXPECT_TRUE(rows[1].startsWith(calibration.toUtf8() + ","));
     EXPECT_TRUE(rows[2].contains("none.txt"));
     EXPECT_EQ(rows[1], rows[3]);
+    const QStringList header = QString::fromUtf8(rows[0].trimmed()).split(',');
+    for (const char* column : {"u_C_P", "u_Q", "n_base", "s_base", "r1_base", "r1_linear", "r1_exp"})
+        EXPECT_TRUE(header.contains(column)) << column;
+    EXPECT_FALSE(header.contains("uncertainty") || header.contains("residual_sd")) << "no column holds an object";
+    const QStringList cells = QString::fromUtf8(rows[1].trimmed()).split(',');
+    ASSERT_EQ(cells.size(), header.size());
+    EXPECT_FALSE(cells[header.indexOf("u_C_P")].isEmpty());
+    EXPECT_TRUE(cells[header.indexOf("Q")].isEmpty()) << "the integral was not run";
+    EXPECT_TRUE(cells[header.indexOf("u_Q")].isEmpty());
     EXPECT_EQ(runEval({calibration, calibration, "--json"}).exitCode, 0);
 }
 
@@ -225,23 +236,37 @@ TEST(EvalTool, PictureFormatsByExtension) {
 }
 
 // A fit that ends with anything but success changes no result and says why; it never
-// becomes the calibration of later measurements.
+// becomes the calibration of later measurements. A cooling curve marked on the flat
+// baseline drives the optimizer out of its parameter box although it reports success:
+// that is no fit either.
 TEST(EvalTool, FailedExponentialFitsAreRefused) {
     const struct {
         const char* interval;
         const char* message;
     } cases[] = {{"1000:1010", "The fit failed: the samples of this interval are degenerate!"},
-                 {"1000:1100", "The fit did not converge on this interval!"}};
+                 {"1000:1100", "The fit did not converge on this interval!"},
+                 {"50:550", "The fit did not converge on this interval!"},
+                 {"100:550", "The fit did not converge on this interval!"},
+                 {"1:300", "The fit did not converge on this interval!"},
+                 {"1:550", "The fit did not converge on this interval!"},
+                 {"100:300", "The fit did not converge on this interval!"}};
     for (const auto& c : cases) {
         const EvalRun run = runEval({calibration, "--base", "50:550", "--linear", "620:880", "--exp", c.interval, "--json"});
         EXPECT_EQ(run.exitCode, 1) << c.interval;
-        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
-        EXPECT_EQ(json(run)["ALPHA_BASE"].toDouble(), 1.0) << "unchanged";
-        EXPECT_EQ(json(run)["BETA"].toDouble(), 0.0);
+        EXPECT_TRUE(run.err.contains(c.message)) << c.interval << ": " << run.err.toStdString();
+        for (const char* key : {"ALPHA_BASE", "ALPHA", "BETA", "T_OUT"})
+            EXPECT_TRUE(json(run)[key].isNull()) << c.interval << ' ' << key << ": never computed";
+        EXPECT_TRUE(json(run)["residual_sd"].toObject()["exp"].isNull());
+        EXPECT_GT(json(run)["C_P_BASE"].toDouble(), 400) << "the steps before stand";
+
+        const EvalRun integral = runEval({calibration, "--base", "50:550", "--linear", "620:880", "--exp", c.interval,
+                                          "--integral", "550:6000"});
+        EXPECT_TRUE(integral.err.contains("Run \"Fit exp\" first!")) << "no calibration from a failed fit";
+        EXPECT_FALSE(integral.out.contains("Q =")) << integral.out.toStdString();
     }
     const EvalRun heaterOff = runEval({calibration, "--base", "50:550", "--linear", "1000:3000", "--json"});
     EXPECT_TRUE(heaterOff.err.contains("The heater is off in this interval!"));
-    EXPECT_EQ(json(heaterOff)["C_P_BASE"].toDouble(), 1.0);
+    EXPECT_TRUE(json(heaterOff)["C_P_BASE"].isNull());
 }
 
 TEST(EvalTool, UncertaintiesInJsonAndText) {
@@ -256,13 +281,47 @@ TEST(EvalTool, UncertaintiesInJsonAndText) {
     EXPECT_NEAR(sd["base"]["s"].toDouble(), 0.005, 0.001) << "the examples' sensor noise";
     EXPECT_TRUE(sd["exp"].isNull());
 
+    EXPECT_TRUE(json(run)["Q"].isNull() && json(run)["ALPHA"].isNull()) << "not computed, not a start-up value";
+    EXPECT_GT(sd["base"]["r1"].toDouble(), -0.2) << "white noise";
+    EXPECT_LT(sd["base"]["r1"].toDouble(), 0.2);
+
+    // The sensor noise of a sample comes from the sample itself, without a baseline fit.
     const EvalRun text = runEval({sample, "--cp-base", "407.6", "--alpha-base", "0.05053", "--integral", "550:4000"});
-    EXPECT_TRUE(text.out.contains("Q = 610.23 J (uncertainty unknown: no baseline fit of this measurement)"))
+    EXPECT_TRUE(text.out.contains("Q = 610.23 J (uncertainty unknown: the calibration's is not known"))
         << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains("± holds the scatter of the samples only, not the bias of the method"));
+    const EvalRun stored = runEval({sample, "--cp-base", "407.6", "--alpha-base", "0.05053", "--cp-base-u", "0.39",
+                                    "--alpha-base-u", "0.00025", "--integral", "550:4000", "--json"});
+    const EvalRun withBase = runEval({sample, "--cp-base", "407.6", "--alpha-base", "0.05053", "--cp-base-u", "0.39",
+                                      "--alpha-base-u", "0.00025", "--base", "50:550", "--integral", "550:4000", "--json"});
+    EXPECT_NEAR(json(stored)["uncertainty"].toObject()["Q"].toDouble(),
+                json(withBase)["uncertainty"].toObject()["Q"].toDouble(), 0.05)
+        << "the sample's own noise, as its baseline fit gives it";
+    EXPECT_EQ(json(stored)["C_P_BASE"].toDouble(), 407.6) << "a stored calibration counts as computed";
+    EXPECT_TRUE(json(stored)["A0"].isNull());
     const EvalRun noCalibrationU =
         runEval({sample, "--cp-base", "407.6", "--alpha-base", "0.05053", "--base", "50:550", "--integral", "550:4000"});
     EXPECT_EQ(noCalibrationU.exitCode, 0) << "the calibration counts from after the baseline fit";
     EXPECT_TRUE(noCalibrationU.out.contains("give --cp-base-u and --alpha-base-u"));
     const EvalRun full = runEval({calibration, "--base", "50:550", "--linear", "620:880"});
     EXPECT_TRUE(full.out.contains("C_p = 407.57 ± 0.39 J/°C")) << full.out.toStdString();
+}
+
+// A warning keeps the result and the exit status: a calibration whose surroundings warm by
+// 0.2 °C per hour is evaluated, its cooling fit doubted on standard error and in messages.
+TEST(EvalTool, DriftOfTheSurroundingsIsAWarning) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("warming.txt");
+    sim::CalorimeterParameters warming;
+    warming.outsideDrift = 0.2 / 3600;
+    auto m = std::make_unique<core::Measurement>();
+    sim::calibrationRun(warming, *m);
+    ASSERT_TRUE(core::writeMeasurementFile(file, warming.resistance, *m).isEmpty());
+
+    const EvalRun run = runEval(QStringList{file} + calibrationSteps + QStringList{"--json"});
+    EXPECT_EQ(run.exitCode, 0) << "warnings do not change the exit status";
+    const QString warning = "The temperature of the surroundings changes by 0.28 °C in this interval; α may be off!";
+    EXPECT_TRUE(QString::fromUtf8(run.err).contains(warning)) << run.err.toStdString();
+    EXPECT_EQ(json(run)["messages"].toArray().first().toString(), warning);
+    EXPECT_FALSE(json(run)["ALPHA"].isNull()) << "the result stands";
 }

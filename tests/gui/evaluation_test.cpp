@@ -3,7 +3,9 @@
 #include "gui/results_window.h"
 #include "core/atomic_write.h"
 #include "core/picture_name.h"
+#include "core/measurement_file.h"
 #include "core/result_text.h"
+#include "sim/example_runs.h"
 #include "main_window_fixture.h"
 
 #include <QDateTime>
@@ -261,8 +263,9 @@ TEST_F(MainWindowTest, ResultsWindowFollowsTheSteps) {
         shown << results->table()->item(row, 0)->text() + " = " + results->table()->item(row, 1)->text() + " " +
                      results->table()->item(row, 2)->text();
     EXPECT_TRUE(shown.contains("C_p = 407.57 ± 0.39 J/°C")) << shown.join('\n').toStdString();
-    EXPECT_TRUE(results->fits()->text().contains("Heating line: n = 260, s = 0.00525 °C"))
+    EXPECT_TRUE(results->fits()->text().contains("Heating line: n = 260, s = 0.00525 °C, r₁ = "))
         << results->fits()->text().toStdString();
+    EXPECT_TRUE(shown.contains("U_H = 3 ± — V")) << "no uncertainty, and why";
     run(&gui::Tmain::FitexpButtonClick, 1000, 6000);
     EXPECT_EQ(results->residuals().count(), 5000);
 
@@ -271,4 +274,63 @@ TEST_F(MainWindowTest, ResultsWindowFollowsTheSteps) {
     EXPECT_TRUE(copied.filter(QRegularExpression("^C_p\t407\\.57[0-9]*\t0\\.390[0-9]*\tJ/°C$")).size() == 1)
         << results->copiedText().toStdString();
     EXPECT_TRUE(copied.contains("Fit\tSamples\tResidual standard deviation\tUnit"));
+}
+
+// A sample measurement integrated with the calibration of the run before has its u(Q) with
+// no "Fit base" of its own: the sensor noise comes from the sample's samples.
+TEST_F(MainWindowTest, SampleHeatHasItsUncertaintyWithoutABaselineFit) {
+    gui::Tmain& w = start();
+    auto run = [&w](void (gui::Tmain::*press)(), double first, double second) {
+        (w.*press)();
+        w.ChartConstantLine1.setPosition(first);
+        w.ChartConstantLine2.setPosition(second);
+        (w.*press)();
+    };
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
+    run(&gui::Tmain::FitbaseButtonClick, 50, 550);
+    run(&gui::Tmain::FitlinButtonClick, 620, 880);
+    run(&gui::Tmain::FitexpButtonClick, 1000, 6000);
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/sample.txt"));
+    run(&gui::Tmain::IntButtonClick, 550, 4000);
+    w.ResultsButtonClick();
+    auto* results = w.findChild<gui::ResultsWindow*>("ResultsWindow");
+    ASSERT_NE(results, nullptr);
+    QStringList shown;
+    for (int row = 0; row < results->table()->rowCount(); ++row)
+        shown << results->table()->item(row, 0)->text() + " = " + results->table()->item(row, 1)->text();
+    EXPECT_TRUE(shown.filter(QRegularExpression("^Q = 61[0-9]\\.[0-9] ± [0-9.]+$")).size() == 1)
+        << shown.join('\n').toStdString();
+    EXPECT_FALSE(results->warning()->isVisibleTo(results)) << "steady surroundings";
+}
+
+// Surroundings that warm during the cooling: the cooling fit stands, and the doubt is said
+// without a dialog, on the status line and in the results window.
+TEST_F(MainWindowTest, DriftingSurroundingsAreSaidWithoutBlocking) {
+    sim::CalorimeterParameters warming;
+    warming.outsideDrift = 0.2 / 3600;
+    auto m = std::make_unique<core::Measurement>();
+    sim::calibrationRun(warming, *m);
+    const QString file = dir.filePath("warming.txt");
+    ASSERT_TRUE(core::writeMeasurementFile(file, warming.resistance, *m).isEmpty());
+
+    gui::Tmain& w = start();
+    reload(file);
+    w.ResultsButtonClick();
+    auto run = [&w](void (gui::Tmain::*press)(), double first, double second) {
+        (w.*press)();
+        w.ChartConstantLine1.setPosition(first);
+        w.ChartConstantLine2.setPosition(second);
+        (w.*press)();
+    };
+    run(&gui::Tmain::FitbaseButtonClick, 50, 550);
+    run(&gui::Tmain::FitlinButtonClick, 620, 880);
+    run(&gui::Tmain::FitexpButtonClick, 1000, 6000);
+    const QString warning = "The temperature of the surroundings changes by 0.28 °C in this interval; α may be off!";
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << "no dialog";
+    EXPECT_TRUE(w.session().analysis().EXPDONE) << "the result stands";
+    EXPECT_EQ(w.StatusLine->text(), warning);
+    auto* results = w.findChild<gui::ResultsWindow*>("ResultsWindow");
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->warning()->text(), warning);
+    EXPECT_TRUE(results->warning()->isVisibleTo(results));
 }
