@@ -225,19 +225,15 @@ namespace {
 
 // The sensor noise of the measurement being integrated, and the lag-1 correlation of its
 // noise: the baseline fit's residuals when that fit was made on this measurement, or else
-// the successive differences of a slowly varying stretch (before the interval, after it,
-// or the whole measurement), taken as white.
-struct SensorNoise {
-    double sigma = 0, r1 = 0;
-};
-std::optional<SensorNoise> sensorNoise(const AnalysisState& s, const Measurement& m) {
-    if (s.baseMeasurement == m.number && s.baseResiduals.n > 0) return SensorNoise{s.baseResiduals.s, s.baseResiduals.r1};
-    constexpr std::int32_t ENOUGH = 10;
-    std::optional<double> sigma;
-    if (s.N0 - 1 >= ENOUGH) sigma = noiseFromDifferences(m, 1, s.N0);
-    else if (m.DATANUM - s.N1 >= ENOUGH) sigma = noiseFromDifferences(m, s.N1, m.DATANUM);
-    else sigma = noiseFromDifferences(m, 1, m.DATANUM);
-    return sigma ? std::optional(SensorNoise{*sigma, 0.0}) : std::nullopt;
+// a slowly varying stretch of the measurement with a quadratic removed (before the
+// interval, after it, or the whole measurement).
+std::optional<NoiseEstimate> sensorNoise(const AnalysisState& s, const Measurement& m) {
+    if (s.baseMeasurement == m.number && s.baseResiduals.n > 0)
+        return NoiseEstimate{s.baseResiduals.s, s.baseResiduals.r1};
+    constexpr std::int32_t ENOUGH = 20;
+    if (s.N0 - 1 >= ENOUGH) return stretchNoise(m, 1, s.N0);
+    if (m.DATANUM - s.N1 >= ENOUGH) return stretchNoise(m, s.N1, m.DATANUM);
+    return stretchNoise(m, 1, m.DATANUM);
 }
 
 // The uncertainty of ΔT and Q from the sensor noise σ of this measurement. ΔT = T(N1) −
@@ -250,7 +246,7 @@ std::optional<SensorNoise> sensorNoise(const AnalysisState& s, const Measurement
 //           + 2·INT·ΔT·cov(α, C) + 2·α·C·cov(INT, ΔT).
 void heatUncertainty(AnalysisState& s, const Measurement& m) {
     s.u.DELTAT = s.u.Q = std::nullopt;
-    const std::optional<SensorNoise> sensor = sensorNoise(s, m);
+    const std::optional<NoiseEstimate> sensor = sensorNoise(s, m);
     if (!sensor) return;
     const double noise = sensor->sigma * sensor->sigma; // σ²
     double sumSquaredSteps = 0;

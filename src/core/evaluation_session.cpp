@@ -45,12 +45,12 @@ PressResult EvaluationSession::evaluate(AnalysisStep step, MarkerPositions times
 }
 
 void EvaluationSession::setCalibration(double C_P_BASE, double ALPHA_BASE, std::optional<double> uC_P_BASE,
-                                       std::optional<double> uALPHA_BASE) {
+                                       std::optional<double> uALPHA_BASE, double covariance) {
     analysis_.C_P_BASE = C_P_BASE;
     analysis_.ALPHA_BASE = ALPHA_BASE;
     analysis_.u.C_P_BASE = uC_P_BASE;
     analysis_.u.ALPHA_BASE = uALPHA_BASE;
-    analysis_.covarianceBase = 0;
+    analysis_.covarianceBase = covariance;
     analysis_.BASEDONE = analysis_.LINEDONE = analysis_.EXPDONE = true;
 }
 

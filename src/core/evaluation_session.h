@@ -45,9 +45,9 @@ public:
     PressResult evaluate(AnalysisStep step, MarkerPositions times);
 
     // Starts from a stored calibration: the calibrating steps count as done. Its
-    // uncertainties are unknown unless given (the two are taken as independent).
+    // uncertainties are unknown unless given, with cov(ALPHA_BASE, C_P_BASE).
     void setCalibration(double C_P_BASE, double ALPHA_BASE, std::optional<double> uC_P_BASE = {},
-                        std::optional<double> uALPHA_BASE = {});
+                        std::optional<double> uALPHA_BASE = {}, double covariance = 0);
 
     std::vector<ResultLine> resultText() const { return core::resultText(analysis_); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace core {
 
@@ -26,11 +27,11 @@ bool solve3(const std::array<std::array<double, 3>, 3>& A, const std::array<doub
 
 } // namespace
 
-double detrendedLagOneCorrelation(const double* x, const double* r, std::int32_t n) {
-    if (n < 5) return 0.0;
+std::optional<NoiseEstimate> detrendedNoise(const double* x, const double* r, std::int32_t n) {
+    if (n < 5) return std::nullopt;
     const auto [lowest, highest] = std::minmax_element(x, x + n);
     const double centre = 0.5 * (*lowest + *highest), halfSpan = 0.5 * (*highest - *lowest);
-    if (!(halfSpan > 0)) return 0.0;
+    if (!(halfSpan > 0)) return std::nullopt;
     // The quadratic in u = (x − centre)/halfSpan ∈ [−1, 1], where its normal equations are
     // well conditioned.
     std::array<double, 5> powers{};
@@ -47,7 +48,7 @@ double detrendedLagOneCorrelation(const double* x, const double* r, std::int32_t
                                                            {powers[1], powers[2], powers[3]},
                                                            {powers[2], powers[3], powers[4]}}};
     std::array<double, 3> c{};
-    if (!solve3(normal, moments, c)) return 0.0;
+    if (!solve3(normal, moments, c)) return std::nullopt;
     auto detrended = [&](std::int32_t i) {
         const double u = (x[i] - centre) / halfSpan;
         return r[i] - (c[0] + u * (c[1] + u * c[2]));
@@ -60,7 +61,14 @@ double detrendedLagOneCorrelation(const double* x, const double* r, std::int32_t
         sumProducts += previous * d;
         previous = d;
     }
-    return sumSquares > 0 && std::isfinite(sumProducts / sumSquares) ? sumProducts / sumSquares : 0.0;
+    NoiseEstimate estimate{std::sqrt(sumSquares / (n - 3)), sumSquares > 0 ? sumProducts / sumSquares : 0.0};
+    if (!std::isfinite(estimate.sigma) || !std::isfinite(estimate.r1)) return std::nullopt;
+    return estimate;
+}
+
+double detrendedLagOneCorrelation(const double* x, const double* r, std::int32_t n) {
+    const std::optional<NoiseEstimate> estimate = detrendedNoise(x, r, n);
+    return estimate ? estimate->r1 : 0.0;
 }
 
 double correlationWidening(double r1) {
@@ -69,15 +77,15 @@ double correlationWidening(double r1) {
     return std::sqrt((1 + r) / (1 - r));
 }
 
-std::optional<double> noiseFromDifferences(const Measurement& m, std::int32_t first, std::int32_t last) {
-    if (last - first < 2) return std::nullopt;
-    double sum = 0;
-    for (std::int32_t k = first; k < last; ++k) {
-        const double step = m.DATA_LIST[k + 1].T - m.DATA_LIST[k].T;
-        sum += step * step;
+std::optional<NoiseEstimate> stretchNoise(const Measurement& m, std::int32_t first, std::int32_t last) {
+    const std::int32_t n = last - first + 1;
+    if (n < 5) return std::nullopt;
+    std::vector<double> x(static_cast<std::size_t>(n)), y(static_cast<std::size_t>(n));
+    for (std::int32_t i = 0; i < n; ++i) {
+        x[static_cast<std::size_t>(i)] = m.DATA_LIST[first + i].MTIME;
+        y[static_cast<std::size_t>(i)] = m.DATA_LIST[first + i].T;
     }
-    const double sigma = std::sqrt(sum / (last - first) / 2);
-    return std::isfinite(sigma) ? std::optional(sigma) : std::nullopt;
+    return detrendedNoise(x.data(), y.data(), n);
 }
 
 } // namespace core

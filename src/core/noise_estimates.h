@@ -15,8 +15,17 @@
 
 namespace core {
 
-// Lag-1 autocorrelation of r[0..n−1] (in time order, at times x[0..n−1]) after a
-// least-squares quadratic in time is removed; 0 when fewer than five values or none vary.
+// The spread and lag-1 correlation of values after a least-squares quadratic in time is
+// removed from them.
+struct NoiseEstimate {
+    double sigma = 0; // standard deviation, √(SSR/(n − 3))
+    double r1 = 0;    // lag-1 autocorrelation, Σ d_k·d_{k+1} / Σ d_k²
+};
+// Of r[0..n−1] at times x[0..n−1] (in time order); none with fewer than five values or
+// when the times do not vary.
+std::optional<NoiseEstimate> detrendedNoise(const double* x, const double* r, std::int32_t n);
+
+// Lag-1 autocorrelation of r[0..n−1] after the quadratic is removed; 0 where there is none.
 double detrendedLagOneCorrelation(const double* x, const double* r, std::int32_t n);
 
 // The factor by which noise with lag-1 correlation r₁ widens the standard uncertainty of
@@ -24,9 +33,9 @@ double detrendedLagOneCorrelation(const double* x, const double* r, std::int32_t
 // noise; 1 for r₁ ≤ 0, and r₁ is taken as at most 0.99.
 double correlationWidening(double r1);
 
-// The sensor noise σ of the temperature column from its successive differences,
-// σ² = mean((T_{k+1} − T_k)²)/2, over samples first..last (inclusive); a slow trend adds
-// only its squared step. None with fewer than three samples.
-std::optional<double> noiseFromDifferences(const Measurement& m, std::int32_t first, std::int32_t last);
+// The sensor noise of the temperature column over samples first..last (inclusive), a
+// slowly varying stretch: its detrended spread and correlation. Successive differences
+// would be simpler, but they see only (1 − ρ) of the variance of noise with correlation ρ.
+std::optional<NoiseEstimate> stretchNoise(const Measurement& m, std::int32_t first, std::int32_t last);
 
 } // namespace core
