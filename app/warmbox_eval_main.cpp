@@ -4,6 +4,7 @@
 // evaluated in a fresh session with the same options.
 #include "chart/evaluation_picture.h"
 #include "core/atomic_write.h"
+#include "core/energy_balance.h"
 #include "core/eval_arguments.h"
 #include "core/evaluation_session.h"
 #include "core/measurement_csv.h"
@@ -61,6 +62,7 @@ struct FileReport {
     QJsonObject intervals;
     chart::EvaluationView view;
     bool loaded = false;
+    std::optional<core::EnergyBalanceResult> balance; // where it was asked for
     bool failed = false;  // an error or a refused step; warnings leave it false
     bool printed = false; // a result line with its ± went to standard output
 };
@@ -83,6 +85,19 @@ void printResultLines(const core::EvaluationSession& session) {
         for (const QString& piece : line.pieces) text += core::plainText(piece);
         std::printf("%s%s\n", line.rightColumn ? "    " : "", qPrintable(text));
     }
+}
+
+void evaluateEnergyBalance(FileReport& report, const core::EvalRequest& request, bool printText) {
+    std::optional<core::TimeSpan> span;
+    if (request.energyBalanceSpan) span = core::TimeSpan{request.energyBalanceSpan->first, request.energyBalanceSpan->second};
+    report.balance = core::energyBalance(report.session.measurement(), report.session.R(), span);
+    if (!report.balance->balance) return say(report, report.balance->problem);
+    if (!printText) return;
+    const core::EnergyBalance& balance = *report.balance->balance;
+    std::printf("%s\n", qPrintable(core::energyBalanceLine(balance)));
+    const QString comparison = core::methodComparison(report.session.analysis(), balance);
+    if (!comparison.isEmpty()) std::printf("    %s\n", qPrintable(comparison));
+    report.printed = true;
 }
 
 void evaluate(FileReport& report, const core::EvalRequest& request, bool printText) {
@@ -122,6 +137,7 @@ void evaluate(FileReport& report, const core::EvalRequest& request, bool printTe
         if (!result.warning.isEmpty()) warn(report, result.warning);
         if (step == core::AnalysisStep::Base) applyCalibration();
     }
+    if (request.energyBalance) evaluateEnergyBalance(report, request, printText);
 }
 
 void writeOutputs(FileReport& report, const core::EvalRequest& request, const Pictures* pictures) {
@@ -139,6 +155,7 @@ QJsonObject resultsOf(const FileReport& report) {
     QJsonObject json = core::resultJson(report.session.analysis(), report.session.R(),
                                         report.session.measurement().DATANUM);
     json.insert(QStringLiteral("intervals"), report.intervals);
+    if (report.balance) json.insert(QStringLiteral("energy_balance"), core::energyBalanceJson(*report.balance));
     return json;
 }
 

@@ -1,6 +1,8 @@
 // The four evaluation steps on a 20000-sample measurement (interval selection and
-// computation), one pass of the result text, and one picture.
+// computation), the energy balance of the whole run beside its floor, one pass of the
+// result text, and one picture.
 #include "core/analysis_steps.h"
+#include "core/energy_balance.h"
 #include "gui/dialog_service.h"
 #include "gui/main_window.h"
 #include "sim/calorimeter_model.h"
@@ -76,6 +78,42 @@ void BM_Integral(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Integral)->Unit(benchmark::kMillisecond);
+
+// The energy balance of the whole run: integrals, normal equations, residuals with their
+// correlation, and the sensitivity to each heater switch.
+void BM_EnergyBalance(benchmark::State& state) {
+    Steps d;
+    for (auto _ : state) benchmark::DoNotOptimize(core::energyBalance(*d.m, 4.6));
+}
+BENCHMARK(BM_EnergyBalance)->Unit(benchmark::kMillisecond);
+
+// Its floor: one pass over the samples that builds the trapezoid integrals and the normal
+// equations of the four regressors, the least any such fit must do.
+void BM_EnergyBalanceFloor(benchmark::State& state) {
+    Steps d;
+    for (auto _ : state) {
+        double normal[4][4] = {}, moment[4] = {}, heat = 0, excess = 0;
+        const core::DATA_T* samples = &d.m->DATA_LIST[1];
+        const double start = samples[0].MTIME;
+        for (std::int32_t i = 0; i < d.m->DATANUM; ++i) {
+            const core::DATA_T& s = samples[i];
+            if (i > 0) {
+                const core::DATA_T& before = samples[i - 1];
+                const double dt = s.MTIME - before.MTIME;
+                heat += 0.5 * dt * (before.UOUT * before.UOUT + s.UOUT * s.UOUT) / 4.6;
+                excess += 0.5 * dt * (before.T - before.T_OUT + s.T - s.T_OUT);
+            }
+            const double z[4] = {1.0, heat, -excess, s.MTIME - start};
+            for (int j = 0; j < 4; ++j) {
+                moment[j] += z[j] * s.T;
+                for (int k = j; k < 4; ++k) normal[j][k] += z[j] * z[k];
+            }
+        }
+        benchmark::DoNotOptimize(normal);
+        benchmark::DoNotOptimize(moment);
+    }
+}
+BENCHMARK(BM_EnergyBalanceFloor)->Unit(benchmark::kMillisecond);
 
 struct Window {
     QTemporaryDir dir;

@@ -53,6 +53,11 @@ struct EvalOptions {
     QCommandLineOption cpBaseU{"cp-base-u", "Standard uncertainty of the stored C_p, J/K.", "J_PER_K"};
     QCommandLineOption alphaBaseU{"alpha-base-u", "Standard uncertainty of the stored heat-loss coefficient, W/K.",
                                   "W_PER_K"};
+    QCommandLineOption energyBalance{"energy-balance",
+                                     "Also fit the calorimeter's energy balance over the whole measurement: C_p, "
+                                     "alpha and P0 corrected for the heat lost while heating."};
+    QCommandLineOption energyBalanceSpan{"energy-balance-span", "The energy balance over T1 to T2 seconds only.",
+                                         "T1:T2"};
     QCommandLineOption json{"json", "One JSON object of all results per file, one per line; null where a "
                                     "step did not run or a value is unknown."};
     QCommandLineOption table{"table", "One CSV row per file: its name, every result, its uncertainty (u_...), "
@@ -72,7 +77,7 @@ struct EvalOptions {
         parser.addOption(R);
         for (const QCommandLineOption& step : steps) parser.addOption(step);
         for (const QCommandLineOption* option :
-             {&cpBase, &alphaBase, &cpBaseU, &alphaBaseU, &json, &table, &csv, &decimalComma, &picture, &help, &version})
+             {&cpBase, &alphaBase, &cpBaseU, &alphaBaseU, &energyBalance, &energyBalanceSpan, &json, &table, &csv, &decimalComma, &picture, &help, &version})
             parser.addOption(*option);
     }
 };
@@ -126,6 +131,13 @@ ParsedArguments parseEvalArguments(const QStringList& arguments) {
         if (!request.intervals[static_cast<int>(step)])
             return fail("--" + stepOption(step) + " needs two times T1:T2 in seconds, not " + value);
     }
+    if (o.parser.isSet(o.energyBalanceSpan)) {
+        const QString value = o.parser.value(o.energyBalanceSpan);
+        request.energyBalanceSpan = interval(value);
+        if (!request.energyBalanceSpan)
+            return fail("--energy-balance-span needs two times T1:T2 in seconds, not " + value);
+    }
+    request.energyBalance = o.parser.isSet(o.energyBalance) || request.energyBalanceSpan.has_value();
     if (request.cpBase.has_value() != request.alphaBase.has_value())
         return fail("--cp-base and --alpha-base go together");
     if ((request.cpBaseU || request.alphaBaseU) && !request.cpBase)

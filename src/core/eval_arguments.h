@@ -2,7 +2,7 @@
 // The command line of warmbox-eval:
 //   warmbox-eval [options] FILE...
 // with --R OHM, --base/--linear/--exp/--integral T1:T2, --cp-base J_PER_K with
-// --alpha-base W_PER_K, --json, --table, --csv OUT.csv, --decimal-comma, --picture OUT,
+// --alpha-base W_PER_K, --energy-balance, --energy-balance-span T1:T2, --json, --table, --csv OUT.csv, --decimal-comma, --picture OUT,
 // -h/--help and -v/--version. Numbers take "." as the decimal point only.
 
 #include "core/analysis_steps.h"
@@ -26,6 +26,8 @@ struct EvalRequest {
     std::array<std::optional<Interval>, 4> intervals; // indexed by AnalysisStep
     std::optional<double> cpBase, alphaBase;
     std::optional<double> cpBaseU, alphaBaseU; // their standard uncertainties
+    bool energyBalance = false;                // the energy balance beside the steps
+    std::optional<Interval> energyBalanceSpan; // over these times only (s)
     bool json = false;          // one JSON object per file and line
     bool table = false;         // one CSV row per file
     QString csv;                // the measurement as CSV (one file only)

@@ -2,6 +2,8 @@
 
 #include "core/analysis_steps.h"
 
+#include <QJsonArray>
+
 #include <cmath>
 
 namespace core {
@@ -68,6 +70,20 @@ QJsonObject resultJson(const AnalysisState& s, double R, std::int32_t DATANUM) {
     return json;
 }
 
+QJsonValue energyBalanceJson(const EnergyBalanceResult& result) {
+    if (!result.balance) return QJsonValue(QJsonValue::Null);
+    const EnergyBalance& b = *result.balance;
+    return QJsonObject{
+        {"C_P", number(b.C_P)},
+        {"ALPHA", number(b.ALPHA)},
+        {"P0", number(b.P0)},
+        {"uncertainty", QJsonObject{{"C_P", number(b.uC_P)}, {"ALPHA", number(b.uALPHA)}, {"P0", number(b.uP0)}}},
+        {"r1", number(b.residuals.r1)},
+        {"n", b.residuals.n},
+        {"span", QJsonArray{number(b.first), number(b.last)}},
+    };
+}
+
 std::vector<std::pair<QString, QJsonValue>> flatResults(const QJsonObject& results) {
     std::vector<std::pair<QString, QJsonValue>> cells;
     for (auto it = results.begin(); it != results.end(); ++it)
@@ -81,6 +97,14 @@ std::vector<std::pair<QString, QJsonValue>> flatResults(const QJsonObject& resul
         for (const char* figure : {"n", "s", "r1"})
             cells.emplace_back(QLatin1String(figure) + QLatin1Char('_') + QLatin1String(fit),
                                of.value(QLatin1String(figure)));
+    }
+    if (results.contains(QStringLiteral("energy_balance"))) {
+        const QJsonObject balance = results.value(QStringLiteral("energy_balance")).toObject();
+        const QJsonObject u = balance.value(QStringLiteral("uncertainty")).toObject();
+        for (const char* name : {"C_P", "ALPHA"}) {
+            cells.emplace_back(QStringLiteral("eb_") + QLatin1String(name), balance.value(QLatin1String(name)));
+            cells.emplace_back(QStringLiteral("u_eb_") + QLatin1String(name), u.value(QLatin1String(name)));
+        }
     }
     return cells;
 }

@@ -64,4 +64,19 @@ QString mainResultLine(AnalysisStep step, const AnalysisState& s) {
     return text + " (uncertainty unknown)";
 }
 
+QString energyBalanceLine(const EnergyBalance& b, QChar decimalPoint) {
+    return QStringLiteral("Energy balance: C_p = %1 J/°C, α = %2 W/°C")
+        .arg(valueWithUncertainty(b.C_P, b.uC_P, decimalPoint), valueWithUncertainty(b.ALPHA, b.uALPHA, decimalPoint));
+}
+
+QString methodComparison(const AnalysisState& s, const EnergyBalance& b, QChar decimalPoint) {
+    if (!s.ran[static_cast<int>(AnalysisStep::Linear)] || !std::isfinite(s.C_P)) return {};
+    const double percent = 100 * (s.C_P / b.C_P - 1);
+    const QString amount = QString::number(std::fabs(percent), 'f', 1).replace('.', decimalPoint);
+    if (percent >= 0)
+        return QStringLiteral("the method's C_p is %1 % higher: its heating line ignores the heat lost meanwhile")
+            .arg(amount);
+    return QStringLiteral("the method's C_p is %1 % lower than the energy balance's").arg(amount);
+}
+
 } // namespace core

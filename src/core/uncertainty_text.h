@@ -4,6 +4,7 @@
 // a common power of ten for very small or large numbers, "(-5.7 ± 15)E-7".
 
 #include "core/analysis_steps.h"
+#include "core/energy_balance.h"
 
 #include <QChar>
 #include <QString>
@@ -23,5 +24,17 @@ QString valueWithUncertainty(double value, std::optional<double> uncertainty, QC
 // The main constant of a step with its uncertainty, e.g. "C_p = 407.57 ± 0.39 J/°C"; an
 // unknown uncertainty is said, with why.
 QString mainResultLine(AnalysisStep step, const AnalysisState& state);
+
+} // namespace core
+
+namespace core {
+
+// "Energy balance: C_p = 398.6 ± 0.5 J/°C, α = 0.04971 ± 0.00033 W/°C".
+QString energyBalanceLine(const EnergyBalance& balance, QChar decimalPoint = '.');
+
+// How the method's C_p differs from the energy balance's, and why, e.g. "the method's C_p
+// is 1.7 % higher: its heating line ignores the heat lost meanwhile"; empty without a
+// heating-line fit.
+QString methodComparison(const AnalysisState& state, const EnergyBalance& balance, QChar decimalPoint = '.');
 
 } // namespace core

@@ -4,6 +4,7 @@
 // did and delegates the work to core and the chart.
 
 #include "chart/temperature_chart.h"
+#include "core/energy_balance.h"
 #include "core/evaluation_session.h"
 #include "core/run_journal.h"
 #include "core/settings.h"
@@ -151,6 +152,7 @@ private:
     void setToolTips();
     void showFileName(const QString& fileName);
     void showStatus(const QString& text);
+    void useEnergyBalance(const core::EnergyBalance& balance);
     void createChart();
     void connectHandlers();
     void FormCreate();

@@ -86,15 +86,26 @@ void Tmain::pressAnalysisButton(AnalysisStep step) {
         break;
     }
     TempChart->redraw();
-    if (resultsWindow_) resultsWindow_->showResults(session_.analysis(), session_.measurement());
+    if (resultsWindow_) resultsWindow_->showResults(session_);
     if (!result.warning.isEmpty()) showStatus(result.warning);
 }
 
 void Tmain::ResultsButtonClick() {
-    if (!resultsWindow_) resultsWindow_ = new ResultsWindow(this);
-    resultsWindow_->showResults(session_.analysis(), session_.measurement());
+    if (!resultsWindow_) {
+        resultsWindow_ = new ResultsWindow(this);
+        connect(resultsWindow_, &ResultsWindow::energyBalanceChosen, this, &Tmain::useEnergyBalance);
+    }
+    resultsWindow_->showResults(session_);
     resultsWindow_->show();
     resultsWindow_->raise();
+}
+
+// The energy balance's C_p and α become the calibration that "Integral" uses, until a first
+// press of "Fit base" starts a new one.
+void Tmain::useEnergyBalance(const core::EnergyBalance& balance) {
+    session_.setCalibration(balance.C_P, balance.ALPHA, balance.uC_P, balance.uALPHA, balance.covarianceAlphaC);
+    resultsWindow_->showResults(session_);
+    showStatus(QStringLiteral("The energy balance's C_p and α are now the calibration for the integral."));
 }
 
 // A reload or a new run ends every pending interval selection: the captions go back and

@@ -61,6 +61,17 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     warning_->setTextFormat(Qt::PlainText);
     warning_->setWordWrap(true);
     warning_->setStyleSheet(QStringLiteral("color: #a00000"));
+    energyBalance_ = new QLabel(this);
+    energyBalance_->setObjectName(QStringLiteral("EnergyBalance"));
+    energyBalance_->setTextFormat(Qt::PlainText);
+    energyBalance_->setWordWrap(true);
+    useEnergyBalance_ = new QPushButton(QStringLiteral("Use as calibration"), this);
+    useEnergyBalance_->setObjectName(QStringLiteral("UseEnergyBalanceButton"));
+    useEnergyBalance_->setToolTip(
+        QStringLiteral("Take the energy balance's C_p and α as the calibration that \"Integral\" uses"));
+    connect(useEnergyBalance_, &QPushButton::clicked, this, [this] {
+        if (balance_) emit energyBalanceChosen(*balance_);
+    });
     auto* scope = new QLabel(core::UNCERTAINTY_SCOPE, this);
     scope->setWordWrap(true);
 
@@ -78,14 +89,19 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     layout->addWidget(table_, 3);
     layout->addWidget(fits_);
     layout->addWidget(warning_);
+    layout->addWidget(energyBalance_);
+    layout->addWidget(useEnergyBalance_, 0, Qt::AlignLeft);
     layout->addWidget(scope);
     layout->addWidget(plotWidget_, 2);
     layout->addWidget(copyButton_, 0, Qt::AlignRight);
     resize(560, 760);
 }
 
-void ResultsWindow::showResults(const core::AnalysisState& state, const core::Measurement& m) {
+void ResultsWindow::showResults(const core::EvaluationSession& session) {
+    const core::AnalysisState& state = session.analysis();
+    const core::Measurement& m = session.measurement();
     const QChar point = localeDecimalPoint();
+    showEnergyBalance(session, point);
     const std::vector<core::ResultRow> rows = core::resultRows(state);
     table_->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
@@ -127,6 +143,26 @@ void ResultsWindow::showResults(const core::AnalysisState& state, const core::Me
     plot_.setAxisMin(chart::ChartRenderer::BOTTOM_AXIS, first);
     plot_.setAxisMax(chart::ChartRenderer::BOTTOM_AXIS, last);
     copied_ = core::tabSeparatedResults(state, point);
+}
+
+void ResultsWindow::showEnergyBalance(const core::EvaluationSession& session, QChar point) {
+    const core::EnergyBalanceResult result = core::energyBalance(session.measurement(), session.R());
+    balance_ = result.balance;
+    QString text;
+    if (balance_) {
+        text = core::energyBalanceLine(*balance_, point) +
+               QStringLiteral(", P₀ = %1 W (whole run, n = %2, r₁ = %3)")
+                   .arg(core::valueWithUncertainty(balance_->P0, balance_->uP0, point))
+                   .arg(balance_->residuals.n)
+                   .arg(QString::number(balance_->residuals.r1, 'f', 2).replace('.', point));
+        const QString comparison = core::methodComparison(session.analysis(), *balance_, point);
+        if (!comparison.isEmpty()) text += '\n' + comparison.front().toUpper() + comparison.mid(1) + '.';
+    } else if (result.problem != core::NO_HEATING) {
+        text = QStringLiteral("No energy balance: ") + result.problem;
+    }
+    energyBalance_->setText(text);
+    energyBalance_->setVisible(!text.isEmpty());
+    useEnergyBalance_->setVisible(balance_.has_value());
 }
 
 void ResultsWindow::copy() { QApplication::clipboard()->setText(copied_); }

@@ -1,13 +1,14 @@
 #pragma once
 // The results window: every result with its uncertainty and unit, the sample count and
 // residual standard deviation and residual correlation of each fit, a doubt about the
-// cooling fit, what a ± holds, and a plot of the residuals of the latest fit.
+// cooling fit, what a ± holds, the energy balance of the whole run (which the user may
+// take as the calibration), and a plot of the residuals of the latest fit.
 // It stays open beside the main window and follows each completed step; "Copy" puts the
 // table on the clipboard as tab-separated text with the locale's decimal separator.
 
 #include "chart/chart_renderer.h"
-#include "core/analysis_state.h"
-#include "core/sample.h"
+#include "core/energy_balance.h"
+#include "core/evaluation_session.h"
 
 #include <QWidget>
 
@@ -24,8 +25,9 @@ class ResultsWindow : public QWidget {
 public:
     explicit ResultsWindow(QWidget* parent = nullptr);
 
-    // Shows the results of this state; `m` is the measurement its fits were made on.
-    void showResults(const core::AnalysisState& state, const core::Measurement& m);
+    // Shows the results of the session, and the energy balance of its measurement where
+    // that holds a heating.
+    void showResults(const core::EvaluationSession& session);
 
     // The table as "Copy" puts it on the clipboard.
     QString copiedText() const { return copied_; }
@@ -33,14 +35,23 @@ public:
     QTableWidget* table() const { return table_; }
     QLabel* fits() const { return fits_; }
     QLabel* warning() const { return warning_; }
+    QLabel* energyBalance() const { return energyBalance_; }
     const chart::PointSeries& residuals() const { return residuals_; }
+
+signals:
+    // "Use as calibration" of the energy balance.
+    void energyBalanceChosen(const core::EnergyBalance& balance);
 
 private:
     void copy();
+    void showEnergyBalance(const core::EvaluationSession& session, QChar point);
 
     QTableWidget* table_;
     QLabel* fits_;
     QLabel* warning_; // a doubt about the latest cooling fit
+    QLabel* energyBalance_;
+    QPushButton* useEnergyBalance_;
+    std::optional<core::EnergyBalance> balance_; // of the measurement shown
     chart::ChartRenderer plot_;
     chart::PointSeries residuals_;
     ChartWidget* plotWidget_;

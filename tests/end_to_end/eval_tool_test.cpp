@@ -66,7 +66,7 @@ TEST(EvalTool, ReadmeTableIsTrue) {
     QFile readme(WARMBOX_SOURCE_DIR "/README.md");
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
     const QRegularExpression row(R"(^\| `(examples/[^`]+)` \| `([^`]+)` \| ([^|]+) \|)");
-    const QRegularExpression result(R"(([A-Z_0-9]+) = (-?[0-9.E-]+)(?: ± ([0-9.E-]+))?)");
+    const QRegularExpression result(R"(((?:energy_balance\.)?[A-Z_0-9]+) = (-?[0-9.E-]+)(?: ± ([0-9.E-]+))?)");
     int rows = 0;
     for (const QString& line : QString::fromUtf8(readme.readAll()).split('\n')) {
         const QRegularExpressionMatch match = row.match(line);
@@ -79,17 +79,19 @@ TEST(EvalTool, ReadmeTableIsTrue) {
         int checked = 0;
         while (values.hasNext()) {
             const QRegularExpressionMatch value = values.next();
-            EXPECT_EQ(core::formatGeneral(results[value.captured(1)].toDouble()), value.captured(2))
-                << line.toStdString();
+            // "energy_balance.C_P" names a value of that object, plain names one of the results.
+            const QStringList path = value.captured(1).split('.');
+            const QJsonObject holder = path.size() == 2 ? results[path[0]].toObject() : results;
+            EXPECT_EQ(core::formatGeneral(holder[path.last()].toDouble()), value.captured(2)) << line.toStdString();
             if (!value.captured(3).isEmpty()) {
-                EXPECT_EQ(QString::number(results["uncertainty"][value.captured(1)].toDouble(), 'g', 2), value.captured(3))
+                EXPECT_EQ(QString::number(holder["uncertainty"][path.last()].toDouble(), 'g', 2), value.captured(3))
                     << line.toStdString();
             }
             ++checked;
         }
         EXPECT_GT(checked, 0) << line.toStdString();
     }
-    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(rows, 4);
 }
 
 TEST(EvalTool, TextOutputAndPicture) {
@@ -324,4 +326,32 @@ TEST(EvalTool, DriftOfTheSurroundingsIsAWarning) {
     EXPECT_TRUE(QString::fromUtf8(run.err).contains(warning)) << run.err.toStdString();
     EXPECT_EQ(json(run)["messages"].toArray().first().toString(), warning);
     EXPECT_FALSE(json(run)["ALPHA"].isNull()) << "the result stands";
+}
+
+// The energy balance beside the method: in JSON, the text and the table; a measurement
+// without heating has none, and says why.
+TEST(EvalTool, EnergyBalanceBesideTheMethod) {
+    const EvalRun text = runEval({calibration, "--base", "50:550", "--linear", "620:880", "--energy-balance"});
+    EXPECT_EQ(text.exitCode, 0) << text.err.toStdString();
+    EXPECT_TRUE(text.out.contains("Energy balance: C_p = 400.03 ± 0.52 J/°C, α = 0.05048 ± 0.00033 W/°C"))
+        << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains("the method's C_p is 1.9 % higher: its heating line ignores the heat lost meanwhile"));
+
+    const EvalRun run = runEval({calibration, "--energy-balance-span", "0:3000", "--json"});
+    const QJsonObject balance = json(run)["energy_balance"].toObject();
+    EXPECT_NEAR(balance["C_P"].toDouble(), 400, 2);
+    EXPECT_NEAR(balance["ALPHA"].toDouble(), 0.05, 0.002);
+    for (const char* key : {"C_P", "ALPHA", "P0"}) EXPECT_GT(balance["uncertainty"].toObject()[key].toDouble(), 0) << key;
+    EXPECT_EQ(balance["n"].toInt(), 3000);
+    EXPECT_EQ(balance["span"].toArray(), (QJsonArray{1, 3000}));
+    EXPECT_LT(std::fabs(balance["r1"].toDouble()), 0.2);
+
+    const EvalRun table = runEval({calibration, sample, "--energy-balance", "--table"});
+    EXPECT_EQ(table.exitCode, 1) << "the sample has no heating";
+    const QList<QByteArray> rows = table.out.split('\n');
+    const QStringList header = QString::fromUtf8(rows[0]).split(',');
+    for (const char* column : {"eb_C_P", "u_eb_C_P", "eb_ALPHA", "u_eb_ALPHA"}) EXPECT_TRUE(header.contains(column));
+    EXPECT_TRUE(rows[1].contains(",400.03"));
+    EXPECT_TRUE(rows[2].contains("The measurement holds no electrical heating: there is no energy balance."));
+    EXPECT_TRUE(json(runEval({sample, "--energy-balance", "--json"}))["energy_balance"].isNull());
 }

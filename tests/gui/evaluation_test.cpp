@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
@@ -333,4 +334,45 @@ TEST_F(MainWindowTest, DriftingSurroundingsAreSaidWithoutBlocking) {
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(results->warning()->text(), warning);
     EXPECT_TRUE(results->warning()->isVisibleTo(results));
+}
+
+// The Results window shows the energy balance of a measurement that holds a heating, with
+// how the method's C_p differs; "Use as calibration" makes it the calibration of the next
+// integral, which then lands on the released heat.
+TEST_F(MainWindowTest, EnergyBalanceCanBecomeTheCalibration) {
+    gui::Tmain& w = start();
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
+    w.ResultsButtonClick();
+    auto* results = w.findChild<gui::ResultsWindow*>("ResultsWindow");
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(results->energyBalance()->text().startsWith("Energy balance: C_p = 400.03 ± 0.52 J/°C, α = 0.05048 ± "
+                                                            "0.00033 W/°C, P₀ = "))
+        << results->energyBalance()->text().toStdString();
+    w.FitbaseButtonClick();
+    w.ChartConstantLine1.setPosition(50);
+    w.ChartConstantLine2.setPosition(550);
+    w.FitbaseButtonClick();
+    w.FitlinButtonClick();
+    w.ChartConstantLine1.setPosition(620);
+    w.ChartConstantLine2.setPosition(880);
+    w.FitlinButtonClick();
+    EXPECT_TRUE(results->energyBalance()->text().contains(
+        "The method's C_p is 1.9 % higher: its heating line ignores the heat lost meanwhile."));
+
+    auto* use = results->findChild<QPushButton*>("UseEnergyBalanceButton");
+    ASSERT_NE(use, nullptr);
+    QTest::mouseClick(use, Qt::LeftButton);
+    EXPECT_NEAR(w.session().analysis().C_P_BASE, 400.03, 0.01);
+    EXPECT_TRUE(w.session().analysis().EXPDONE);
+
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/sample.txt"));
+    w.IntButtonClick();
+    w.ChartConstantLine1.setPosition(550);
+    w.ChartConstantLine2.setPosition(4000);
+    w.IntButtonClick();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    const core::AnalysisState& s = w.session().analysis();
+    ASSERT_TRUE(s.u.Q);
+    EXPECT_NEAR(s.Q, 600, 2 * *s.u.Q) << "the released heat, where the method's calibration gives 610 J";
+    EXPECT_FALSE(results->energyBalance()->isVisibleTo(results)) << "a sample holds no heating";
 }
