@@ -38,7 +38,7 @@ struct FileLocations {
     QString PARAMFILE, SAVEDIRECTORY, IMAGEDIRECTORY, OFFEREDDIRECTORY;
 };
 FileLocations fileLocations(const QString& MAINPATH, bool directoryWritable, const QString& home,
-                            const QString& configHome, const QString& systemConfig = QStringLiteral("/etc/warmbox/"));
+                            const QString& configHome, const QString& systemConfig = QStringLiteral(WARMBOX_SYSTEM_CONFIG_DIR));
 // The same for this process: the directory's writability, $HOME and $XDG_CONFIG_HOME.
 FileLocations fileLocations(const QString& MAINPATH);
 
