@@ -20,7 +20,9 @@
 #include <QLibrary>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -180,6 +182,24 @@ void printTableRow(const FileReport& report, bool header) {
     std::printf("%s", qPrintable(core::csvLine(fields, style)));
 }
 
+// The results reach their reader whole or the exit status says they did not: standard
+// output is flushed and closed, and a failed write (a full disk, a closed pipe) is said on
+// standard error while that still works.
+int finish(int status) {
+    errno = 0;
+    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    const int writeError = errno;
+    const bool closed = std::fclose(stdout) == 0;
+    if (!written || !closed) {
+        const int reason = writeError ? writeError : errno;
+        std::fprintf(stderr, "warmbox-eval: cannot write the results%s%s\n", reason ? ": " : "",
+                     reason ? std::strerror(reason) : "");
+        status = 1;
+    }
+    if (std::fflush(stderr) != 0 || std::ferror(stderr)) status = 1;
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -204,8 +224,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const core::EvalRequest& request = *parsed.request;
-    if (request.help) return std::printf("%s", qPrintable(core::evalHelpText())), 0;
-    if (request.version) return std::printf("%s\n", qPrintable(core::versionLine("warmbox-eval"))), 0;
+    if (request.help) return std::printf("%s", qPrintable(core::evalHelpText())), finish(0);
+    if (request.version) return std::printf("%s\n", qPrintable(core::versionLine("warmbox-eval"))), finish(0);
 
     bool succeeded = true, showedUncertainty = false;
     const bool several = request.files.size() > 1;
@@ -221,7 +241,8 @@ int main(int argc, char* argv[]) {
         if (request.table) printTableRow(*report, i == 0);
         succeeded = succeeded && !report->failed;
         showedUncertainty = showedUncertainty || report->printed;
+        if (std::ferror(stdout)) break; // the rest could not be written either
     }
     if (showedUncertainty) std::printf("%s\n", qPrintable(core::UNCERTAINTY_SCOPE));
-    return succeeded ? 0 : 1;
+    return finish(succeeded ? 0 : 1);
 }
