@@ -1,15 +1,15 @@
 // warmbox-eval: evaluates measurement files without a window, doing what a user of the
-// evaluation station does: "ReLoad", then for each step given the first press of its
-// button, the markers moved to the given times, and the second press. Each file is
-// evaluated in a fresh session with the same options.
-#include "chart/evaluation_picture.h"
+// evaluation station does (see eval_file.h). Each file is evaluated in a fresh session,
+// several at once on threads, and printed in the order of the arguments; a calibration
+// run, when given, is evaluated first and calibrates the others.
+#include "eval_file.h"
+
 #include "core/atomic_write.h"
-#include "core/energy_balance.h"
-#include "core/eval_arguments.h"
-#include "core/evaluation_session.h"
+#include "core/interval_table.h"
 #include "core/measurement_csv.h"
 #include "core/program_info.h"
 #include "core/result_json.h"
+#include "core/result_summary.h"
 #include "core/uncertainty_text.h"
 
 #include <QCoreApplication>
@@ -21,9 +21,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <string_view>
+#include <thread>
 
 namespace {
 
@@ -56,148 +61,234 @@ private:
     Write write_ = nullptr;
 };
 
-// What one file gave: its session after the steps, the messages, and where it stood.
-struct FileReport {
-    QString file;
-    core::EvaluationSession session;
-    QStringList messages;
-    QJsonObject intervals;
-    chart::EvaluationView view;
-    bool loaded = false;
-    std::optional<core::EnergyBalanceResult> balance; // where it was asked for
-    bool failed = false;  // an error or a refused step; warnings leave it false
-    bool printed = false; // a result line with its ± went to standard output
-};
+// The results reach their reader whole or the exit status says they did not: every write
+// to standard output goes through out(), which keeps the reason of the first that failed;
+// at the end standard output is flushed and closed, and a failure is said on standard
+// error while that still works.
+int outputError = 0;
 
-// A warning: said on standard error and kept in the messages, the result stands.
-void warn(FileReport& report, const QString& message) {
-    report.messages << message;
-    std::fprintf(stderr, "%s\n", qPrintable(message));
+void out(const std::string_view bytes) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() && outputError == 0)
+        outputError = errno ? errno : EIO;
 }
+void out(const QByteArray& bytes) { out(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))); }
+void out(const QString& text) { out(text.toUtf8()); }
 
-// An error or a refusal: said like a warning, and the exit status is non-zero.
-void say(FileReport& report, const QString& message) {
-    warn(report, message);
-    report.failed = true;
-}
-
-void printResultLines(const core::EvaluationSession& session) {
-    for (const core::ResultLine& line : session.resultText()) {
-        QString text;
-        for (const QString& piece : line.pieces) text += core::plainText(piece);
-        std::printf("%s%s\n", line.rightColumn ? "    " : "", qPrintable(text));
-    }
-}
-
-void evaluateEnergyBalance(FileReport& report, const core::EvalRequest& request, bool printText) {
-    std::optional<core::TimeSpan> span;
-    if (request.energyBalanceSpan) span = core::TimeSpan{request.energyBalanceSpan->first, request.energyBalanceSpan->second};
-    report.balance = core::energyBalance(report.session.measurement(), report.session.R(), span);
-    if (!report.balance->balance) return say(report, report.balance->problem);
-    if (!printText) return;
-    const core::EnergyBalance& balance = *report.balance->balance;
-    std::printf("%s\n", qPrintable(core::energyBalanceLine(balance)));
-    const QString comparison = core::methodComparison(report.session.analysis(), balance);
-    if (!comparison.isEmpty()) std::printf("    %s\n", qPrintable(comparison));
-    report.printed = true;
-}
-
-void evaluate(FileReport& report, const core::EvalRequest& request, bool printText) {
-    const core::LoadResult loaded = report.session.load(report.file);
-    if (!loaded.problem.isEmpty()) say(report, loaded.problem);
-    report.loaded = loaded.loaded;
-    if (!loaded.loaded) return;
-    if (request.R) report.session.setR(*request.R);
-    // A stored calibration counts from after the baseline fit, which would start a new one:
-    // the sample's own baseline then gives its sensor noise.
-    auto applyCalibration = [&] {
-        if (request.cpBase)
-            report.session.setCalibration(*request.cpBase, *request.alphaBase, request.cpBaseU, request.alphaBaseU);
-    };
-    if (!request.intervals[static_cast<int>(core::AnalysisStep::Base)]) applyCalibration();
-
-    const bool anyStep = std::any_of(request.intervals.begin(), request.intervals.end(),
-                                     [](const auto& interval) { return interval.has_value(); });
-    if (anyStep && report.session.measurement().DATANUM == 0) return say(report, core::NO_SAMPLES);
-    for (core::AnalysisStep step : core::ANALYSIS_STEPS) {
-        const std::optional<core::Interval>& times = request.intervals[static_cast<int>(step)];
-        if (!times) continue;
-        const core::MarkerPositions markers{times->first, times->second};
-        const core::PressResult result = report.session.evaluate(step, markers);
-        if (result.kind == core::PressResult::Kind::Ran) {
-            const core::AnalysisState& state = report.session.analysis();
-            report.view = {step, markers};
-            report.intervals.insert(core::stepOption(step), QJsonArray{state.N0, state.N1});
-        }
-        if (!result.message.isEmpty()) {
-            say(report, result.message);
-        } else if (printText) {
-            printResultLines(report.session);
-            std::printf("%s\n", qPrintable(core::mainResultLine(step, report.session.analysis())));
-            report.printed = true;
-        }
-        if (!result.warning.isEmpty()) warn(report, result.warning);
-        if (step == core::AnalysisStep::Base) applyCalibration();
-    }
-    if (request.energyBalance) evaluateEnergyBalance(report, request, printText);
-}
-
-void writeOutputs(FileReport& report, const core::EvalRequest& request, const Pictures* pictures) {
-    if (!report.loaded) return;
-    if (!request.csv.isEmpty()) {
-        const QString csv = core::measurementCsv(report.session.measurement(), {request.decimalComma});
-        if (!core::writeFileAtomically(request.csv, csv.toUtf8()))
-            say(report, QStringLiteral("Cannot write the file \"%1\"!").arg(request.csv));
-    }
-    if (pictures && !pictures->write(report.session, report.view, request.picture))
-        say(report, QStringLiteral("Cannot write the picture \"%1\"!").arg(request.picture));
-}
-
-QJsonObject resultsOf(const FileReport& report) {
-    QJsonObject json = core::resultJson(report.session.analysis(), report.session.R(),
-                                        report.session.measurement().DATANUM);
-    json.insert(QStringLiteral("intervals"), report.intervals);
-    if (report.balance) json.insert(QStringLiteral("energy_balance"), core::energyBalanceJson(*report.balance));
-    return json;
-}
-
-void printJsonLine(const FileReport& report) {
-    QJsonObject json = resultsOf(report);
-    json.insert(QStringLiteral("file"), report.file);
-    json.insert(QStringLiteral("messages"), QJsonArray::fromStringList(report.messages));
-    std::printf("%s\n", QJsonDocument(json).toJson(QJsonDocument::Compact).constData());
-}
-
-void printTableRow(const FileReport& report, bool header) {
-    const QJsonObject results = resultsOf(report);
-    const core::CsvStyle style;
-    QStringList names{"file"}, fields{report.file};
-    for (const auto& [name, value] : core::flatResults(results)) {
-        names << name;
-        fields << (value.isDouble() ? core::csvNumber(value.toDouble(), style) : value.toString());
-    }
-    names << QStringLiteral("messages");
-    if (header) std::printf("%s", qPrintable(core::csvLine(names, style)));
-    fields << report.messages.join(QStringLiteral(" | "));
-    std::printf("%s", qPrintable(core::csvLine(fields, style)));
-}
-
-// The results reach their reader whole or the exit status says they did not: standard
-// output is flushed and closed, and a failed write (a full disk, a closed pipe) is said on
-// standard error while that still works.
 int finish(int status) {
     errno = 0;
-    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
-    const int writeError = errno;
-    const bool closed = std::fclose(stdout) == 0;
-    if (!written || !closed) {
-        const int reason = writeError ? writeError : errno;
-        std::fprintf(stderr, "warmbox-eval: cannot write the results%s%s\n", reason ? ": " : "",
-                     reason ? std::strerror(reason) : "");
+    if (std::fflush(stdout) != 0 && outputError == 0) outputError = errno ? errno : EIO;
+    if (std::ferror(stdout) && outputError == 0) outputError = EIO;
+    if (std::fclose(stdout) != 0 && outputError == 0) outputError = errno ? errno : EIO;
+    if (outputError != 0) {
+        std::fprintf(stderr, "warmbox-eval: cannot write the results: %s\n", std::strerror(outputError));
         status = 1;
     }
     if (std::fflush(stderr) != 0 || std::ferror(stderr)) status = 1;
     return status;
+}
+
+// Writes the measurement CSV and the picture that were asked for (one file only).
+void writeOutputs(FileReport& report, const core::EvalRequest& request, const Pictures* pictures) {
+    if (!report.loaded) return;
+    if (!request.csv.isEmpty()) {
+        const QString csv = core::measurementCsv(report.session->measurement(), {request.decimalComma});
+        QString why;
+        if (!core::writeFileAtomically(request.csv, csv.toUtf8(), &why)) {
+            report.messages << QStringLiteral("Cannot write the file \"%1\"! (%2)").arg(request.csv, why);
+            report.failed = true;
+        }
+    }
+    if (pictures && !pictures->write(*report.session, report.view, request.picture)) {
+        report.messages << QStringLiteral("Cannot write the picture \"%1\"!").arg(request.picture);
+        report.failed = true;
+    }
+}
+
+// --csv never replaces an input, nor (without --force) another measurement file.
+QString csvRefusal(const core::EvalRequest& request) {
+    if (request.csv.isEmpty()) return {};
+    const QFileInfo output(request.csv);
+    for (const QString& input : request.files + QStringList{request.calibration})
+        if (!input.isEmpty() && input != QLatin1String("-") && output.exists() && QFileInfo(input).exists() &&
+            output.canonicalFilePath() == QFileInfo(input).canonicalFilePath())
+            return QStringLiteral("--csv would replace the input ") + input;
+    QFile existing(request.csv);
+    if (!request.force && existing.open(QIODevice::ReadOnly) && existing.read(3).startsWith("R="))
+        return QStringLiteral("--csv would replace the measurement ") + request.csv + QStringLiteral(" (--force allows it)");
+    return {};
+}
+
+// Where each file's intervals come from: its row of the table, the program (--auto), or
+// the command line. With a calibration run, the other files run their baseline and
+// integral only, and the calibration run its baseline, heating line and cooling curve.
+class Planner {
+public:
+    Planner(const core::EvalRequest& request, std::optional<core::IntervalTable> table)
+        : request_(request), table_(std::move(table)) {}
+
+    EvalPlan plan(const QString& file, bool calibrationRun, bool text) const {
+        EvalPlan plan;
+        plan.R = request_.R;
+        plan.text = text;
+        const std::optional<core::StepIntervals> row = table_ ? table_->forFile(file) : std::nullopt;
+        plan.intervals = row ? *row : request_.intervals;
+        plan.placeIntervals = request_.autoIntervals && !row;
+        if (!request_.calibration.isEmpty() && !row) {
+            core::StepIntervals mask;
+            const std::vector<core::AnalysisStep> steps =
+                calibrationRun ? std::vector(std::begin(CALIBRATION_STEPS), std::end(CALIBRATION_STEPS))
+                               : std::vector(std::begin(SAMPLE_STEPS), std::end(SAMPLE_STEPS));
+            for (core::AnalysisStep step : steps) mask[static_cast<std::size_t>(step)] = core::Interval{0, 0};
+            for (std::size_t i = 0; i < mask.size(); ++i)
+                if (!mask[i]) plan.intervals[i].reset();
+            if (plan.placeIntervals) plan.steps = mask;
+        }
+        plan.energyBalance = request_.energyBalance && (calibrationRun || request_.calibration.isEmpty());
+        if (request_.energyBalanceSpan)
+            plan.energyBalanceSpan = core::TimeSpan{request_.energyBalanceSpan->first, request_.energyBalanceSpan->second};
+        if (!calibrationRun && request_.cpBase)
+            plan.calibration = StoredCalibration{*request_.cpBase, *request_.alphaBase, request_.cpBaseU,
+                                                 request_.alphaBaseU, 0.0};
+        return plan;
+    }
+
+private:
+    static constexpr core::AnalysisStep CALIBRATION_STEPS[] = {core::AnalysisStep::Base, core::AnalysisStep::Linear,
+                                                               core::AnalysisStep::Exp};
+    static constexpr core::AnalysisStep SAMPLE_STEPS[] = {core::AnalysisStep::Base, core::AnalysisStep::Integral};
+    const core::EvalRequest& request_;
+    std::optional<core::IntervalTable> table_;
+};
+
+// Prints each report as it comes, in the order of the arguments.
+class Printer {
+public:
+    Printer(const core::EvalRequest& request, bool several) : request_(request), several_(several) {
+        style_.decimalComma = request.decimalComma;
+    }
+
+    void print(const FileReport& report) {
+        for (const QString& message : report.messages)
+            std::fprintf(stderr, "%s%s\n", several_ ? qPrintable(report.file + ": ") : "", qPrintable(message));
+        const bool text = !request_.json && !request_.table;
+        if (text && several_) out(report.file + ":\n");
+        if (text) out(report.text);
+        printedUncertainty_ = printedUncertainty_ || report.printed;
+        if (!text) {
+            QJsonObject json = resultsOf(report, request_.autoIntervals);
+            if (report.role.isEmpty()) summary_.add(core::flatResults(json));
+            if (request_.json) {
+                json.insert(QStringLiteral("file"), report.file);
+                json.insert(QStringLiteral("messages"), QJsonArray::fromStringList(report.messages));
+                out(QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n');
+            } else {
+                printTableRow(report, json);
+            }
+        }
+    }
+
+    // The summary after the files, and what the ± holds after text output.
+    void finish() {
+        if (request_.summary && request_.json)
+            out(QJsonDocument(summary_.json()).toJson(QJsonDocument::Compact) + '\n');
+        if (request_.summary && request_.table)
+            for (const QString& which : core::ResultSummary::FIGURES) {
+                QStringList fields{QStringLiteral("summary ") + which};
+                for (const QString& name : columns_) fields << cell(summary_.figure(name, which));
+                fields << QString();
+                out(core::csvLine(fields, style_));
+            }
+        if (printedUncertainty_) out(core::UNCERTAINTY_SCOPE + '\n');
+    }
+
+private:
+    QString cell(const QJsonValue& value) const {
+        return value.isDouble() ? core::csvNumber(value.toDouble(), style_) : value.toString();
+    }
+
+    // One row; the columns are those of the first row (the calibration run's, where there
+    // is one), and a later row leaves empty what it does not have.
+    void printTableRow(const FileReport& report, const QJsonObject& results) {
+        std::vector<std::pair<QString, QJsonValue>> cells = core::flatResults(results);
+        if (request_.autoIntervals)
+            for (core::AnalysisStep step : core::ANALYSIS_STEPS) {
+                const QJsonArray times = report.intervalTimes.value(core::stepOption(step)).toArray();
+                cells.emplace_back(QStringLiteral("interval_") + core::stepOption(step),
+                                   times.isEmpty() ? QJsonValue() : QJsonValue(cell(times[0]) + ':' + cell(times[1])));
+            }
+        if (columns_.isEmpty()) {
+            for (const auto& [name, value] : cells) columns_ << name;
+            out(core::csvLine(QStringList{"file"} + columns_ + QStringList{"messages"}, style_));
+        }
+        QStringList fields{report.file};
+        for (const QString& name : columns_) {
+            const auto found = std::find_if(cells.begin(), cells.end(), [&name](const auto& c) { return c.first == name; });
+            fields << (found == cells.end() ? QString() : cell(found->second));
+        }
+        fields << report.messages.join(QStringLiteral(" | "));
+        out(core::csvLine(fields, style_));
+    }
+
+    const core::EvalRequest& request_;
+    const bool several_;
+    core::CsvStyle style_;
+    core::ResultSummary summary_;
+    QStringList columns_; // of the table, from its first row
+    bool printedUncertainty_ = false;
+};
+
+// Evaluates the files on `jobs` threads (each thread has its own numerical state) and hands
+// each report to `print` in the order of the files, at most a few files ahead of it, so
+// that memory stays bounded and the output is the same as with one job.
+void evaluateInOrder(int count, int jobs, const std::function<void(FileReport&, int)>& evaluate,
+                     const std::function<bool(FileReport&)>& print) {
+    if (jobs <= 1 || count <= 1) {
+        for (int i = 0; i < count; ++i) {
+            FileReport report;
+            evaluate(report, i);
+            if (!print(report)) return;
+        }
+        return;
+    }
+    const int ahead = 4 * jobs;
+    std::vector<std::unique_ptr<FileReport>> done(static_cast<std::size_t>(count));
+    std::mutex mutex;
+    std::condition_variable changed;
+    int next = 0, printed = 0;
+    bool stop = false;
+    auto work = [&] {
+        for (;;) {
+            int i;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return stop || next >= count || next < printed + ahead; });
+                if (stop || next >= count) return;
+                i = next++;
+            }
+            auto report = std::make_unique<FileReport>();
+            evaluate(*report, i);
+            std::lock_guard lock(mutex);
+            done[static_cast<std::size_t>(i)] = std::move(report);
+            changed.notify_all();
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int j = 0; j < std::min(jobs, count); ++j) workers.emplace_back(work);
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<FileReport> report;
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return done[static_cast<std::size_t>(i)] != nullptr; });
+            report = std::move(done[static_cast<std::size_t>(i)]);
+        }
+        const bool goOn = print(*report);
+        std::lock_guard lock(mutex);
+        printed = i + 1;
+        stop = !goOn;
+        changed.notify_all();
+        if (stop) break;
+    }
+    for (std::thread& worker : workers) worker.join();
 }
 
 } // namespace
@@ -224,25 +315,64 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const core::EvalRequest& request = *parsed.request;
-    if (request.help) return std::printf("%s", qPrintable(core::evalHelpText())), finish(0);
-    if (request.version) return std::printf("%s\n", qPrintable(core::versionLine("warmbox-eval"))), finish(0);
-
-    bool succeeded = true, showedUncertainty = false;
-    const bool several = request.files.size() > 1;
-    for (qsizetype i = 0; i < request.files.size(); ++i) {
-        const QString& file = request.files[i];
-        auto report = std::make_unique<FileReport>();
-        report->file = file;
-        const bool text = !request.json && !request.table;
-        if (text && several) std::printf("%s:\n", qPrintable(file));
-        evaluate(*report, request, text);
-        writeOutputs(*report, request, request.picture.isEmpty() ? nullptr : pictures.get());
-        if (request.json) printJsonLine(*report);
-        if (request.table) printTableRow(*report, i == 0);
-        succeeded = succeeded && !report->failed;
-        showedUncertainty = showedUncertainty || report->printed;
-        if (std::ferror(stdout)) break; // the rest could not be written either
+    if (request.help) return out(core::evalHelpText()), finish(0);
+    if (request.version) return out(core::versionLine("warmbox-eval") + '\n'), finish(0);
+    auto usageError = [](const QString& message) {
+        std::fprintf(stderr, "warmbox-eval: %s\n", qPrintable(message));
+        return finish(2);
+    };
+    if (const QString refusal = csvRefusal(request); !refusal.isEmpty()) return usageError(refusal);
+    std::optional<core::IntervalTable> table;
+    if (!request.intervalTable.isEmpty()) {
+        QFile file(request.intervalTable);
+        if (!file.open(QIODevice::ReadOnly))
+            return usageError(QStringLiteral("cannot open the interval table %1 (%2)").arg(request.intervalTable,
+                                                                                           file.errorString()));
+        QString error;
+        table = core::IntervalTable::parse(file.readAll(), error);
+        if (!table) return usageError(request.intervalTable + ": " + error);
     }
-    if (showedUncertainty) std::printf("%s\n", qPrintable(core::UNCERTAINTY_SCOPE));
+    std::string standardInput;
+    if (request.files.contains(QStringLiteral("-")) || request.calibration == QLatin1String("-")) {
+        QFile in;
+        if (in.open(stdin, QIODevice::ReadOnly)) standardInput = in.readAll().toStdString();
+    }
+
+    const bool text = !request.json && !request.table;
+    const bool several = request.files.size() > 1 || !request.calibration.isEmpty();
+    const Planner planner(request, std::move(table));
+    Printer printer(request, several);
+    bool succeeded = true;
+    auto print = [&](FileReport& report) {
+        writeOutputs(report, request, request.picture.isEmpty() ? nullptr : pictures.get());
+        printer.print(report);
+        succeeded = succeeded && !report.failed;
+        return outputError == 0 && !std::ferror(stdout); // the rest could not be written either
+    };
+
+    std::optional<StoredCalibration> calibration;
+    if (!request.calibration.isEmpty()) {
+        FileReport report;
+        report.file = request.calibration;
+        report.role = QStringLiteral("calibration");
+        evaluateFile(report, planner.plan(report.file, true, text), standardInput);
+        calibration = calibrationOf(report, request.energyBalance);
+        if (!calibration) {
+            report.messages << QStringLiteral("The calibration run gives no calibration.");
+            report.failed = true;
+        }
+        if (!print(report)) return finish(1);
+    }
+    const int jobs = request.jobs > 0 ? request.jobs : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    evaluateInOrder(
+        static_cast<int>(request.files.size()), jobs,
+        [&](FileReport& report, int i) {
+            report.file = request.files[i];
+            EvalPlan plan = planner.plan(report.file, false, text);
+            if (calibration) plan.calibration = calibration;
+            evaluateFile(report, plan, standardInput);
+        },
+        print);
+    if (outputError == 0) printer.finish();
     return finish(succeeded ? 0 : 1);
 }

@@ -18,27 +18,26 @@ constexpr qint64 PIECE = 64 * 1024;
 
 void setWriteFailureAfterBytes(qint64 limit) { writeFailureAfter = limit; }
 
-bool writeFileAtomically(const QString& path, const QByteArray& contents) {
+bool writeFileAtomically(const QString& path, const QByteArray& contents, QString* why) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    auto failed = [&file, why] {
+        if (why) *why = file.errorString();
+        file.cancelWriting();
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly)) return failed();
     const qint64 limit = writeFailureAfter;
     for (qint64 done = 0; done < contents.size();) {
         const qint64 piece = std::min(PIECE, contents.size() - done);
         const bool seamFails = limit >= 0 && done + piece > limit;
         const qint64 allowed = seamFails ? limit - done : piece;
-        if (file.write(contents.constData() + done, allowed) != piece) {
-            file.cancelWriting();
-            return false;
-        }
+        if (file.write(contents.constData() + done, allowed) != piece) return failed();
         done += piece;
     }
     // QSaveFile buffers; a write that fails only when the buffer goes to the disk shows
     // in flush(), and commit() alone may not report it.
-    if (!file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    if (!file.flush()) return failed();
+    return file.commit() || failed();
 }
 
 } // namespace core

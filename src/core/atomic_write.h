@@ -10,8 +10,8 @@
 namespace core {
 
 // Writes contents to path atomically; false when any step failed (the target is then
-// unchanged).
-bool writeFileAtomically(const QString& path, const QByteArray& contents);
+// unchanged), with the system's reason in `why` where one is given.
+bool writeFileAtomically(const QString& path, const QByteArray& contents, QString* why = nullptr);
 
 // Test seam: every later atomic write fails once this many bytes of it have been written,
 // as a full disk does; a negative limit (the default) lets every write through.

@@ -30,13 +30,17 @@ std::optional<double> positiveNumber(const QString& text) {
     return value;
 }
 
-std::optional<Interval> interval(const QString& text) {
+} // namespace
+
+std::optional<Interval> parseInterval(const QString& text) {
     const QStringList ends = text.split(':');
     if (ends.size() != 2) return std::nullopt;
     const std::optional<double> first = number(ends[0]), second = number(ends[1]);
     if (!first || !second) return std::nullopt;
     return Interval{*first, *second};
 }
+
+namespace {
 
 // The parser with every option; shared by the parse and the help text.
 struct EvalOptions {
@@ -58,12 +62,29 @@ struct EvalOptions {
                                      "alpha and P0 corrected for the heat lost while heating."};
     QCommandLineOption energyBalanceSpan{"energy-balance-span", "The energy balance over T1 to T2 seconds only.",
                                          "T1:T2"};
+    QCommandLineOption intervals{"intervals",
+                                 "Intervals per file from a CSV table with the header file,base,linear,exp,integral "
+                                 "(cells T1:T2, empty where a step is not run; a row matches a FILE by its base name "
+                                 "or its path as given); other files take the intervals of the command line.",
+                                 "TABLE.csv"};
+    QCommandLineOption autoIntervals{"auto", "Place the intervals from the heater voltage and the curve; they are "
+                                             "reported as intervals_s."};
+    QCommandLineOption calibration{"calibration",
+                                   "Evaluate this calibration run once (base, linear, exp) and every FILE with its "
+                                   "calibration; its result comes first, with role \"calibration\".",
+                                   "CAL"};
+    QCommandLineOption summary{"summary", "After the files, n, mean, standard deviation, minimum and maximum of "
+                                          "every result over the files that have it."};
+    QCommandLineOption jobs{"jobs", "Files evaluated at once (default: one per core); the output is the same.",
+                            "N"};
+    QCommandLineOption force{"force", "Let --csv replace a file that holds a measurement."};
     QCommandLineOption json{"json", "One JSON object of all results per file, one per line; null where a "
                                     "step did not run or a value is unknown."};
     QCommandLineOption table{"table", "One CSV row per file: its name, every result, its uncertainty (u_...), "
                                       "each fit's n, s and r1, and the messages."};
     QCommandLineOption csv{"csv", "Write the loaded measurement as CSV (one FILE only).", "OUT.csv"};
-    QCommandLineOption decimalComma{"decimal-comma", "Write that CSV with ';' separators and ',' decimals."};
+    QCommandLineOption decimalComma{"decimal-comma",
+                                    "Write that CSV and the --table with ';' separators and ',' decimals."};
     QCommandLineOption picture{"picture", "Write the chart as .jpg, .jpeg, .png, .svg or .pdf (one FILE only).",
                                "OUT"};
     QCommandLineOption help{{"h", "help"}, "Show this help and exit."};
@@ -77,7 +98,8 @@ struct EvalOptions {
         parser.addOption(R);
         for (const QCommandLineOption& step : steps) parser.addOption(step);
         for (const QCommandLineOption* option :
-             {&cpBase, &alphaBase, &cpBaseU, &alphaBaseU, &energyBalance, &energyBalanceSpan, &json, &table, &csv, &decimalComma, &picture, &help, &version})
+             {&cpBase, &alphaBase, &cpBaseU, &alphaBaseU, &energyBalance, &energyBalanceSpan, &intervals,
+              &autoIntervals, &calibration, &summary, &jobs, &force, &json, &table, &csv, &decimalComma, &picture, &help, &version})
             parser.addOption(*option);
     }
 };
@@ -110,6 +132,14 @@ ParsedArguments parseEvalArguments(const QStringList& arguments) {
     }
     request.files = o.parser.positionalArguments();
     if (request.files.isEmpty()) return fail("no measurement file given");
+    QStringList given = o.parser.optionNames();
+    given.removeDuplicates();
+    if (given.size() != o.parser.optionNames().size()) {
+        for (const QString& name : given)
+            if (o.parser.optionNames().count(name) > 1)
+                return fail("--" + name + " is given more than once");
+    }
+    if (request.files.count(QStringLiteral("-")) > 1) return fail("standard input (-) can be read once only");
 
     const std::pair<const QCommandLineOption*, std::optional<double>*> positives[] = {
         {&o.R, &request.R},
@@ -127,13 +157,13 @@ ParsedArguments parseEvalArguments(const QStringList& arguments) {
         const QCommandLineOption& option = o.steps[static_cast<int>(step)];
         if (!o.parser.isSet(option)) continue;
         const QString value = o.parser.value(option);
-        request.intervals[static_cast<int>(step)] = interval(value);
+        request.intervals[static_cast<int>(step)] = parseInterval(value);
         if (!request.intervals[static_cast<int>(step)])
             return fail("--" + stepOption(step) + " needs two times T1:T2 in seconds, not " + value);
     }
     if (o.parser.isSet(o.energyBalanceSpan)) {
         const QString value = o.parser.value(o.energyBalanceSpan);
-        request.energyBalanceSpan = interval(value);
+        request.energyBalanceSpan = parseInterval(value);
         if (!request.energyBalanceSpan)
             return fail("--energy-balance-span needs two times T1:T2 in seconds, not " + value);
     }
@@ -143,6 +173,18 @@ ParsedArguments parseEvalArguments(const QStringList& arguments) {
     if ((request.cpBaseU || request.alphaBaseU) && !request.cpBase)
         return fail("--cp-base-u and --alpha-base-u belong to --cp-base and --alpha-base");
 
+    request.intervalTable = o.parser.value(o.intervals);
+    request.autoIntervals = o.parser.isSet(o.autoIntervals);
+    request.calibration = o.parser.value(o.calibration);
+    if (!request.calibration.isEmpty() && request.cpBase)
+        return fail("--calibration and --cp-base do not go together");
+    request.summary = o.parser.isSet(o.summary);
+    request.force = o.parser.isSet(o.force);
+    if (o.parser.isSet(o.jobs)) {
+        bool ok = false;
+        request.jobs = o.parser.value(o.jobs).toInt(&ok);
+        if (!ok || request.jobs < 1) return fail("--jobs needs a positive whole number, not " + o.parser.value(o.jobs));
+    }
     request.json = o.parser.isSet(o.json);
     request.table = o.parser.isSet(o.table);
     if (request.json && request.table) return fail("--json and --table do not go together");

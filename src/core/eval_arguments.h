@@ -3,7 +3,9 @@
 //   warmbox-eval [options] FILE...
 // with --R OHM, --base/--linear/--exp/--integral T1:T2, --cp-base J_PER_K with
 // --alpha-base W_PER_K, --energy-balance, --energy-balance-span T1:T2, --json, --table, --csv OUT.csv, --decimal-comma, --picture OUT,
-// -h/--help and -v/--version. Numbers take "." as the decimal point only.
+// --intervals TABLE.csv, --auto, --calibration CAL, --summary, --jobs N, --force,
+// -h/--help and -v/--version. Numbers take "." as the decimal point only; FILE "-" is
+// standard input; an option given twice is an error.
 
 #include "core/analysis_steps.h"
 
@@ -20,14 +22,26 @@ struct Interval {
     double second; // marker 2, s
 };
 
+// "T1:T2" in seconds, with "." as the decimal point.
+std::optional<Interval> parseInterval(const QString& text);
+
+// The intervals of the four steps, indexed by AnalysisStep; none where a step is not run.
+using StepIntervals = std::array<std::optional<Interval>, 4>;
+
 struct EvalRequest {
     QStringList files;
     std::optional<double> R;
-    std::array<std::optional<Interval>, 4> intervals; // indexed by AnalysisStep
+    StepIntervals intervals;
     std::optional<double> cpBase, alphaBase;
     std::optional<double> cpBaseU, alphaBaseU; // their standard uncertainties
     bool energyBalance = false;                // the energy balance beside the steps
     std::optional<Interval> energyBalanceSpan; // over these times only (s)
+    QString intervalTable;      // CSV of intervals per file
+    bool autoIntervals = false; // intervals placed by the program
+    QString calibration;        // a calibration run evaluated once for every FILE
+    bool summary = false;       // one summary of every result over the files
+    int jobs = 0;               // files evaluated at once; 0: one per core
+    bool force = false;         // --csv may replace a measurement file
     bool json = false;          // one JSON object per file and line
     bool table = false;         // one CSV row per file
     QString csv;                // the measurement as CSV (one file only)

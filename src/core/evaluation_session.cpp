@@ -15,6 +15,16 @@ LoadResult EvaluationSession::load(const QString& path) {
     return loaded;
 }
 
+LoadResult EvaluationSession::loadContents(std::string_view contents) {
+    endSelections();
+    analysis_.clearDisplayFlags();
+    const ParsedMeasurement parsed = parseMeasurement(contents, *measurement_);
+    measurement_->DATANUM = parsed.rows;
+    ++measurement_->number;
+    if (parsed.R) R_ = *parsed.R;
+    return {true, parsed.R, stopProblem(parsed, QStringLiteral("the standard input"))};
+}
+
 void EvaluationSession::startRun() {
     endSelections();
     analysis_.clearDisplayFlags();

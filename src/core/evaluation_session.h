@@ -31,6 +31,8 @@ public:
     // holds one. The result blocks are hidden and a pending interval selection ends, so
     // that no second press fits the new measurement on markers left from the old one.
     LoadResult load(const QString& path);
+    // The same for the contents of a measurement file read from elsewhere (standard input).
+    LoadResult loadContents(std::string_view contents);
     // A new run begins: the same ending of results and selections, and no samples.
     void startRun();
     // Ends the selection of every analysis button; the steps whose selection ended.

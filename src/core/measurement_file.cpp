@@ -167,6 +167,27 @@ ParsedMeasurement parseMeasurement(std::string_view contents, Measurement& m) {
     return parser.result();
 }
 
+QString stopProblem(const ParsedMeasurement& parsed, const QString& source) {
+    switch (parsed.stop) {
+    case ParsedMeasurement::Stop::EndOfFile:
+        return {};
+    case ParsedMeasurement::Stop::BadLine:
+        return QStringLiteral("Line %1 of %2 does not start with five numbers; only the %3 samples before it were "
+                              "loaded.")
+            .arg(parsed.badLine)
+            .arg(source)
+            .arg(parsed.rows);
+    case ParsedMeasurement::Stop::BufferFull: {
+        QString text = QStringLiteral("%1 holds more than %2 samples; only the first %2 were loaded.")
+                           .arg(source)
+                           .arg(DATASIZE);
+        text[0] = text[0].toUpper();
+        return text;
+    }
+    }
+    return {};
+}
+
 LoadResult readMeasurementFile(const QString& path, Measurement& m) {
     LoadResult result;
     // A FIFO would block the open or the read for ever, and a device or directory is no
@@ -178,7 +199,7 @@ LoadResult readMeasurementFile(const QString& path, Measurement& m) {
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.problem = QStringLiteral("Cannot open the file \"%1\"!").arg(path);
+        result.problem = QStringLiteral("Cannot open the file \"%1\"! (%2)").arg(path, file.errorString());
         return result;
     }
     // Read as a stream: memory stays bounded by the rows kept, whatever the file's size,
@@ -205,23 +226,7 @@ LoadResult readMeasurementFile(const QString& path, Measurement& m) {
     m.DATANUM = parsed.rows;
     result.loaded = true;
     result.R = parsed.R;
-    switch (parsed.stop) {
-    case ParsedMeasurement::Stop::EndOfFile:
-        break;
-    case ParsedMeasurement::Stop::BadLine:
-        result.problem = QStringLiteral("Line %1 of the file \"%2\" does not start with five "
-                                        "numbers; only the %3 samples before it were loaded.")
-                             .arg(parsed.badLine)
-                             .arg(path)
-                             .arg(parsed.rows);
-        break;
-    case ParsedMeasurement::Stop::BufferFull:
-        result.problem = QStringLiteral("The file \"%1\" holds more than %2 samples; only the "
-                                        "first %2 were loaded.")
-                             .arg(path)
-                             .arg(DATASIZE);
-        break;
-    }
+    result.problem = stopProblem(parsed, QStringLiteral("the file \"%1\"").arg(path));
     return result;
 }
 

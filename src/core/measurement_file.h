@@ -70,6 +70,10 @@ private:
 // The whole contents at once.
 ParsedMeasurement parseMeasurement(std::string_view contents, Measurement& m);
 
+// The message of a load that stopped early, naming the `source` of the contents ("the file
+// \"run.txt\"", "the standard input"); empty when it read to the end.
+QString stopProblem(const ParsedMeasurement& parsed, const QString& source);
+
 // Reads the file at path into the buffer and sets DATANUM. `problem` is the message for
 // the user (empty when the whole file was loaded); when the file cannot be read, or is not
 // a regular file, nothing changes and `loaded` is false.

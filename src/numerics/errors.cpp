@@ -2,7 +2,7 @@
 
 namespace numerics {
 
-std::int32_t GERRCODE = 0;
+thread_local std::int32_t GERRCODE = 0;
 
 void SETERRCODE(std::int32_t ErrCode) { GERRCODE = ErrCode; }
 

@@ -31,8 +31,8 @@ inline constexpr std::int32_t OPTBIGLAMBDA = -5;
 inline constexpr std::int32_t NLMAXPAR = -6;
 inline constexpr std::int32_t NLNULLPAR = -7;
 
-// The stored code; 0 when the program starts.
-extern std::int32_t GERRCODE;
+// The stored code, one per thread; 0 when the thread starts.
+extern thread_local std::int32_t GERRCODE;
 
 void SETERRCODE(std::int32_t ErrCode);
 std::int32_t MATHERR();

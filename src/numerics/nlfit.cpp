@@ -5,14 +5,14 @@
 
 namespace numerics {
 
-TVector GX, GY;
-std::int32_t GLB = 0, GUB = 0;
-std::int32_t GFIRSTPAR = 0, GLASTPAR = 0;
-TVector GYCALC, GR;
-TVector GD;
-TREGFUNC GREGFUNC = nullptr;
-TDERIVPROC GDERIVPROC = nullptr;
-TVector GBMIN, GBMAX;
+thread_local TVector GX, GY;
+thread_local std::int32_t GLB = 0, GUB = 0;
+thread_local std::int32_t GFIRSTPAR = 0, GLASTPAR = 0;
+thread_local TVector GYCALC, GR;
+thread_local TVector GD;
+thread_local TREGFUNC GREGFUNC = nullptr;
+thread_local TDERIVPROC GDERIVPROC = nullptr;
+thread_local TVector GBMIN, GBMAX;
 
 namespace {
 

@@ -1,6 +1,7 @@
 // warmbox-eval as a user runs it: on the example measurements, and with bad input.
 #include "core/measurement_file.h"
 #include "core/number_format.h"
+#include "eval_run.h"
 #include "sim/example_runs.h"
 
 #include <QFile>
@@ -15,21 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct EvalRun {
-    int exitCode;
-    QByteArray out, err;
-};
-
-EvalRun runEval(const QStringList& arguments) {
-    QProcess process;
-    process.setWorkingDirectory(WARMBOX_SOURCE_DIR);
-    process.start(WARMBOX_EVAL, arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-QJsonObject json(const EvalRun& run) { return QJsonDocument::fromJson(run.out).object(); }
 
 const QString calibration = QStringLiteral("examples/calibration.txt");
 const QString sample = QStringLiteral("examples/sample.txt");

@@ -2,6 +2,7 @@
 // namespace. The window's "Save", warmbox-eval's --csv, --picture and --json to standard
 // output each leave the old file as it was, say which file, and report nothing as written.
 #include "gui/main_window_fixture.h"
+#include "eval_run.h"
 #include "support/small_tmpfs.h"
 
 #include <QProcess>
@@ -10,21 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct EvalRun {
-    int exitCode;
-    QString err;
-};
-
-EvalRun runEval(const QStringList& arguments, const QString& standardOutput = {}) {
-    QProcess process;
-    process.setWorkingDirectory(WARMBOX_SOURCE_DIR);
-    if (!standardOutput.isEmpty()) process.setStandardOutputFile(standardOutput);
-    process.start(WARMBOX_EVAL, arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 class FullDiskInside : public MainWindowTest {
 protected:
@@ -65,17 +51,17 @@ TEST_F(FullDiskInside, NothingIsReportedWritten) {
 
     const EvalRun exported = runEval({"examples/calibration.txt", "--csv", csv});
     EXPECT_NE(exported.exitCode, 0);
-    EXPECT_TRUE(exported.err.contains(csv)) << exported.err.toStdString();
+    EXPECT_TRUE(exported.err.contains(csv.toUtf8())) << exported.err.toStdString();
     EXPECT_EQ(readFile(csv), before);
 
     const EvalRun drawn = runEval({"examples/calibration.txt", "--base", "50:550", "--picture", picture});
     EXPECT_NE(drawn.exitCode, 0);
-    EXPECT_TRUE(drawn.err.contains(picture)) << drawn.err.toStdString();
+    EXPECT_TRUE(drawn.err.contains(picture.toUtf8())) << drawn.err.toStdString();
     EXPECT_FALSE(QFile::exists(picture));
 
-    const EvalRun json = runEval({"examples/calibration.txt", "examples/sample.txt", "--json"}, disk + "/out.jsonl");
-    EXPECT_NE(json.exitCode, 0);
-    EXPECT_TRUE(json.err.contains("cannot write the results: No space left on device")) << json.err.toStdString();
+    const EvalRun lines = runEval({"examples/calibration.txt", "examples/sample.txt", "--json"}, {}, disk + "/out.jsonl");
+    EXPECT_NE(lines.exitCode, 0);
+    EXPECT_TRUE(lines.err.contains("cannot write the results: No space left on device")) << lines.err.toStdString();
 }
 
 TEST(FullDisk, OnARealFullFileSystem) {
@@ -93,7 +79,7 @@ TEST(FullDisk, StandardOutputOnDevFull) {
                                          QStringList{"examples/calibration.txt", "--table"},
                                          QStringList{"examples/calibration.txt", "--base", "50:550"},
                                          QStringList{"--help"}}) {
-        const EvalRun run = runEval(arguments, "/dev/full");
+        const EvalRun run = runEval(arguments, {}, "/dev/full");
         EXPECT_EQ(run.exitCode, 1) << arguments.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains("warmbox-eval: cannot write the results: No space left on device"))
             << run.err.toStdString();

@@ -1,0 +1,125 @@
+#include "eval_file.h"
+
+#include "core/auto_intervals.h"
+#include "core/result_json.h"
+#include "core/uncertainty_text.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+
+namespace {
+
+void warn(FileReport& report, const QString& message) { report.messages << message; }
+
+void fail(FileReport& report, const QString& message) {
+    warn(report, message);
+    report.failed = true;
+}
+
+void addText(FileReport& report, const QString& line) { report.text += line.toStdString() + '\n'; }
+
+void addResultLines(FileReport& report) {
+    for (const core::ResultLine& line : report.session->resultText()) {
+        QString text = line.rightColumn ? QStringLiteral("    ") : QString();
+        for (const QString& piece : line.pieces) text += core::plainText(piece);
+        addText(report, text);
+    }
+}
+
+void evaluateEnergyBalance(FileReport& report, const EvalPlan& plan) {
+    report.balance = core::energyBalance(report.session->measurement(), report.session->R(), plan.energyBalanceSpan);
+    if (!report.balance->balance) return fail(report, report.balance->problem);
+    if (!plan.text) return;
+    const core::EnergyBalance& balance = *report.balance->balance;
+    addText(report, core::energyBalanceLine(balance));
+    const QString comparison = core::methodComparison(report.session->analysis(), balance);
+    if (!comparison.isEmpty()) addText(report, "    " + comparison);
+    report.printed = true;
+}
+
+core::LoadResult load(FileReport& report, const std::string& standardInput) {
+    if (report.file == QLatin1String("-")) return report.session->loadContents(standardInput);
+    return report.session->load(report.file);
+}
+
+} // namespace
+
+void evaluateFile(FileReport& report, const EvalPlan& plan, const std::string& standardInput) {
+    core::EvaluationSession& session = *report.session;
+    const core::LoadResult loaded = load(report, standardInput);
+    if (!loaded.problem.isEmpty()) fail(report, loaded.problem);
+    report.loaded = loaded.loaded;
+    if (!loaded.loaded) return;
+    if (plan.R) session.setR(*plan.R);
+    else if (!loaded.R)
+        warn(report, QStringLiteral("The first line of %1 holds no resistance; R = %2 Ω is used.")
+                         .arg(report.file == QLatin1String("-") ? QStringLiteral("the standard input") : report.file,
+                              QString::number(session.R(), 'f', 3)));
+
+    core::StepIntervals intervals = plan.intervals;
+    if (plan.placeIntervals) {
+        const core::PlacedIntervals placed = core::placeIntervals(session.measurement());
+        for (core::AnalysisStep step : core::ANALYSIS_STEPS) {
+            const auto i = static_cast<std::size_t>(step);
+            const bool wanted = !plan.steps || (*plan.steps)[i].has_value();
+            intervals[i] = wanted ? placed.intervals[i] : std::nullopt;
+            if (wanted && !placed.problems[i].isEmpty()) fail(report, placed.problems[i]);
+        }
+    }
+
+    // A stored calibration counts from after the baseline fit, which would start a new one:
+    // the sample's own baseline then gives its sensor noise.
+    auto applyCalibration = [&] {
+        if (plan.calibration)
+            session.setCalibration(plan.calibration->C_P, plan.calibration->ALPHA, plan.calibration->uC_P,
+                                   plan.calibration->uALPHA, plan.calibration->covariance);
+    };
+    if (!intervals[static_cast<int>(core::AnalysisStep::Base)]) applyCalibration();
+
+    const bool anyStep = std::any_of(intervals.begin(), intervals.end(), [](const auto& i) { return i.has_value(); });
+    if (anyStep && session.measurement().DATANUM == 0) return fail(report, core::NO_SAMPLES);
+    for (core::AnalysisStep step : core::ANALYSIS_STEPS) {
+        const std::optional<core::Interval>& times = intervals[static_cast<int>(step)];
+        if (!times) continue;
+        const core::MarkerPositions markers{times->first, times->second};
+        const core::PressResult result = session.evaluate(step, markers);
+        if (result.kind == core::PressResult::Kind::Ran) {
+            const core::AnalysisState& state = session.analysis();
+            report.view = {step, markers};
+            report.intervals.insert(core::stepOption(step), QJsonArray{state.N0, state.N1});
+            report.intervalTimes.insert(core::stepOption(step), QJsonArray{times->first, times->second});
+        }
+        if (!result.message.isEmpty()) {
+            fail(report, result.message);
+        } else if (plan.text) {
+            addResultLines(report);
+            addText(report, core::mainResultLine(step, session.analysis()));
+            report.printed = true;
+        }
+        if (!result.warning.isEmpty()) warn(report, result.warning);
+        if (step == core::AnalysisStep::Base) applyCalibration();
+    }
+    if (plan.energyBalance) evaluateEnergyBalance(report, plan);
+}
+
+QJsonObject resultsOf(const FileReport& report, bool placedIntervals) {
+    const core::EvaluationSession& session = *report.session;
+    QJsonObject json = core::resultJson(session.analysis(), session.R(), session.measurement().DATANUM);
+    json.insert(QStringLiteral("intervals"), report.intervals);
+    if (placedIntervals) json.insert(QStringLiteral("intervals_s"), report.intervalTimes);
+    if (report.balance) json.insert(QStringLiteral("energy_balance"), core::energyBalanceJson(*report.balance));
+    if (!report.role.isEmpty()) json.insert(QStringLiteral("role"), report.role);
+    return json;
+}
+
+std::optional<StoredCalibration> calibrationOf(const FileReport& report, bool energyBalance) {
+    if (energyBalance) {
+        if (!report.balance || !report.balance->balance) return std::nullopt;
+        const core::EnergyBalance& b = *report.balance->balance;
+        return StoredCalibration{b.C_P, b.ALPHA, b.uC_P, b.uALPHA, b.covarianceAlphaC};
+    }
+    const core::AnalysisState& s = report.session->analysis();
+    if (!s.LINEDONE || !s.EXPDONE) return std::nullopt;
+    return StoredCalibration{s.C_P_BASE, s.ALPHA_BASE, s.u.C_P_BASE, s.u.ALPHA_BASE, s.covarianceBase};
+}

@@ -1,0 +1,63 @@
+#pragma once
+// One measurement file as warmbox-eval evaluates it: "ReLoad", then for each step to run
+// the first press of its button, the markers moved to its interval and the second press,
+// then the energy balance where asked. Everything it gives (results, text lines, messages)
+// stays in its report, so that files can be evaluated at once on several threads and
+// printed in the order of the arguments.
+
+#include "chart/evaluation_picture.h"
+#include "core/energy_balance.h"
+#include "core/eval_arguments.h"
+#include "core/evaluation_session.h"
+
+#include <QJsonObject>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+// A calibration carried from another run, with its uncertainties and covariance.
+struct StoredCalibration {
+    double C_P = 0, ALPHA = 0;
+    std::optional<double> uC_P, uALPHA;
+    double covariance = 0; // cov(ALPHA, C_P)
+};
+
+// What to do with one file.
+struct EvalPlan {
+    core::StepIntervals intervals;        // from the table or the command line
+    bool placeIntervals = false;          // --auto: the program places them
+    std::optional<core::StepIntervals> steps; // with --auto, which steps run (none: all placed)
+    std::optional<double> R;
+    std::optional<StoredCalibration> calibration;
+    bool energyBalance = false;
+    std::optional<core::TimeSpan> energyBalanceSpan;
+    bool text = false; // the chart's text lines and the main constants for people
+};
+
+struct FileReport {
+    QString file;
+    QString role; // "calibration" for the run that calibrates the others
+    std::unique_ptr<core::EvaluationSession> session = std::make_unique<core::EvaluationSession>();
+    QStringList messages;
+    std::string text;          // for standard output
+    QJsonObject intervals;     // sample ranges N0, N1 of the steps that ran
+    QJsonObject intervalTimes; // their marker times in seconds
+    chart::EvaluationView view;
+    std::optional<core::EnergyBalanceResult> balance;
+    bool loaded = false;
+    bool failed = false;  // an error or a refused step; warnings leave it false
+    bool printed = false; // a result line with its ± is in `text`
+};
+
+// Evaluates `report.file` ("-": the contents in `standardInput`) as `plan` says.
+void evaluateFile(FileReport& report, const EvalPlan& plan, const std::string& standardInput = {});
+
+// The results as one JSON object: every result, the intervals, the energy balance where it
+// was asked for, and the role where there is one.
+QJsonObject resultsOf(const FileReport& report, bool placedIntervals);
+
+// The calibration that a calibration run's report carries: the energy balance's when asked
+// for, else the method's; none when it has none.
+std::optional<StoredCalibration> calibrationOf(const FileReport& report, bool energyBalance);

@@ -1,0 +1,104 @@
+// Intervals placed by the program against hand-placed ones, on recordings of the
+// calorimeter model with other heating times, powers and lengths than the examples.
+#include "core/auto_intervals.h"
+#include "core/evaluation_session.h"
+#include "sim/example_runs.h"
+
+#include <gtest/gtest.h>
+
+using namespace core;
+
+namespace {
+
+struct Recording {
+    const char* name;
+    double heaterOn, heaterOff, volts, end;
+};
+
+void PrintTo(const Recording& r, std::ostream* out) { *out << r.name; }
+
+// A calibration recorded like the laboratory program would, one sample per second.
+void record(const Recording& r, Measurement& m) {
+    sim::CalorimeterModel model(sim::CalorimeterParameters{});
+    m.DATANUM = 0;
+    for (int second = 1; second <= r.end; ++second) {
+        if (second == static_cast<int>(r.heaterOn) + 1) model.setHeaterVoltage(r.volts);
+        if (second == static_cast<int>(r.heaterOff) + 1) model.setHeaterVoltage(0.0);
+        model.advance(1.0);
+        m.DATA_LIST[++m.DATANUM] = sim::readSample(model);
+    }
+}
+
+// C_p and α of the three calibrating steps on these intervals.
+std::pair<double, double> calibrate(EvaluationSession& session, const StepIntervals& intervals) {
+    for (AnalysisStep step : {AnalysisStep::Base, AnalysisStep::Linear, AnalysisStep::Exp}) {
+        const std::optional<Interval>& i = intervals[static_cast<std::size_t>(step)];
+        EXPECT_TRUE(i.has_value());
+        if (!i) return {0, 0};
+        EXPECT_TRUE(session.evaluate(step, {i->first, i->second}).message.isEmpty());
+    }
+    return {session.analysis().C_P, session.analysis().ALPHA};
+}
+
+class AutoIntervals : public ::testing::TestWithParam<Recording> {};
+
+} // namespace
+
+TEST_P(AutoIntervals, GiveWhatHandPlacedOnesGive) {
+    const Recording& r = GetParam();
+    EvaluationSession session;
+    session.startRun();
+    record(r, session.measurement());
+    const core::PlacedIntervals placed = placeIntervals(session.measurement());
+    for (const QString& problem : placed.problems) EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+    // As a careful user marks them: the baseline well before the heating, the heating line
+    // 20 s inside it, the cooling from 100 s after the heater is off.
+    const StepIntervals byHand = {Interval{50, r.heaterOn - 50}, Interval{r.heaterOn + 20, r.heaterOff - 20},
+                                  Interval{r.heaterOff + 100, r.end}, std::nullopt};
+    const auto [handC, handAlpha] = calibrate(session, byHand);
+    session.startRun();
+    record(r, session.measurement());
+    const auto [autoC, autoAlpha] = calibrate(session, placed.intervals);
+    EXPECT_NEAR(autoC / handC, 1.0, 0.006);
+    EXPECT_NEAR(autoAlpha / handAlpha, 1.0, 0.02);
+    const std::optional<Interval>& integral = placed.intervals[static_cast<std::size_t>(AnalysisStep::Integral)];
+    ASSERT_TRUE(integral);
+    EXPECT_LT(integral->first, r.heaterOn);
+    EXPECT_EQ(integral->second, session.measurement().DATA_LIST[session.measurement().DATANUM].MTIME);
+}
+
+INSTANTIATE_TEST_SUITE_P(Recordings, AutoIntervals,
+                         ::testing::Values(Recording{"examples_like", 600, 900, 3.0, 6000},
+                                           Recording{"late_long_heating", 1500, 2100, 2.0, 9000},
+                                           Recording{"early_strong_heating", 300, 480, 4.5, 4000},
+                                           Recording{"short_run", 400, 600, 3.0, 2500}),
+                         [](const ::testing::TestParamInfo<Recording>& info) { return std::string(info.param.name); });
+
+// A sample: the baseline before the temperature step and the integral from its end; and
+// what cannot be placed is said, per step.
+TEST(AutoIntervalsOfASample, AroundTheTemperatureStep) {
+    EvaluationSession session;
+    session.startRun();
+    sim::sampleRun(sim::CalorimeterParameters{}, session.measurement());
+    const core::PlacedIntervals placed = placeIntervals(session.measurement());
+    const std::optional<Interval>& base = placed.intervals[static_cast<std::size_t>(AnalysisStep::Base)];
+    const std::optional<Interval>& integral = placed.intervals[static_cast<std::size_t>(AnalysisStep::Integral)];
+    ASSERT_TRUE(base && integral);
+    EXPECT_GT(base->first, 0);
+    EXPECT_LT(base->second, 600) << "before the heat is released";
+    EXPECT_GT(base->second, 400);
+    EXPECT_EQ(integral->first, base->second);
+    EXPECT_FALSE(placed.intervals[static_cast<std::size_t>(AnalysisStep::Linear)]);
+
+    // Flat: no heating and no step.
+    Measurement& m = session.measurement();
+    for (std::int32_t k = 1; k <= m.DATANUM; ++k) m.DATA_LIST[k].T = 20.5 + 0.005 * ((k * 7919) % 11 - 5) / 5.0;
+    const core::PlacedIntervals flat = placeIntervals(m);
+    EXPECT_EQ(flat.problems[static_cast<std::size_t>(AnalysisStep::Base)],
+              "--auto cannot place the base interval: the measurement holds no heating and no temperature step.");
+    // Heating to the end: no cooling to fit.
+    session.startRun();
+    record({"heats_to_the_end", 600, 5999, 3.0, 6000}, m);
+    EXPECT_EQ(placeIntervals(m).problems[static_cast<std::size_t>(AnalysisStep::Exp)],
+              "--auto cannot place the exp interval: the measurement ends too soon after the heating.");
+}

@@ -1,0 +1,29 @@
+#pragma once
+// warmbox-eval run as a user runs it, from the source directory (where examples/ is).
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+
+struct EvalRun {
+    int exitCode;
+    QByteArray out, err;
+};
+
+// Runs warmbox-eval with `arguments`, `input` on its standard input, and its standard
+// output into `outputFile` where one is given; a crash gives exit code −1.
+inline EvalRun runEval(const QStringList& arguments, const QByteArray& input = {}, const QString& outputFile = {}) {
+    QProcess process;
+    process.setWorkingDirectory(WARMBOX_SOURCE_DIR);
+    if (!outputFile.isEmpty()) process.setStandardOutputFile(outputFile);
+    process.start(WARMBOX_EVAL, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+inline QJsonObject json(const EvalRun& run) { return QJsonDocument::fromJson(run.out).object(); }
