@@ -13,7 +13,7 @@ def rows(t, first, second):
     return int(np.searchsorted(t, first)), int(np.searchsorted(t, second))
 
 
-def main(path):
+def evaluate(path):
     data = np.loadtxt(path, skiprows=2)
     t, T, u = data[:, 0], data[:, 1], data[:, 4]
     n0, n1 = rows(t, 50, 550)
@@ -27,9 +27,9 @@ def main(path):
     model = lambda x, amplitude, rate, asymptote: amplitude * np.exp(-rate * x) + asymptote
     start = (y[0] - (y[-1] - 0.1)) / np.exp(-1e-4 * x[0]), 1e-4, y[-1] - 0.1
     (t_b, beta, t_out), _ = curve_fit(model, x, y, p0=start)
-    print(json.dumps({"A0": a0, "T0": t0, "A": a, "T_ZERO": t_zero, "C_P": c_p, "T_0": t_b,
-                      "BETA": beta, "T_OUT": t_out, "ALPHA": beta * c_p}))
+    return json.dumps({"A0": a0, "T0": t0, "A": a, "T_ZERO": t_zero, "C_P": c_p, "T_0": t_b,
+                       "BETA": beta, "T_OUT": t_out, "ALPHA": beta * c_p})
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    print(evaluate(sys.argv[1]))

@@ -64,6 +64,41 @@ void BM_PythonReference(benchmark::State& state) {
 }
 BENCHMARK(BM_PythonReference)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A class of 300 files, each a copy of the calibration example, the three fits each.
+class ClassOfFiles {
+public:
+    explicit ClassOfFiles(int count) {
+        for (int i = 0; i < count; ++i) {
+            files_ << dir_.filePath(QStringLiteral("student%1.txt").arg(i));
+            QFile::copy(CALIBRATION, files_.back());
+        }
+    }
+    const QStringList& files() const { return files_; }
+
+private:
+    QTemporaryDir dir_;
+    QStringList files_;
+};
+
+// warmbox-eval on the class with all cores...
+void BM_EvalClass300(benchmark::State& state) {
+    const ClassOfFiles students(300);
+    for (auto _ : state)
+        if (!run(WARMBOX_EVAL, students.files() + STEPS)) return state.SkipWithError("warmbox-eval failed");
+}
+BENCHMARK(BM_EvalClass300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ... beside the same fits of the same files in one numpy/scipy process.
+void BM_PythonClass300(benchmark::State& state) {
+    const ClassOfFiles students(300);
+    QString python = QStandardPaths::findExecutable("python3", {"/usr/bin"});
+    if (python.isEmpty()) python = QStandardPaths::findExecutable("python3");
+    for (auto _ : state)
+        if (!run(python, QStringList{WARMBOX_SOURCE_DIR "/bench/eval_reference_batch.py"} + students.files()))
+            return state.SkipWithError("python3 with numpy and scipy is needed");
+}
+BENCHMARK(BM_PythonClass300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // A class's worth of files in one call: files per second.
 void BM_EvalBatch100(benchmark::State& state) {
     QTemporaryDir dir;

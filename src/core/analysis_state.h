@@ -1,6 +1,7 @@
 #pragma once
 // What the four evaluation steps share: display and done flags, results, work arrays.
 
+#include "core/cooling_model.h"
 #include "core/fit_uncertainty.h"
 #include "numerics/types.h"
 
@@ -68,7 +69,7 @@ struct AnalysisState {
 
     double BASEFUNC(double X) const { return A0 * X + T0; }
     double LINFUNC(double X) const { return A * X + T_ZERO; }
-    double EXPFUNC(double X) const { return std::exp(-BETA * X) * T_0 + T_OUT; }
+    double EXPFUNC(double X) const { return cooling::value(X, T_0, BETA, T_OUT); }
 };
 
 } // namespace core

@@ -26,16 +26,6 @@ void GETINTERVAL(AnalysisState& state, const Measurement& m, double position1, d
     if (state.N0 > state.N1) std::swap(state.N0, state.N1);
 }
 
-double REGFUNC(double X, const numerics::TVector& B) { return std::exp(-B[2] * X) * B[1] + B[3]; }
-
-void DERIVPROC(double X, double Y, const numerics::TVector& B, const numerics::TVector& D) {
-    if (Y < -1e-10) return; // keeps the derivatives of the previous point
-    const double e = std::exp(-B[2] * X);
-    D[1] = e;
-    D[2] = e * (-X * B[1]);
-    D[3] = 1.0;
-}
-
 namespace {
 
 // Fits a straight line through samples N0..N1−1: B[1] the slope, B[2] the value at t = 0.
@@ -93,7 +83,7 @@ QString surroundingsDrift(const AnalysisState& s, const Measurement& m) {
     const double span = x.back() - x.front(), change = slope * span;
     const double uChange = span * std::sqrt(ssr / (n - 2) / sxx) *
                            correlationWidening(detrendedLagOneCorrelation(x.data(), y.data(), n));
-    const double amplitude = std::fabs(s.T_0 * std::exp(-s.BETA * x.front()));
+    const double amplitude = std::fabs(cooling::value(x.front(), s.T_0, s.BETA, 0.0));
     if (!(std::fabs(change) > 0.02 * amplitude && std::fabs(change) > 3 * uChange)) return {};
     return QStringLiteral("The temperature of the surroundings changes by %1 °C in this interval; α may be off!")
         .arg(QString::number(change, 'f', 2));

@@ -2,6 +2,7 @@
 // The four evaluation steps on the sample range N0..N1 and the choice of that range.
 
 #include "core/analysis_state.h"
+#include "core/cooling_model.h"
 #include "core/sample.h"
 
 #include <QString>
@@ -26,9 +27,16 @@ inline const QString NO_RISE = QStringLiteral("The temperature does not rise in 
 // positions (the last sample when every sample lies before a marker), in order.
 void GETINTERVAL(AnalysisState& state, const Measurement& m, double position1, double position2);
 
-// The cooling model exp(−B[2]·X)·B[1] + B[3] and its derivatives, for NLFIT.
-double REGFUNC(double X, const numerics::TVector& B);
-void DERIVPROC(double X, double Y, const numerics::TVector& B, const numerics::TVector& D);
+// The cooling model exp(−B[2]·X)·B[1] + B[3] and its derivatives, for NLFIT; inline, so
+// that the fit's loops over the samples take them in.
+inline double REGFUNC(double X, const numerics::TVector& B) { return cooling::value(X, B[1], B[2], B[3]); }
+inline void DERIVPROC(double X, double Y, const numerics::TVector& B, const numerics::TVector& D) {
+    if (Y < -1e-10) return; // keeps the derivatives of the previous point
+    const cooling::Gradient g = cooling::gradient(X, B[1], B[2]);
+    D[1] = g.amplitude;
+    D[2] = g.rate;
+    D[3] = g.asymptote;
+}
 
 // Each step returns an empty text when it ran, otherwise the message for the user.
 // Baseline: straight line through samples N0..N1−1.

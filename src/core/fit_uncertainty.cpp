@@ -1,5 +1,6 @@
 #include "core/fit_uncertainty.h"
 
+#include "core/cooling_model.h"
 #include "core/noise_estimates.h"
 #include "numerics/errors.h"
 #include "numerics/gauss_jordan.h"
@@ -45,12 +46,12 @@ ExpSpread expSpread(const numerics::TVector& XXN, const numerics::TVector& YY, s
     numerics::DIMMATRIX(JTJ, parameters, parameters);
     std::vector<double> x(static_cast<std::size_t>(n)), r(static_cast<std::size_t>(n));
     for (std::int32_t i = 1; i <= n; ++i) {
-        const double e = std::exp(-B[2] * XXN[i]);
-        const double J[parameters + 1] = {0, e, -XXN[i] * B[1] * e, 1.0};
+        const cooling::Gradient g = cooling::gradient(XXN[i], B[1], B[2]);
+        const double J[parameters + 1] = {0, g.amplitude, g.rate, g.asymptote};
         for (int a = 1; a <= parameters; ++a)
             for (int b = 1; b <= parameters; ++b) JTJ[a][b] += J[a] * J[b];
         x[static_cast<std::size_t>(i - 1)] = XXN[i];
-        r[static_cast<std::size_t>(i - 1)] = YY[i] - (B[1] * e + B[3]);
+        r[static_cast<std::size_t>(i - 1)] = YY[i] - cooling::value(XXN[i], B[1], B[2], B[3]);
     }
     ExpSpread spread;
     spread.residuals = describe(x, r, parameters);

@@ -7,6 +7,11 @@ namespace numerics {
 
 void LINMIN(TFUNCNVAR Func, const TVector& X, const TVector& DeltaX, std::int32_t LB,
             std::int32_t UB, double& R, std::int32_t MaxIter, double Tol, double& F_min) {
+    LINMIN(Func, X, DeltaX, LB, UB, R, MaxIter, Tol, F_min, Func(X));
+}
+
+void LINMIN(TFUNCNVAR Func, const TVector& X, const TVector& DeltaX, std::int32_t LB,
+            std::int32_t UB, double& R, std::int32_t MaxIter, double Tol, double& F_min, double FX) {
     if (Tol < MINTOL) Tol = MINTOL;
     if (R < 0.0) R = 1.0;
 
@@ -24,7 +29,7 @@ void LINMIN(TFUNCNVAR Func, const TVector& X, const TVector& DeltaX, std::int32_
 
     // Bracketing (after Press et al., "mnbrak", without parabolic steps).
     double A = 0.0;
-    double FA = Func(X);
+    double FA = FX;
     double B = R * Norm;
     double FB = funcAt(B);
     if (FB > FA) {

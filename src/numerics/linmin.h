@@ -16,4 +16,9 @@ inline constexpr double MINTOL = 1.4901161193847656e-8; // sqrt(MACHEP)
 void LINMIN(TFUNCNVAR Func, const TVector& X, const TVector& DeltaX, std::int32_t LB,
             std::int32_t UB, double& R, std::int32_t MaxIter, double Tol, double& F_min);
 
+// The same search when the caller knows the objective at X already (FX = Func(X)): every
+// step and bit as above, one evaluation fewer.
+void LINMIN(TFUNCNVAR Func, const TVector& X, const TVector& DeltaX, std::int32_t LB,
+            std::int32_t UB, double& R, std::int32_t MaxIter, double Tol, double& F_min, double FX);
+
 } // namespace numerics

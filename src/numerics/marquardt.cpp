@@ -107,7 +107,8 @@ void MARQUARDT(TFUNCNVAR Func, THESSGRAD HessGrad, const TVector& X, std::int32_
                 DeltaX[I] = call.step(I);
             }
             double R = LINMIN_START;
-            LINMIN(Func, X, DeltaX, LB, UB, R, LINMIN_MAXITER, LINMIN_TOL, F1);
+            // X is back at OldX, where the objective is F_min.
+            LINMIN(Func, X, DeltaX, LB, UB, R, LINMIN_MAXITER, LINMIN_TOL, F1, F_min);
             Accepted = (F1 - F_min) < F_min * FTOL;
             if (!Accepted) Lambda = 10.0 * Lambda;
             if (Lambda > LAMBDAMAX) {

@@ -82,10 +82,10 @@ template <class Derivatives>
 void gaussNewtonSystem(Derivatives derivatives, const TVector& B, const TVector& G,
                        const TMatrix& H) {
     const std::int32_t first = GFIRSTPAR, last = GLASTPAR;
-    for (std::int32_t I = first; I <= last; ++I) {
-        G[I] = 0.0;
-        for (std::int32_t J = I; J <= last; ++J) H[I][J] = 0.0;
-    }
+    // The sums build up in local arrays, which the compiler keeps at hand, and go to G and
+    // H once at the end: the same additions in the same order as sums in place.
+    double g[MAXPARAM + 1] = {};
+    double h[MAXPARAM + 1][MAXPARAM + 1] = {};
     const double* x = GX.data();
     const double* yCalc = GYCALC.data();
     const double* r = GR.data();
@@ -94,10 +94,13 @@ void gaussNewtonSystem(Derivatives derivatives, const TVector& B, const TVector&
     for (std::int32_t K = GLB, ub = GUB; K <= ub; ++K) {
         derivatives(x[K], yCalc[K], B, D);
         for (std::int32_t I = first; I <= last; ++I) {
-            G[I] = G[I] - d[I] * r[K];
-            double* hRow = H[I].data();
-            for (std::int32_t J = I; J <= last; ++J) hRow[J] = hRow[J] + d[I] * d[J];
+            g[I] = g[I] - d[I] * r[K];
+            for (std::int32_t J = I; J <= last; ++J) h[I][J] = h[I][J] + d[I] * d[J];
         }
+    }
+    for (std::int32_t I = first; I <= last; ++I) {
+        G[I] = g[I];
+        for (std::int32_t J = I; J <= last; ++J) H[I][J] = h[I][J];
     }
     for (std::int32_t I = first + 1; I <= last; ++I)
         for (std::int32_t J = first; J <= I - 1; ++J) H[I][J] = H[J][I];
@@ -110,7 +113,9 @@ double builtInObjective(const TVector& B) {
 
 template <TDERIVPROC DerivProc>
 void builtInHessGrad(const TVector& B, const TVector& G, const TMatrix& H) {
-    gaussNewtonSystem(DerivProc, B, G, H);
+    // A type of its own for the procedure, so that the compiler inlines it into the loop.
+    gaussNewtonSystem([](double X, double Y, const TVector& P, const TVector& D) { DerivProc(X, Y, P, D); }, B, G,
+                      H);
 }
 
 } // namespace detail

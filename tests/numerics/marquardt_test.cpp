@@ -138,12 +138,13 @@ TEST(Marquardt, QuadraticLandsOnTheMinimum) {
 
 TEST(Marquardt, ExactStartEndsWithBigLambdaAfterSixTrials) {
     // Objective 0 at the start: every trial is rejected; λ = 0.01 ... 1000 are tried and the
-    // seventh increase ends the call. Each line search along the zero step costs four
-    // evaluations, after the first evaluation of the call.
+    // seventh increase ends the call. Each line search along the zero step costs three
+    // evaluations, after the first evaluation of the call (whose value the searches start
+    // from without evaluating it again).
     Optimizer o(1, 2, 1, 2);
     o.run(1000, 1e-8);
     EXPECT_EQ(MATHERR(), OPTBIGLAMBDA);
-    EXPECT_EQ(funcCalls, 1 + 6 * 4);
+    EXPECT_EQ(funcCalls, 1 + 6 * 3);
     EXPECT_EQ(hessCalls, 1);
     EXPECT_EQ(o.hInv[1][1], 1.0 / 1001.0) << "last solve damped with λ = 1000";
     EXPECT_EQ(o.fMin, 0.0);
