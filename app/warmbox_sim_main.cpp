@@ -27,6 +27,37 @@ const char USAGE[] =
     "                   [--silence-after N] [--close-after N] [--log FILE]\n"
     "                   [--identification TEXT]\n";
 
+const char HELP[] =
+    "Usage: warmbox-sim [options]\n"
+    "The calorimetry instrument on a pseudo-terminal, answering from a physical model of the\n"
+    "calorimeter: the identification line after RESET, a data block after each GETDATA, and\n"
+    "the set-point commands. It prints the device path on its first line; point warmbox-lab\n"
+    "at it with WARMBOX_COM3=<path>. It ends when the program closes the port, or after the\n"
+    "time limit.\n"
+    "\n"
+    "Options:\n"
+    "  --speed FACTOR          Run the model's clock FACTOR times faster than real time (1).\n"
+    "  --step SECONDS          Advance the model by SECONDS on each GETDATA instead of by\n"
+    "                          the clock.\n"
+    "  --noise SIGMA           Standard deviation of every temperature sensor, degrees C\n"
+    "                          (0.005).\n"
+    "  --seed N                Seed of the sensor noise (1).\n"
+    "  --time-limit SECONDS    End after this long (3600).\n"
+    "  --fault KIND            Answer wrongly: none, not-data (a reply that does not start\n"
+    "                          with Data), garble (a temperature that is no number), crlf\n"
+    "                          (CR LF line ends), repeat (a block sent twice), junk (stray\n"
+    "                          lines after a block), silence (no answer after some blocks).\n"
+    "  --fault-every N         The fault on every Nth data block (5).\n"
+    "  --silence-after N       With --fault silence: fall silent after N data blocks (10).\n"
+    "  --close-after N         Hang up on the Nth GETDATA, as an unplugged instrument does.\n"
+    "  --log FILE              Write every command received to FILE.\n"
+    "  --identification TEXT   Answer RESET with TEXT instead of the built-in line.\n"
+    "  -h, --help              Show this help and exit.\n"
+    "  -v, --version           Show the version and exit.\n"
+    "\n"
+    "Exit status: 0 when the program closed the port or the time ran out, 1 when no\n"
+    "pseudo-terminal could be opened, 2 for bad arguments.\n";
+
 struct Options {
     sim::ResponderOptions responder;
     double speed = 1.0;
@@ -86,7 +117,7 @@ int openPseudoTerminal(std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> code = core::answerHelpOrVersion(argc, argv, "warmbox-sim", USAGE)) return *code;
+    if (const std::optional<int> code = core::answerHelpOrVersion(argc, argv, "warmbox-sim", HELP)) return *code;
     Options options;
     if (!parse(argc, argv, options)) {
         std::fputs(USAGE, stderr);

@@ -208,6 +208,7 @@ void Tmain::connectHandlers() {
         {QKeySequence(Qt::CTRL | Qt::Key_S), &Tmain::SaveButtonClick},
         {QKeySequence(Qt::CTRL | Qt::Key_Q), &Tmain::QuitButtonClick},
         {QKeySequence(Qt::CTRL | Qt::Key_P), &Tmain::SaveimageButtonClick},
+        {QKeySequence(Qt::CTRL | Qt::Key_I), &Tmain::suggestIntervals},
     };
     for (const auto& [keys, handler] : shortcuts) connect(new QShortcut(keys, this), &QShortcut::activated, this, handler);
 }

@@ -153,6 +153,7 @@ private:
     void showFileName(const QString& fileName);
     void showStatus(const QString& text);
     void useEnergyBalance(const core::EnergyBalance& balance);
+    void suggestIntervals();
     void createChart();
     void connectHandlers();
     void FormCreate();

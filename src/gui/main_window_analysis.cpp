@@ -3,6 +3,7 @@
 
 #include "chart/picture_bytes.h"
 #include "core/atomic_write.h"
+#include "core/auto_intervals.h"
 #include "core/picture_name.h"
 #include "core/result_text.h"
 #include "gui/color_button.h"
@@ -13,6 +14,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace gui {
 
@@ -94,6 +97,7 @@ void Tmain::ResultsButtonClick() {
     if (!resultsWindow_) {
         resultsWindow_ = new ResultsWindow(this);
         connect(resultsWindow_, &ResultsWindow::energyBalanceChosen, this, &Tmain::useEnergyBalance);
+        connect(resultsWindow_, &ResultsWindow::intervalsSuggested, this, &Tmain::suggestIntervals);
     }
     resultsWindow_->showResults(session_);
     resultsWindow_->show();
@@ -106,6 +110,27 @@ void Tmain::useEnergyBalance(const core::EnergyBalance& balance) {
     session_.setCalibration(balance.C_P, balance.ALPHA, balance.uC_P, balance.uALPHA, balance.covarianceAlphaC);
     resultsWindow_->showResults(session_);
     showStatus(QStringLiteral("The energy balance's C_p and α are now the calibration for the integral."));
+}
+
+// "Suggest intervals" (Ctrl+I): the markers of the step being selected go to the interval
+// that warmbox-eval --auto would choose, for the student to start from and adjust.
+void Tmain::suggestIntervals() {
+    const auto selecting = std::find(std::begin(session_.analysis().selecting), std::end(session_.analysis().selecting), true);
+    if (selecting == std::end(session_.analysis().selecting)) {
+        showStatus(QStringLiteral("Press a step's button first; then \"Suggest intervals\" places its markers."));
+        return;
+    }
+    const auto step = static_cast<std::size_t>(selecting - std::begin(session_.analysis().selecting));
+    const core::PlacedIntervals placed = core::placeIntervals(session_.measurement());
+    const std::optional<core::Interval>& interval = placed.intervals[step];
+    if (!interval) {
+        showStatus(placed.problems[step].isEmpty() ? QStringLiteral("No interval to suggest for this step.")
+                                                   : placed.problems[step]);
+        return;
+    }
+    ChartConstantLine1.setPosition(interval->first);
+    ChartConstantLine2.setPosition(interval->second);
+    TempChart->redraw();
 }
 
 // A reload or a new run ends every pending interval selection: the captions go back and

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -72,6 +73,11 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     connect(useEnergyBalance_, &QPushButton::clicked, this, [this] {
         if (balance_) emit energyBalanceChosen(*balance_);
     });
+    auto* suggest = new QPushButton(QStringLiteral("Suggest intervals"), this);
+    suggest->setObjectName(QStringLiteral("SuggestIntervalsButton"));
+    suggest->setToolTip(QStringLiteral("Put the markers of the step being selected where the program would place "
+                                       "them (Ctrl+I)"));
+    connect(suggest, &QPushButton::clicked, this, &ResultsWindow::intervalsSuggested);
     auto* scope = new QLabel(core::UNCERTAINTY_SCOPE, this);
     scope->setWordWrap(true);
 
@@ -93,7 +99,11 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     layout->addWidget(useEnergyBalance_, 0, Qt::AlignLeft);
     layout->addWidget(scope);
     layout->addWidget(plotWidget_, 2);
-    layout->addWidget(copyButton_, 0, Qt::AlignRight);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(suggest);
+    buttons->addStretch();
+    buttons->addWidget(copyButton_);
+    layout->addLayout(buttons);
     resize(560, 760);
 }
 

@@ -41,6 +41,8 @@ public:
 signals:
     // "Use as calibration" of the energy balance.
     void energyBalanceChosen(const core::EnergyBalance& balance);
+    // "Suggest intervals".
+    void intervalsSuggested();
 
 private:
     void copy();

@@ -8,6 +8,7 @@
 #include "sim/example_runs.h"
 #include "main_window_fixture.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -375,4 +376,32 @@ TEST_F(MainWindowTest, EnergyBalanceCanBecomeTheCalibration) {
     ASSERT_TRUE(s.u.Q);
     EXPECT_NEAR(s.Q, 600, 2 * *s.u.Q) << "the released heat, where the method's calibration gives 610 J";
     EXPECT_FALSE(results->energyBalance()->isVisibleTo(results)) << "a sample holds no heating";
+}
+
+// "Suggest intervals" (its button in the Results window, or Ctrl+I) puts the markers of the
+// step being selected where warmbox-eval --auto would place them.
+TEST_F(MainWindowTest, SuggestIntervalsPlacesTheMarkersOfTheSelectedStep) {
+    gui::Tmain& w = start();
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
+    w.ResultsButtonClick();
+    auto* results = w.findChild<gui::ResultsWindow*>("ResultsWindow");
+    ASSERT_NE(results, nullptr);
+    auto* suggest = results->findChild<QPushButton*>("SuggestIntervalsButton");
+    ASSERT_NE(suggest, nullptr);
+
+    QTest::mouseClick(suggest, Qt::LeftButton);
+    EXPECT_TRUE(w.StatusLine->text().startsWith("Press a step's button first")) << "nothing is being selected";
+
+    QTest::mouseClick(w.findChild<QPushButton*>("FitbaseButton"), Qt::LeftButton);
+    QTest::mouseClick(suggest, Qt::LeftButton);
+    EXPECT_NEAR(w.ChartConstantLine1.position(), 61, 1);
+    EXPECT_NEAR(w.ChartConstantLine2.position(), 541, 1);
+    QTest::mouseClick(w.findChild<QPushButton*>("FitbaseButton"), Qt::LeftButton);
+    EXPECT_TRUE(w.session().analysis().BASEDONE);
+
+    QTest::mouseClick(w.findChild<QPushButton*>("FitlinButton"), Qt::LeftButton);
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_NEAR(w.ChartConstantLine1.position(), 630.9, 1);
+    EXPECT_NEAR(w.ChartConstantLine2.position(), 870.1, 1);
 }
