@@ -52,4 +52,11 @@ QString formatGeneral(double value) {
     return QString::fromStdString(text).replace('.', userLocale().decimalPoint());
 }
 
+std::optional<double> readTypedNumber(const QString& text) {
+    bool ok = false;
+    double value = QLocale::system().toDouble(text.trimmed(), &ok);
+    if (!ok) value = QLocale::c().toDouble(text.trimmed(), &ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
 } // namespace core

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace core {
 
 // Fixed-point notation with the given number of decimals, e.g. 21.346 or 21,346.
@@ -12,5 +14,9 @@ QString formatFixed(double value, int decimals);
 // decimal exponents −5 to 3 (0.01235, 1235), otherwise a mantissa and "E" with the bare
 // exponent (1.235E5, 1.23E-6). Not-a-number and infinities read "Nan", "+Inf", "-Inf".
 QString formatGeneral(double value);
+
+// A number the user typed: in the locale's notation, or else with "." as the decimal point
+// (so "620.5" and, in a decimal-comma locale, "620,5" both read 620.5).
+std::optional<double> readTypedNumber(const QString& text);
 
 } // namespace core

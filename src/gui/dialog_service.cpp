@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QMessageBox>
 
@@ -52,10 +53,11 @@ QString QtDialogService::chooseDirectory(const QString& initialDirectory) {
     return QFileDialog::getExistingDirectory(dialogParent(), QString(), initialDirectory);
 }
 
-std::optional<double> QtDialogService::number(const QString& caption, const QString& label, double value) {
+std::optional<QString> QtDialogService::number(const QString& caption, const QString& label, const QString& text) {
     bool ok = false;
-    // The range is checked by the caller, which says what is allowed.
-    const double typed = QInputDialog::getDouble(dialogParent(), caption, label, value, -1e12, 1e12, 3, &ok);
+    // A plain text input: a number spin box would read "620.5" as 6205 in a decimal-comma
+    // locale, where "." groups thousands. The caller reads the number and checks its range.
+    const QString typed = QInputDialog::getText(dialogParent(), caption, label, QLineEdit::Normal, text, &ok);
     return ok ? std::optional(typed) : std::nullopt;
 }
 

@@ -27,8 +27,9 @@ public:
     virtual QString saveFile(const QString& initialDirectory) = 0;
     // The chosen directory, or an empty text when the dialog was cancelled.
     virtual QString chooseDirectory(const QString& initialDirectory) = 0;
-    // A number typed into a small input that starts with `value`; none when cancelled.
-    virtual std::optional<double> number(const QString& caption, const QString& label, double value) = 0;
+    // The text of a number typed into a small input that starts with `text`; none when
+    // cancelled. The caller reads it (core::readTypedNumber), as the edits do.
+    virtual std::optional<QString> number(const QString& caption, const QString& label, const QString& text) = 0;
 };
 
 // The dialogs of the platform: QMessageBox, QFileDialog and QInputDialog.
@@ -41,7 +42,7 @@ public:
     QString openFile(const QString& initialDirectory) override;
     QString saveFile(const QString& initialDirectory) override;
     QString chooseDirectory(const QString& initialDirectory) override;
-    std::optional<double> number(const QString& caption, const QString& label, double value) override;
+    std::optional<QString> number(const QString& caption, const QString& label, const QString& text) override;
 };
 
 } // namespace gui

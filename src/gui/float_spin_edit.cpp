@@ -4,23 +4,10 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 
 #include <algorithm>
 
 namespace gui {
-
-namespace {
-
-// A typed number in the user's notation, or with "." as decimal point.
-std::optional<double> typedNumber(const QString& text) {
-    bool ok = false;
-    double value = QLocale::system().toDouble(text.trimmed(), &ok);
-    if (!ok) value = QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
-
-} // namespace
 
 FloatSpinEdit::FloatSpinEdit(double minimum, double maximum, double step, double value,
                              QWidget* parent)
@@ -44,7 +31,7 @@ void FloatSpinEdit::setValue(double value) {
 void FloatSpinEdit::showValue() { lineEdit()->setText(core::formatFixed(value_, decimals_)); }
 
 void FloatSpinEdit::takeTypedText(const QString& text) {
-    if (const std::optional<double> typed = typedNumber(text)) {
+    if (const std::optional<double> typed = core::readTypedNumber(text)) {
         value_ = *typed >= minimum_ ? std::min(*typed, maximum_) : minimum_;
         emit valueChanged();
     }

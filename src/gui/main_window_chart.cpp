@@ -1,12 +1,12 @@
 // The temperature chart and the range edits.
 #include "gui/main_window.h"
 
+#include "core/number_format.h"
 #include "gui/color_button.h"
 #include "gui/dialog_service.h"
 #include "gui/float_spin_edit.h"
 #include "numerics/vector_state.h"
 
-#include <QLocale>
 
 #include <algorithm>
 
@@ -69,12 +69,13 @@ void Tmain::SETTIMEMAX() {
 // The time of a marker, typed: checked against the time axis, then placed as if dragged.
 void Tmain::TempChartMarkerDblClick(chart::ConstantLine* marker) {
     const chart::Axis& time = TempChart->axis(ChartWidget::BOTTOM_AXIS);
-    const std::optional<double> typed =
-        dialogs_.number(QStringLiteral("Marker"), QStringLiteral("Time of the marker [s]:"), marker->position());
-    if (!typed) return;
-    if (!(*typed >= time.min && *typed <= time.max)) {
+    const std::optional<QString> text = dialogs_.number(QStringLiteral("Marker"), QStringLiteral("Time of the marker [s]:"),
+                                                        core::formatFixed(marker->position(), 3));
+    if (!text) return;
+    const std::optional<double> typed = core::readTypedNumber(*text);
+    if (!typed || !(*typed >= time.min && *typed <= time.max)) {
         dialogs_.message(QStringLiteral("The time must lie between %1 s and %2 s!")
-                             .arg(QLocale::system().toString(time.min, 'g', 6), QLocale::system().toString(time.max, 'g', 6)));
+                             .arg(core::formatGeneral(time.min), core::formatGeneral(time.max)));
         return;
     }
     marker->setPosition(*typed);

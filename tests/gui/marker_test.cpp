@@ -52,7 +52,7 @@ TEST_F(MainWindowTest, TypedMarkerTimesGiveWhatTheToolGives) {
     reload(file);
     w.FitbaseButtonClick();
     for (const auto& [marker, time] : {std::pair{&w.ChartConstantLine1, 50.0}, std::pair{&w.ChartConstantLine2, 550.0}}) {
-        dialogs.numberAnswers.push_back(time);
+        dialogs.numberAnswers.push_back(QString::number(time));
         QTest::mouseDClick(w.TempChart, Qt::LeftButton, Qt::NoModifier,
                            QPoint(static_cast<int>(std::lround(pixelOf(w, marker->position()))), 200));
         EXPECT_EQ(marker->position(), time);
@@ -69,11 +69,32 @@ TEST_F(MainWindowTest, TypedMarkerTimesGiveWhatTheToolGives) {
     // A time outside the time axis is refused and moves nothing.
     w.FitlinButtonClick();
     const double before = w.ChartConstantLine1.position();
-    dialogs.numberAnswers.push_back(-5);
+    dialogs.numberAnswers.push_back(QStringLiteral("-5"));
     QTest::mouseDClick(w.TempChart, Qt::LeftButton, Qt::NoModifier,
                        QPoint(static_cast<int>(std::lround(pixelOf(w, before))), 200));
     EXPECT_EQ(w.ChartConstantLine1.position(), before);
     EXPECT_TRUE(dialogs.messages.last().startsWith("The time must lie between 0 s and "));
+}
+
+// In a decimal-comma locale the marker dialog reads a typed time as the edits do: the
+// locale's "," and the "." of the rest of the world alike, never "." as a thousands
+// separator; its range message writes numbers as the read-outs do.
+TEST_F(MainWindowTest, CommaLocaleMarkerDialog) {
+    if (QLocale::system().decimalPoint() != ",") GTEST_SKIP() << "needs a decimal-comma locale";
+    gui::Tmain& w = start();
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
+    w.FitbaseButtonClick();
+    for (const auto& [typed, time] : {std::pair{"620.5", 620.5}, std::pair{"620,5", 620.5}, std::pair{"1000.5", 1000.5}}) {
+        dialogs.numberAnswers.push_back(QString::fromLatin1(typed));
+        QTest::mouseDClick(w.TempChart, Qt::LeftButton, Qt::NoModifier,
+                           QPoint(static_cast<int>(std::lround(pixelOf(w, w.ChartConstantLine1.position()))), 200));
+        EXPECT_EQ(w.ChartConstantLine1.position(), time) << typed;
+    }
+    EXPECT_TRUE(dialogs.log.last().endsWith(" 620,500")) << "shown in the locale's notation";
+    dialogs.numberAnswers.push_back(QStringLiteral("7000"));
+    QTest::mouseDClick(w.TempChart, Qt::LeftButton, Qt::NoModifier,
+                       QPoint(static_cast<int>(std::lround(pixelOf(w, w.ChartConstantLine1.position()))), 200));
+    EXPECT_EQ(dialogs.messages.last(), "The time must lie between 0 s and 6300 s!");
 }
 
 // While a marker moves, the chart without markers comes from its picture; only a change

@@ -12,7 +12,7 @@ public:
     // Answers handed out in order; an exhausted queue answers No / Cancel.
     std::deque<bool> questionAnswers;
     std::deque<QString> openAnswers, saveAnswers, directoryAnswers;
-    std::deque<std::optional<double>> numberAnswers;
+    std::deque<std::optional<QString>> numberAnswers; // as typed
     std::deque<int> choiceAnswers;
 
     // Everything asked, as "kind: text or initial directory".
@@ -49,9 +49,9 @@ public:
         return take(directoryAnswers, QString());
     }
 
-    std::optional<double> number(const QString& caption, const QString& label, double value) override {
-        log << "number: " + caption + ": " + label + " " + QString::number(value);
-        return take(numberAnswers, std::optional<double>());
+    std::optional<QString> number(const QString& caption, const QString& label, const QString& text) override {
+        log << "number: " + caption + ": " + label + " " + text;
+        return take(numberAnswers, std::optional<QString>());
     }
 
 private:
