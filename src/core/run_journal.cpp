@@ -17,6 +17,19 @@ namespace {
 
 const QString NAME_FORMAT = QStringLiteral("'run-'yyyyMMdd-HHmmss");
 
+// The lines after the two header lines that are not blank: the samples the journal was
+// given, readable or not.
+std::int32_t sampleLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    std::int32_t lines = 0, number = 0;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        if (++number > 2 && !line.trimmed().isEmpty()) ++lines;
+    }
+    return lines;
+}
+
 } // namespace
 
 QString journalDirectory() {
@@ -27,6 +40,8 @@ QString journalDirectory() {
 
 bool RunJournal::open(const QString& directory, const QDateTime& start, double R) {
     close();
+    samples_ = 0;
+    complete_ = true;
     if (!QDir().mkpath(directory)) return false;
     // Two runs begun in the same second get a number after the time.
     const QString base = directory + (directory.endsWith('/') ? "" : "/") + start.toString(NAME_FORMAT);
@@ -47,6 +62,7 @@ bool RunJournal::append(const DATA_T& sample) {
     std::string line;
     appendSampleLine(line, sample);
     if (!write(line)) return false;
+    ++samples_;
     if (sinceSync_.elapsed() >= SYNC_INTERVAL_MS) sync();
     return true;
 }
@@ -79,9 +95,11 @@ void RunJournal::remove() {
     path_.clear();
 }
 
-void RunJournal::adopt(const QString& path) {
+void RunJournal::adopt(const QString& path, std::int32_t samples, bool complete) {
     close();
     path_ = path;
+    samples_ = samples;
+    complete_ = complete;
 }
 
 std::vector<UnsavedRun> unsavedRuns(const QString& directory) {
@@ -93,7 +111,7 @@ std::vector<UnsavedRun> unsavedRuns(const QString& directory) {
         if (!start.isValid()) continue;
         const LoadResult loaded = readMeasurementFile(file.filePath(), *m);
         if (!loaded.loaded) continue;
-        runs.push_back({file.filePath(), start, m->DATANUM});
+        runs.push_back({file.filePath(), start, m->DATANUM, sampleLines(file.filePath()) - m->DATANUM});
     }
     return runs;
 }

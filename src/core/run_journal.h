@@ -3,7 +3,8 @@
 // the measurement-file format (line 1 "R= …", the column header, then the sample lines
 // exactly as "Save" writes them), so that a crash, a kill or a power cut loses no sample.
 // Each line goes to the operating system as it is written; the file is synced to disk at
-// least every 10 s. A saved or discarded run removes its journal; at start-up the journals
+// least every 10 s. A saved or discarded run removes its journal, but only when the saved
+// file (or the discard) covers every sample the journal holds; at start-up the journals
 // left behind are offered for recovery.
 
 #include "core/sample.h"
@@ -35,8 +36,14 @@ public:
     void close();
     // Deletes the file: the run was saved or given up.
     void remove();
-    // Takes over the file of an earlier run (recovered), to remove it when it is saved.
-    void adopt(const QString& path);
+    // Takes over the file of an earlier run (recovered) that holds `samples` readable
+    // samples, and lines that could not be read unless `complete`.
+    void adopt(const QString& path, std::int32_t samples, bool complete);
+
+    // True when the journal holds more than `samples` samples, or lines that could not be
+    // read: then it is the only copy of some of the run, and must stay.
+    bool holdsMoreThan(std::int32_t samples) const { return !complete_ || samples_ > samples; }
+    std::int32_t samples() const { return samples_; }
 
     bool isOpen() const { return file_.isOpen(); }
     // The file of the latest run, open or closed; empty once removed.
@@ -49,13 +56,16 @@ private:
     QFile file_;
     QString path_;
     QElapsedTimer sinceSync_;
+    std::int32_t samples_ = 0; // sample lines written or read
+    bool complete_ = true;     // every line of the file could be read
 };
 
 // A journal of a run that was neither saved nor given up.
 struct UnsavedRun {
     QString path;
     QDateTime start;
-    std::int32_t samples;
+    std::int32_t samples;         // that can be read, from the first on
+    std::int32_t unreadableLines; // from the first line that cannot be read to the end
 };
 // The journals in `directory`, oldest first.
 std::vector<UnsavedRun> unsavedRuns(const QString& directory);

@@ -179,6 +179,7 @@ private:
 
     void endSelections();
     void offerRecovery();
+    void releaseJournal();
     void journalFailed();
 
     core::EvaluationSession session_;

@@ -219,12 +219,13 @@ void Tmain::StartButtonClick() {
         if (m.SAVEREQUEST)
             journal_.close();
         else
-            journal_.remove(); // saved during the run, nothing recorded since
+            releaseJournal(); // saved during the run, nothing recorded since
         return;
     }
     if (!SAVEQUESTION()) return;
-    if (!journal_.open(settings.JOURNALDIRECTORY, QDateTime::currentDateTime(), session_.R())) journalFailed();
+    // Every run whose journal cannot be written says so.
     journalFailed_ = false;
+    if (!journal_.open(settings.JOURNALDIRECTORY, QDateTime::currentDateTime(), session_.R())) journalFailed();
     fullBufferSaid_ = false;
     endSelections();
     session_.startRun();

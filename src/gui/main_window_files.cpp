@@ -24,9 +24,27 @@ bool Tmain::SAVEFILEP() {
     }
     session_.measurement().SAVEREQUEST = false;
     // The journal goes with a saved run, unless the run is still recording into it.
-    if (!session_.measurement().RUNNING) journal_.remove();
+    if (!session_.measurement().RUNNING) releaseJournal();
     showFileName(fileName);
     return true;
+}
+
+// The measurement in the window is saved or given up: its journal goes, unless it holds
+// samples the window does not (recorded after the buffer was full, or lines of a
+// recovered journal that could not be read); then it stays, and the user is told where.
+void Tmain::releaseJournal() {
+    if (journal_.path().isEmpty()) return;
+    const std::int32_t held = session_.measurement().DATANUM;
+    if (!journal_.holdsMoreThan(held)) {
+        journal_.remove();
+        return;
+    }
+    journal_.close();
+    dialogs_.message(QStringLiteral("The recovery journal \"%1\" holds samples that the measurement does not (%2 "
+                                    "sample lines against %3); it is kept.")
+                         .arg(journal_.path())
+                         .arg(journal_.samples())
+                         .arg(held));
 }
 
 // The window title names the measurement's file; the plain title stays until one is loaded.
@@ -41,28 +59,43 @@ bool Tmain::SAVEQUESTION() {
     if (dialogs_.question(QStringLiteral("Save"), QStringLiteral("Measurement is not saved! Save?"))) {
         if (!SAVEFILEP()) return false;
     } else {
-        journal_.remove(); // the user gives the run up
+        releaseJournal(); // the user gives the run up
     }
     session_.measurement().SAVEREQUEST = false;
     return true;
 }
 
 // Journals of runs that were neither saved nor given up (a crash, a kill, a power cut)
-// are offered one by one; the first one taken becomes the measurement, unsaved.
+// are offered one by one; the first one taken becomes the measurement, unsaved. A journal
+// without a readable sample is set aside (renamed), never offered as "0 samples".
 void Tmain::offerRecovery() {
     for (const core::UnsavedRun& run : core::unsavedRuns(settings.JOURNALDIRECTORY)) {
+        if (run.samples == 0) {
+            const QString aside = run.path + QStringLiteral(".unreadable");
+            QFile::rename(run.path, aside);
+            dialogs_.message(QStringLiteral("The recovery journal \"%1\" holds no sample that can be read; it is set "
+                                            "aside as \"%2\".")
+                                 .arg(run.path, aside));
+            continue;
+        }
         const int answer = dialogs_.choice(
             QStringLiteral("Recover"),
             QStringLiteral("A measurement recorded on %1 with %2 samples was not saved. Recover it?")
                 .arg(run.start.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
                 .arg(run.samples),
-            {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Discard")});
+            {QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("&Discard")});
         if (answer == 2) QFile::remove(run.path);
         if (answer != 0) continue;
         LOADDRAW(run.path);
         setWindowTitle(QStringLiteral("Calorimetry"));
         session_.measurement().SAVEREQUEST = true;
-        journal_.adopt(run.path);
+        journal_.adopt(run.path, run.samples, run.unreadableLines == 0);
+        if (run.unreadableLines > 0)
+            dialogs_.message(QStringLiteral("%1 lines of the recovery journal \"%2\" could not be loaded; the %3 "
+                                            "samples before them are recovered, and the journal is kept.")
+                                 .arg(run.unreadableLines)
+                                 .arg(run.path)
+                                 .arg(run.samples));
         return;
     }
 }

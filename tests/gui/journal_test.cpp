@@ -60,7 +60,7 @@ TEST_F(MainWindowTest, UnsavedRunIsOfferedAtStartUp) {
     again.Timer1Timer();
     ASSERT_TRUE(dialogs.log.filter("choice: Recover").size() == 1) << dialogs.log.join('\n').toStdString();
     EXPECT_TRUE(QRegularExpression("A measurement recorded on \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d with 3 samples "
-                                   "was not saved\\. Recover it\\? \\[Yes/No/Discard\\]")
+                                   "was not saved\\. Recover it\\? \\[&Yes/&No/&Discard\\]")
                     .match(dialogs.log.filter("choice: Recover")[0])
                     .hasMatch())
         << dialogs.log.join('\n').toStdString();
@@ -104,4 +104,69 @@ TEST_F(MainWindowTest, UnwritableJournalIsSaidOnce) {
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith("The recovery journal")) << dialogs.messages[0].toStdString();
     EXPECT_EQ(w.session().measurement().DATANUM, 3);
+}
+
+namespace {
+
+// A journal left behind with these sample lines after its two header lines.
+QString leftBehind(const QString& directory, const QByteArray& sampleLines) {
+    QDir().mkpath(directory);
+    QFile journal(directory + "run-20261201-101500.txt");
+    if (!journal.open(QIODevice::WriteOnly)) ADD_FAILURE() << "cannot write the journal";
+    journal.write("R= 4.600\r\n%Time\r\n" + sampleLines);
+    return journal.fileName();
+}
+
+QByteArray samples(int first, int count) {
+    QByteArray lines;
+    for (int t = first; t < first + count; ++t) lines += QByteArray::number(t) + " 20.5 20.4 25 0\r\n";
+    return lines;
+}
+
+} // namespace
+
+// A journal with a bad line: what reads is recovered, the rest is said, and the journal is
+// never deleted by a save, since it holds what the measurement does not.
+TEST_F(MainWindowTest, JournalWithABadLineIsKeptAfterTheSave) {
+    const QString file = leftBehind(journalDirectory(), samples(1, 18) + "garbage line\r\n" + samples(20, 43));
+    dialogs.choiceAnswers = {0};
+    gui::Tmain& w = start();
+    w.Timer1Timer();
+    EXPECT_EQ(w.session().measurement().DATANUM, 18);
+    ASSERT_FALSE(dialogs.messages.filter("44 lines of the recovery journal").isEmpty()) << dialogs.messages.join('\n').toStdString();
+    dialogs.saveAnswers.push_back(dir.filePath("part.txt"));
+    w.SaveButtonClick();
+    EXPECT_TRUE(QFile::exists(file)) << "the 43 samples after the bad line live only there";
+    EXPECT_TRUE(dialogs.messages.last().contains(file) && dialogs.messages.last().contains("it is kept"))
+        << dialogs.messages.last().toStdString();
+}
+
+// Empty and unreadable journals are set aside with a message, never offered as 0 samples.
+TEST_F(MainWindowTest, JournalWithoutSamplesIsSetAside) {
+    const QString file = leftBehind(journalDirectory(), "not a sample\r\n");
+    gui::Tmain& w = start();
+    w.Timer1Timer();
+    EXPECT_TRUE(dialogs.log.filter("choice: Recover").isEmpty());
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(QFile::exists(file + ".unreadable"));
+    ASSERT_FALSE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(dialogs.messages[0].contains("holds no sample that can be read")) << dialogs.messages[0].toStdString();
+    EXPECT_EQ(w.session().measurement().DATANUM, 0);
+}
+
+// A journal failure is said in every run, not only the first.
+TEST_F(MainWindowTest, UnwritableJournalIsSaidInEveryRun) {
+    QDir().mkpath(dir.filePath("state/warmbox"));
+    QFile blocker(dir.filePath("state/warmbox/journal"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    gui::Tmain& w = startLab();
+    for (int run = 1; run <= 2; ++run) {
+        w.StartButtonClick();
+        tick(4 * 2);
+        w.StartButtonClick();
+        dialogs.saveAnswers.push_back(dir.filePath(QStringLiteral("run%1.txt").arg(run)));
+        w.SaveButtonClick();
+    }
+    EXPECT_EQ(dialogs.messages.filter("The recovery journal").size(), 2) << dialogs.messages.join('\n').toStdString();
 }
