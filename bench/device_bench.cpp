@@ -213,6 +213,25 @@ void BM_PollCpuInstrumentSilent(benchmark::State& state) {
 }
 BENCHMARK(BM_PollCpuInstrumentSilent)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The same after the instrument was unplugged (the pseudo-terminal's other end closed):
+// per cent of one core over 5 s, beside the floor of BM_PollCpuInstrumentSilent/0.
+void BM_PollCpuInstrumentUnplugged(benchmark::State& state) {
+    SimulatedLab lab(true);
+    if (!lab.connected()) return state.SkipWithError("no link");
+    lab.instrument.unplug();
+    QEventLoop settle; // the hang-up is noticed
+    QTimer::singleShot(2000, &settle, &QEventLoop::quit);
+    settle.exec();
+    for (auto _ : state) {
+        const double before = processSeconds();
+        QEventLoop loop;
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+        state.counters["percent_of_one_core"] = 100.0 * (processSeconds() - before) / 5.0;
+    }
+}
+BENCHMARK(BM_PollCpuInstrumentUnplugged)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_ClickLatencyInstrumentAnswering(benchmark::State& state) { clickLatency(state, false); }
 BENCHMARK(BM_ClickLatencyInstrumentAnswering)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -8,7 +8,9 @@ namespace core {
 const QStringList ResultSummary::FIGURES = {"n", "mean", "sd", "min", "max"};
 
 void ResultSummary::add(const std::vector<std::pair<QString, QJsonValue>>& cells) {
-    for (const auto& [name, value] : cells) {
+    for (const auto& cell : cells) {
+        const QString& name = cell.first;
+        const QJsonValue& value = cell.second;
         auto column = std::find_if(columns_.begin(), columns_.end(), [&name](const Column& c) { return c.name == name; });
         if (column == columns_.end()) column = columns_.insert(columns_.end(), Column{name});
         if (!value.isDouble()) continue;

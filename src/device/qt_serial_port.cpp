@@ -4,8 +4,6 @@
 #include <poll.h>
 #endif
 
-#include <thread>
-
 namespace device {
 
 namespace {
@@ -32,19 +30,24 @@ bool QtSerialPort::applySettings(int baudRate) {
 
 int QtSerialPort::read(char* data, int maxSize) {
     if (!port_.isOpen()) return 0;
+    bool hungUp = false;
 #ifdef Q_OS_UNIX
     // Nothing buffered and nothing readable (nor a hang-up): one poll(2) says so, where the
     // wait below costs several; a silent instrument is read a thousand times a second.
     if (port_.bytesAvailable() == 0) {
         pollfd readable{static_cast<int>(port_.handle()), POLLIN, 0};
         if (::poll(&readable, 1, 0) == 0) return 0;
+        hungUp = readable.revents & (POLLHUP | POLLERR | POLLNVAL);
     }
 #endif
     // Without an event loop the port's buffer is filled only by a wait; a time-out of 0
     // takes what has arrived. Its time-out error would stick, so it is cleared.
     port_.waitForReadyRead(0);
     noteErrors();
+    if (!port_.isOpen()) return 0;
     const qint64 got = port_.read(data, maxSize);
+    // A device that hung up and has nothing left to read is gone.
+    if (got <= 0 && hungUp) markGone();
     return got > 0 ? static_cast<int>(got) : 0;
 }
 
@@ -76,10 +79,9 @@ bool QtSerialPort::waitForData(std::chrono::microseconds duration) {
         const timespec timeout{static_cast<time_t>(seconds.count()),
                                static_cast<long>(std::chrono::nanoseconds(duration - seconds).count())};
         if (::ppoll(&readable, 1, &timeout, nullptr) == 0) return false;
-        // A hang-up is no data: it must not end every wait at once.
-        if (readable.revents & (POLLHUP | POLLERR | POLLNVAL)) {
-            gone_ = true;
-            std::this_thread::sleep_for(duration);
+        // A hang-up is no data: the port is closed, and the link waits no more on it.
+        if (!(readable.revents & POLLIN) && (readable.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+            markGone();
             return false;
         }
         return true;
@@ -93,8 +95,16 @@ void QtSerialPort::close() { port_.close(); }
 void QtSerialPort::noteErrors() {
     // A device that was unplugged reports a resource error; a time-out is sticky and means
     // nothing here.
-    if (port_.error() == QSerialPort::ResourceError) gone_ = true;
+    if (port_.error() == QSerialPort::ResourceError) return markGone();
     port_.clearError();
+}
+
+void QtSerialPort::markGone() {
+    gone_ = true;
+    port_.clearError();
+    // Bytes that can never be written would be retried by every later wait.
+    port_.clear(QSerialPort::AllDirections);
+    port_.close();
 }
 
 } // namespace device

@@ -18,10 +18,13 @@ public:
     void close() override;
     bool waitForData(std::chrono::microseconds duration) override;
     bool isGone() const override { return gone_; }
+    bool isOpen() const { return port_.isOpen(); }
 
 private:
     // Notes an unplugged device before the error is cleared.
     void noteErrors();
+    // The device is gone: the port is closed once, so that nothing retries on it.
+    void markGone();
 
     QSerialPort port_;
     bool gone_ = false;

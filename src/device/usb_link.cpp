@@ -193,6 +193,9 @@ bool UsbLink::readByte(char& byte) {
 }
 
 std::int32_t UsbLink::awaitBytes(std::int32_t pauses) {
+    // Nothing comes from a device that is gone: the time-out passes at once, and the poll
+    // goes on at its own pace, with the lost-instrument notice.
+    if (portGone()) return pauses;
     const std::chrono::microseconds each = timing_.emptyReadPause;
     if (!port_ || each <= std::chrono::microseconds::zero()) {
         pause(each);

@@ -114,6 +114,26 @@ TEST_F(OpenLinkTest, SlowBytesMakeOneLineAndEveryByteRestartsTheCount) {
     slow.join();
 }
 
+// An unplugged instrument: the port notices the hang-up, closes once, and nothing waits or
+// retries on it any more; the link reports the device gone.
+TEST_F(OpenLinkTest, AnUnpluggedInstrumentClosesThePortOnce) {
+    pty.hangUp();
+    EXPECT_EQ(link->GETUSB(100000), "timeout") << "100000 empty reads of 100 µs would be 10 s";
+    EXPECT_TRUE(link->portGone());
+    link->SENDUSB("GETDATA"); // without effect on a closed port
+    EXPECT_EQ(link->GETUSB(100000), "timeout");
+
+    device::QtSerialPort port;
+    PseudoTerminal other;
+    ASSERT_TRUE(port.open(other.path()));
+    other.hangUp();
+    char buffer[8];
+    EXPECT_EQ(port.read(buffer, sizeof buffer), 0);
+    EXPECT_TRUE(port.isGone());
+    EXPECT_FALSE(port.isOpen()) << "closed at once, not retried";
+    EXPECT_EQ(port.write("GETDATA\n", 8), 0);
+}
+
 TEST_F(OpenLinkTest, CommandsGoOutAsOneLine) {
     link->SENDUSB("TTARGET 20.000");
     EXPECT_EQ(pty.receive(), "TTARGET 20.000\n");

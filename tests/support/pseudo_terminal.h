@@ -40,6 +40,14 @@ public:
         if (::write(master_, bytes.constData(), static_cast<size_t>(bytes.size())) < 0) std::abort();
     }
 
+    // The instrument is unplugged: both of the test's ends close, and the program's end
+    // reports a hang-up.
+    void hangUp() {
+        if (slave_ >= 0) close(slave_);
+        if (master_ >= 0) close(master_);
+        slave_ = master_ = -1;
+    }
+
     // What the program wrote, waiting up to `timeoutMs` for the first bytes.
     QByteArray receive(int timeoutMs = 1000) const {
         QByteArray bytes;

@@ -13,14 +13,18 @@ public:
     using Reply = std::function<QByteArray(const QByteArray& line)>;
 
     explicit PtyInstrument(Reply reply) : reply_(std::move(reply)), thread_([this] { run(); }) {}
-    ~PtyInstrument() {
-        stop_ = true;
-        thread_.join();
-    }
+    ~PtyInstrument() { unplug(); }
     PtyInstrument(const PtyInstrument&) = delete;
     PtyInstrument& operator=(const PtyInstrument&) = delete;
 
     const PseudoTerminal& pty() const { return pty_; }
+
+    // The instrument goes away as when its cable is pulled.
+    void unplug() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        pty_.hangUp();
+    }
 
 private:
     void run() {
