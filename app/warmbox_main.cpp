@@ -54,5 +54,7 @@ int main(int argc, char* argv[]) {
     } else {
         main.show();
     }
+    // The search stays in sight: the "Connecting" window goes above the window just shown.
+    if (connectform.isVisible()) connectform.raise();
     return app.exec();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The "Connecting" window, shown while the program starts and looks for the instrument: it
-// says which port name and device is being tried, and "Cancel" ends the search as a
-// failed one.
+// says which port name and device is being tried, and "Cancel" (or closing the window)
+// ends the search as a failed one. It stands above the main window while it is open.
 
 #include <QWidget>
 
@@ -24,7 +24,12 @@ public slots:
 signals:
     void cancelRequested();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void cancel();
+
     QLabel* trying_;
     QPushButton* cancel_;
 };

@@ -274,6 +274,8 @@ void Tmain::REditExit() { session_.setR(REdit->value()); }
 bool Tmain::FormClose() {
     if (ending_) return true;
     if (!SAVEQUESTION()) return false;
+    // A search still running would hold the device thread, and the program, until its end.
+    if (searching_) cancelSearch();
     send(QStringLiteral("RESET"));
     waitForDevice();
     ending_ = true;

@@ -200,6 +200,7 @@ private:
     bool journalFailed_ = false;    // said once per run
     bool fullBufferSaid_ = false;   // said once per run
     bool ending_ = false;
+    bool searching_ = false; // the instrument search runs on the device thread
 };
 
 } // namespace gui

@@ -27,14 +27,16 @@ const QString LOST_INSTRUMENT = QStringLiteral(
 
 void Tmain::searchInstrument() {
     if (!worker_) return instrumentSearched(false, {});
+    searching_ = true;
     QMetaObject::invokeMethod(worker_, &device::InstrumentWorker::search);
 }
 
 void Tmain::cancelSearch() {
-    if (link_) link_->cancelSearch();
+    if (link_ && searching_) link_->cancelSearch();
 }
 
 void Tmain::instrumentSearched(bool found, const QStringList& report) {
+    searching_ = false;
     device.CONNECTED = found;
     searchReport_ = report;
     Timer->start(); // also without an instrument: its first tick says so
@@ -203,7 +205,9 @@ void Tmain::UoutButtonClick() {
 // and change nothing, rather than pretend to record or to heat.
 bool Tmain::instrumentMissing() {
     if (EVALUEB || device.CONNECTED) return false;
-    dialogs_.message(QStringLiteral("Cannot connect to USB"));
+    // While the search still runs the instrument may yet be found: said without a dialog.
+    if (searching_) showStatus(QStringLiteral("Searching for the instrument…"));
+    else dialogs_.message(QStringLiteral("Cannot connect to USB"));
     return true;
 }
 

@@ -1,5 +1,6 @@
 // Start-up, controls, the parameter file and the end of the program.
 #include "gui/color_button.h"
+#include "gui/connect_form.h"
 #include "gui/float_spin_edit.h"
 #include "main_window_fixture.h"
 
@@ -224,4 +225,20 @@ TEST_F(MainWindowTest, ControlsHaveTheirNames) {
     for (const char* name : {"StartButton", "FitbaseButton", "ResultsButton", "REdit", "TimeEdit", "TempChart", "T"})
         EXPECT_NE(w.findChild<QWidget*>(name), nullptr) << name;
     EXPECT_EQ(w.findChild<QWidget*>("StartButton"), w.StartButton);
+}
+
+// Closing the "Connecting" window cancels the search like its Cancel button, once; the
+// window asks to stay above the main window.
+TEST(ConnectingWindow, ClosingItCancelsTheSearch) {
+    gui::Tconnectform form;
+    form.show();
+    int cancels = 0;
+    QObject::connect(&form, &gui::Tconnectform::cancelRequested, [&cancels] { ++cancels; });
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+    form.close();
+    EXPECT_EQ(cancels, 1);
+    EXPECT_FALSE(form.cancelButton()->isEnabled());
+    form.show();
+    QTest::mouseClick(form.cancelButton(), Qt::LeftButton);
+    EXPECT_EQ(cancels, 1) << "cancelled once";
 }
