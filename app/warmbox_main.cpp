@@ -16,9 +16,10 @@
 constexpr bool EVALUEB = WARMBOX_EVALUEB;
 
 constexpr const char* USAGE =
-    EVALUEB ? "Usage: warmbox [-h|--help] [-v|--version]\n"
+    EVALUEB ? "Usage: warmbox [FILE] [-h|--help] [-v|--version]\n"
               "The calorimetry evaluation station: reloads measurement files, evaluates them in four\n"
               "steps on intervals marked on the chart, and saves them and pictures of the chart.\n"
+              "FILE, when given, is opened as \"ReLoad\" opens it.\n"
             : "Usage: warmbox-lab [SETTEMP DEGREES] [-h|--help] [-v|--version]\n"
               "The calorimetry laboratory program: finds the instrument on a USB serial port, polls it\n"
               "once per second, commands the heater and records a measurement. SETTEMP DEGREES\n"
@@ -29,7 +30,6 @@ int main(int argc, char* argv[]) {
             core::answerHelpOrVersion(argc, argv, EVALUEB ? "warmbox" : "warmbox-lab", USAGE))
         return *code;
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Calorimetry"));
 
     gui::QtDialogService dialogs;
     gui::Tconnectform connectform;
@@ -52,8 +52,12 @@ int main(int argc, char* argv[]) {
         fitted = std::make_unique<gui::FittingWindow>(&main);
         fitted->showMaximized();
     } else {
+        // Where the window does not fit the screen at its place, it moves so that it does.
+        main.move(gui::placeOnScreen(main.size(), main.pos(), QGuiApplication::primaryScreen()->availableGeometry()));
         main.show();
     }
+    // warmbox FILE opens the file as "ReLoad" would.
+    if (EVALUEB && QApplication::arguments().size() > 1) main.openMeasurement(QApplication::arguments().at(1));
     // The search stays in sight: the "Connecting" window goes above the window just shown.
     if (connectform.isVisible()) connectform.raise();
     return app.exec();

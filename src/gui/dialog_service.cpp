@@ -16,11 +16,11 @@ QWidget* dialogParent() { return QApplication::activeWindow(); }
 } // namespace
 
 void QtDialogService::message(const QString& text) {
-    QMessageBox::information(dialogParent(), QApplication::applicationDisplayName(), text);
+    QMessageBox::information(dialogParent(), QStringLiteral("Calorimetry"), text);
 }
 
 void QtDialogService::detailedMessage(const QString& text, const QString& details) {
-    QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Calorimetry"), text, QMessageBox::Ok,
                     dialogParent());
     box.setInformativeText(details);
     box.exec();

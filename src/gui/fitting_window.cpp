@@ -1,5 +1,7 @@
 #include "gui/fitting_window.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 
 namespace gui {
@@ -32,6 +34,13 @@ void FittingWindow::closeEvent(QCloseEvent* event) {
 
 bool needsScrolling(const QSize& window, const QRect& available) {
     return available.width() < window.width() + FRAME_WIDTH || available.height() < window.height() + FRAME_HEIGHT;
+}
+
+QPoint placeOnScreen(const QSize& window, const QPoint& preferred, const QRect& available) {
+    const int right = available.left() + available.width() - (window.width() + FRAME_WIDTH);
+    const int bottom = available.top() + available.height() - (window.height() + FRAME_HEIGHT);
+    return {std::max(available.left(), std::min(preferred.x(), right)),
+            std::max(available.top(), std::min(preferred.y(), bottom))};
 }
 
 } // namespace gui

@@ -2,6 +2,7 @@
 // The main window on a screen too small for it (a lab laptop): its fixed layout stays as it
 // is, inside a scroll area that opens maximised, so that every control can be reached.
 
+#include <QPoint>
 #include <QRect>
 #include <QScrollArea>
 
@@ -26,5 +27,10 @@ private:
 // Whether a window of this client size needs the scroll area on a screen with this
 // available area (room is left for the title bar and the frame).
 bool needsScrolling(const QSize& window, const QRect& available);
+
+// Where a window of this client size that opens at `preferred` goes on a screen with this
+// available area: at `preferred` where it fits there whole, else moved left and up as far
+// as needed for it to fit (its frame included).
+QPoint placeOnScreen(const QSize& window, const QPoint& preferred, const QRect& available);
 
 } // namespace gui

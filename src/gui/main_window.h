@@ -137,6 +137,8 @@ public:
 
     // Ends the instrument search as a failed one (the "Connecting" window's Cancel).
     void cancelSearch();
+    // Opens a measurement file as "ReLoad" does, asking first when one is unsaved.
+    void openMeasurement(const QString& path);
 
 signals:
     // The program is to end with this exit code.
@@ -180,6 +182,8 @@ private:
     void endSelections();
     void offerRecovery();
     void releaseJournal();
+    void hideFittedCurves();
+    QString withWholeFileName(const QString& prefix, const QString& path) const;
     void journalFailed();
 
     core::EvaluationSession session_;

@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
 
@@ -56,9 +57,7 @@ void Tmain::pressAnalysisButton(AnalysisStep step) {
     ChartConstantLine2.setVisible(true);
     if (result.kind == Kind::Selecting) {
         button->setText(core::SELECT_INTERVAL);
-        for (chart::Series* curve : std::initializer_list<chart::Series*>{&BaseFuncSeries, &LinFuncSeries,
-                                                                          &ExpFuncSeries})
-            curve->setVisible(false);
+        hideFittedCurves();
         button->setFaceColor(clRed);
         ChartConstantLine1.setPosition(result.markers.first);
         ChartConstantLine2.setPosition(result.markers.second);
@@ -91,6 +90,11 @@ void Tmain::pressAnalysisButton(AnalysisStep step) {
     TempChart->redraw();
     if (resultsWindow_) resultsWindow_->showResults(session_);
     if (!result.warning.isEmpty()) showStatus(result.warning);
+}
+
+void Tmain::hideFittedCurves() {
+    for (chart::Series* curve : std::initializer_list<chart::Series*>{&BaseFuncSeries, &LinFuncSeries, &ExpFuncSeries})
+        curve->setVisible(false);
 }
 
 void Tmain::ResultsButtonClick() {
@@ -158,7 +162,17 @@ void Tmain::SaveimageButtonClick() {
     if (!core::writeFileAtomically(name, ::chart::imageBytes(TempChart->renderImage(), "JPG")))
         dialogs_.message(QStringLiteral("Cannot write the picture \"%1\"!").arg(name));
     else
-        showStatus(QStringLiteral("Picture saved: ") + name);
+        showStatus(withWholeFileName(QStringLiteral("Picture saved: "), name));
+}
+
+// `prefix` and the path, fitted to the status line: the folder is elided in its middle where
+// the line is too short, never the file's name.
+QString Tmain::withWholeFileName(const QString& prefix, const QString& path) const {
+    const QFontMetrics metrics(StatusLine->font());
+    const QFileInfo file(path);
+    const QString name = QStringLiteral("/") + file.fileName();
+    const int room = StatusLine->width() - metrics.horizontalAdvance(prefix + name);
+    return prefix + metrics.elidedText(file.path(), Qt::ElideMiddle, std::max(room, 0)) + name;
 }
 
 // A short notice that goes by itself after a few seconds.

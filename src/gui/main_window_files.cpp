@@ -107,9 +107,14 @@ void Tmain::RedrawButtonClick() {
     if (!SAVEQUESTION()) return;
     const QString fileName = dialogs_.openFile(settings.SAVEDIRECTORY);
     if (fileName.isEmpty()) return;
-    for (chart::Series* curve : std::initializer_list<chart::Series*>{&BaseFuncSeries, &LinFuncSeries, &ExpFuncSeries})
-        curve->setVisible(false);
+    hideFittedCurves();
     LOADDRAW(fileName);
+}
+
+void Tmain::openMeasurement(const QString& path) {
+    if (session_.measurement().RUNNING || !SAVEQUESTION()) return;
+    hideFittedCurves();
+    LOADDRAW(path);
 }
 
 void Tmain::LOADDRAW(const QString& fileName) {

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -85,5 +86,47 @@ TEST_F(MainWindowTest, TitleNamesTheFileAndTheStatusLineThePicture) {
     w.SaveimageButtonClick();
     const QStringList pictures = QDir(dir.path()).entryList({"*_image.jpg"}, QDir::Files);
     ASSERT_EQ(pictures.size(), 1);
-    EXPECT_EQ(w.StatusLine->text(), "Picture saved: " + dir.filePath(pictures[0]));
+    // The whole file name on the line; the folder elided in its middle where it is long.
+    const QString notice = w.StatusLine->text();
+    EXPECT_TRUE(notice.startsWith("Picture saved: ")) << notice.toStdString();
+    EXPECT_TRUE(notice.endsWith("/" + pictures[0])) << notice.toStdString();
+    EXPECT_LE(QFontMetrics(w.StatusLine->font()).horizontalAdvance(notice), w.StatusLine->width());
+    if (notice != "Picture saved: " + dir.filePath(pictures[0])) {
+        EXPECT_TRUE(notice.contains(QChar(0x2026)));
+    }
+}
+
+// Where the window does not fit the screen at its place it moves left and up as far as
+// needed; a screen smaller than the window keeps the scroll area.
+TEST(FittingWindow, PlacedWhereItFits) {
+    const QSize window(1028, 732);
+    const QPoint preferred(537, 113);
+    const struct {
+        QRect available;
+        QPoint place;
+    } cases[] = {
+        {{0, 0, 1920, 1050}, {537, 113}}, // 1920 × 1080 with a panel: where it always was
+        {{0, 0, 1280, 994}, {236, 113}},  // 1280 × 1024
+        {{0, 0, 1440, 870}, {396, 98}},   // 1440 × 900
+        {{0, 27, 1366, 741}, {322, 27}},  // 1366 × 768 with a top panel (scrolls, placed all the same)
+    };
+    for (const auto& c : cases) {
+        const QPoint place = gui::placeOnScreen(window, preferred, c.available);
+        EXPECT_EQ(place, c.place) << c.available.width() << "×" << c.available.height();
+        EXPECT_GE(place.x(), c.available.left());
+        EXPECT_GE(place.y(), c.available.top());
+    }
+}
+
+// warmbox FILE opens FILE as "ReLoad" would, asking first when a measurement is unsaved.
+TEST_F(MainWindowTest, OpensAFileGivenToTheProgram) {
+    gui::Tmain& w = start();
+    w.openMeasurement(measurementFile(10, "given.txt"));
+    EXPECT_EQ(w.session().measurement().DATANUM, 10);
+    EXPECT_EQ(w.windowTitle(), "Calorimetry — given.txt");
+    w.session().measurement().SAVEREQUEST = true;
+    dialogs.questionAnswers.push_back(false);
+    w.openMeasurement(measurementFile(20, "next.txt"));
+    EXPECT_TRUE(dialogs.log.last().startsWith("question: Save"));
+    EXPECT_EQ(w.session().measurement().DATANUM, 20);
 }
