@@ -1,5 +1,7 @@
 #include "core/ranges.h"
 
+#include <cmath>
+
 namespace core {
 
 std::optional<TemperatureBounds> temperatureBounds(const Measurement& m) {
@@ -15,5 +17,9 @@ std::optional<TemperatureBounds> temperatureBounds(const Measurement& m) {
 }
 
 double TIMEMAX(const Measurement& m) { return 1.05 * m.last().MTIME; }
+
+double followingMaximum(double T) { return (std::floor(T / FOLLOW_STEP) + 1) * FOLLOW_STEP; }
+
+double followingMinimum(double T) { return (std::ceil(T / FOLLOW_STEP) - 1) * FOLLOW_STEP; }
 
 } // namespace core

@@ -14,6 +14,13 @@ inline constexpr double defaultmax = -500.0;
 // Margin added on each side of the temperatures found.
 inline constexpr double TEMPERATURE_MARGIN = 0.1;
 
+// During a run the temperature axis follows the samples in steps of this size (°C), so that
+// a slowly rising temperature moves it now and then, not at every sample.
+inline constexpr double FOLLOW_STEP = 0.5;
+// The next step above (below) a temperature that left the axis at its top (bottom).
+double followingMaximum(double T);
+double followingMinimum(double T);
+
 struct TemperatureBounds {
     double MIN;
     double MAX;

@@ -82,9 +82,10 @@ void Tmain::TempChartMarkerDblClick(chart::ConstantLine* marker) {
 }
 
 // During a run the chart follows the samples: a later time than the axis shows sets the
-// time range to 1.5 times it, and a temperature outside the range widens the range to it
-// with the margin of a reload; each as if the user had typed it. True when the points
-// were drawn anew, the sample among them.
+// time range to 1.5 times it, and a temperature outside the range widens the range to the
+// next 0.5 °C beyond it (so that a heating moves the axis now and then, not at every
+// sample); each as if the user had typed it. True when the points were drawn anew, the
+// sample among them.
 bool Tmain::followRun(const core::DATA_T& sample) {
     bool redrawn = false;
     if (sample.MTIME > TimeEdit->value()) {
@@ -93,12 +94,12 @@ bool Tmain::followRun(const core::DATA_T& sample) {
         redrawn = true;
     }
     if (sample.T > TempmaxEdit->value()) {
-        TempmaxEdit->setValue(sample.T + core::TEMPERATURE_MARGIN);
+        TempmaxEdit->setValue(core::followingMaximum(sample.T));
         SETTMAX();
         redrawn = true;
     }
     if (sample.T < TempminEdit->value()) {
-        TempminEdit->setValue(sample.T - core::TEMPERATURE_MARGIN);
+        TempminEdit->setValue(core::followingMinimum(sample.T));
         SETTMIN();
         redrawn = true;
     }

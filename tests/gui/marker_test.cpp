@@ -162,11 +162,14 @@ TEST_F(MainWindowTest, TheChartFollowsARun) {
     EXPECT_DOUBLE_EQ(w.TempmaxEdit->value(), 22);
     instrument->temperature = 36.25;
     tick(4 * 2);
-    EXPECT_DOUBLE_EQ(w.TempmaxEdit->value(), 36.35);
-    EXPECT_DOUBLE_EQ(w.TempChart->axis(Chart::LEFT_AXIS).max, 36.35);
+    EXPECT_DOUBLE_EQ(w.TempmaxEdit->value(), 36.5) << "to the next 0.5 °C";
+    EXPECT_DOUBLE_EQ(w.TempChart->axis(Chart::LEFT_AXIS).max, 36.5);
+    instrument->temperature = 36.45;
+    tick(4 * 2);
+    EXPECT_DOUBLE_EQ(w.TempmaxEdit->value(), 36.5) << "a rise within the step moves nothing";
     instrument->temperature = 15.5;
     tick(4 * 2);
-    EXPECT_DOUBLE_EQ(w.TempminEdit->value(), 15.4);
+    EXPECT_DOUBLE_EQ(w.TempminEdit->value(), 15.0);
     EXPECT_EQ(w.TempChartLineSeries.count(), w.session().measurement().DATANUM) << "every sample shown";
 }
 
