@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QThread>
 #include <QTimer>
@@ -215,11 +216,9 @@ void Tmain::connectHandlers() {
 
 void Tmain::FormCreate() {
     INITVALUES();
-    // In laboratory mode the start-up housekeeping follows the end of the search.
-    if (EVALUEB)
-        Timer1->start();
-    else
-        searchInstrument();
+    // The start-up questions come while the instrument is searched, not after the search.
+    Timer1->start();
+    if (!EVALUEB) searchInstrument();
 }
 
 void Tmain::INITVALUES() {
@@ -245,6 +244,9 @@ void Tmain::INITVALUES() {
 
 void Tmain::Timer1Timer() {
     Timer1->stop();
+    // One question after another: the poll's "Cannot connect" waits until they are answered.
+    startupQuestions_ = true;
+    const auto answered = qScopeGuard([this] { startupQuestions_ = false; });
     if (EVALUEB) {
         if (connectform_) connectform_->hide();
         for (QWidget* control : std::initializer_list<QWidget*>{ManualButton, StartButton,

@@ -204,7 +204,8 @@ private:
     bool journalFailed_ = false;    // said once per run
     bool fullBufferSaid_ = false;   // said once per run
     bool ending_ = false;
-    bool searching_ = false; // the instrument search runs on the device thread
+    bool searching_ = false;        // the instrument search runs on the device thread
+    bool startupQuestions_ = false; // the start-up questions are being asked
 };
 
 } // namespace gui

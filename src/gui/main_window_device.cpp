@@ -40,7 +40,6 @@ void Tmain::instrumentSearched(bool found, const QStringList& report) {
     device.CONNECTED = found;
     searchReport_ = report;
     Timer->start(); // also without an instrument: its first tick says so
-    Timer1->start();
     if (!device.CONNECTED) return;
     device.MANUALB = false;
     send(QStringLiteral("MANUAL 0"));
@@ -57,7 +56,7 @@ void Tmain::waitForDevice() {
 }
 
 void Tmain::TimerTimer() {
-    if (device.NOTCONNECTED) return;
+    if (device.NOTCONNECTED || startupQuestions_) return;
     if (!device.CONNECTED) {
         // What was tried, port by port, is the detail of the message and goes to standard
         // error too.

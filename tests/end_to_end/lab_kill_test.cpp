@@ -97,13 +97,16 @@ TEST(LabKill, RunSurvivesSigkillAndIsRecovered) {
     environment.insert("XDG_CONFIG_HOME", dir.filePath("config"));
     Process lab(WARMBOX_LAB, {}, environment);
 
-    // The directory dialog after the search: cancelled, as a user may.
+    // The directory dialog, asked while the instrument is searched: cancelled, as a user may.
     QString dialog;
     ASSERT_TRUE(waitFor([&] { return !(dialog = xdotool(display, {"search", "--name", "Find Directory"})).isEmpty(); }, 20000))
         << "the window did not come up";
     xdotool(display, {"windowfocus", "--sync", dialog.split('\n').first()});
     xdotool(display, {"key", "Escape"});
     ASSERT_TRUE(waitFor([&] { return xdotool(display, {"search", "--name", "Find Directory"}).isEmpty(); }, 5000));
+    // The search has found the instrument when the "Connecting" window goes.
+    ASSERT_TRUE(waitFor([&] { return xdotool(display, {"search", "--onlyvisible", "--name", "^Connecting$"}).isEmpty(); },
+                        20000));
 
     // "Start", in the middle of its button (696, 344, 120 × 48).
     const QString window = xdotool(display, {"search", "--name", "^Calorimetry$"}).split('\n').last();
