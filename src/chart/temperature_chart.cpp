@@ -1,6 +1,7 @@
 #include "chart/temperature_chart.h"
 
 #include "chart/colors.h"
+#include "numerics/vector_state.h"
 
 #include <QPainter>
 
@@ -49,6 +50,13 @@ void TemperatureChart::setWindow(const core::PlotWindow& window) {
 
 void TemperatureChart::plot(const core::DATA_T& sample, const core::PlotWindow& window) {
     if (window.contains(sample)) samples.append(sample.MTIME, sample.T);
+}
+
+void TemperatureChart::plotAll(const core::Measurement& m, const core::PlotWindow& window) {
+    // After a paint the processor may run plain double arithmetic slowly (see
+    // numerics/vector_state.h); the loop over 20000 samples goes first.
+    numerics::clearUpperVectorState();
+    for (std::int32_t i = 1; i <= m.DATANUM; ++i) plot(m.DATA_LIST[i], window);
 }
 
 void TemperatureChart::drawResultText(QPainter& painter, int width, const QFont& font) {

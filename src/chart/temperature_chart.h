@@ -36,6 +36,8 @@ public:
     void setWindow(const core::PlotWindow& window);
     // Appends a sample as a point when it lies inside the window.
     void plot(const core::DATA_T& sample, const core::PlotWindow& window);
+    // Appends every sample of the measurement that lies inside the window.
+    void plotAll(const core::Measurement& m, const core::PlotWindow& window);
 
     // Draws the result text of the visible result blocks; the chart is `width` wide.
     void drawResultText(QPainter& painter, int width, const QFont& font);

@@ -5,7 +5,6 @@
 #include "gui/color_button.h"
 #include "gui/dialog_service.h"
 #include "gui/float_spin_edit.h"
-#include "numerics/vector_state.h"
 
 
 #include <algorithm>
@@ -27,10 +26,7 @@ void Tmain::ADD_DRAW(const core::DATA_T& X) {
     temperatureChart_.plot(X, plotWindow());
 }
 
-void Tmain::REDRAW() {
-    numerics::clearUpperVectorState();
-    for (std::int32_t i = 1; i <= session_.measurement().DATANUM; ++i) ADD_DRAW(session_.measurement().DATA_LIST[i]);
-}
+void Tmain::REDRAW() { temperatureChart_.plotAll(session_.measurement(), plotWindow()); }
 
 void Tmain::MINMAX() {
     const std::optional<core::TemperatureBounds> bounds = core::temperatureBounds(session_.measurement());

@@ -26,6 +26,9 @@ struct FaultCase {
 const device::LinkTiming TIMING{std::chrono::microseconds(100), std::chrono::milliseconds(50)};
 const double TIMEOUT_SECONDS = device::FIRST_LINE_TIMEOUT * 100e-6;
 
+// Named in listings and failures by its name, not by its bytes.
+void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.name; }
+
 class LabFault : public ::testing::TestWithParam<FaultCase> {};
 
 } // namespace

@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QTest>
 
+// The window tests of this file, under a suite name of their own.
+class ChartWindow : public MainWindowTest {};
+
 using Chart = gui::ChartWidget;
 
 namespace {
@@ -21,7 +24,7 @@ void typeAndEnter(gui::FloatSpinEdit* edit, const QString& text) {
 
 } // namespace
 
-TEST_F(MainWindowTest, ChartStartsWithItsRangesAndHiddenCurves) {
+TEST_F(ChartWindow, ChartStartsWithItsRangesAndHiddenCurves) {
     gui::Tmain& w = start();
     EXPECT_EQ(w.TempChart->axis(Chart::LEFT_AXIS).title, "Temp [°C]");
     EXPECT_EQ(w.TempChart->axis(Chart::LEFT_AXIS).min, 20);
@@ -41,7 +44,7 @@ TEST_F(MainWindowTest, ChartStartsWithItsRangesAndHiddenCurves) {
     EXPECT_EQ(w.ChartConstantLine2.position(), 200);
 }
 
-TEST_F(MainWindowTest, CrossedTemperatureBoundsYield) {
+TEST_F(ChartWindow, CrossedTemperatureBoundsYield) {
     struct Case {
         const char* name;
         double min, max; // edits before
@@ -65,7 +68,7 @@ TEST_F(MainWindowTest, CrossedTemperatureBoundsYield) {
     }
 }
 
-TEST_F(MainWindowTest, TypingAloneChangesNeitherAxisNorPoints) {
+TEST_F(ChartWindow, TypingAloneChangesNeitherAxisNorPoints) {
     gui::Tmain& w = start();
     reload(measurementFile(10));
     const double min = w.TempChart->axis(Chart::LEFT_AXIS).min;
@@ -78,7 +81,7 @@ TEST_F(MainWindowTest, TypingAloneChangesNeitherAxisNorPoints) {
     EXPECT_EQ(w.TempChartLineSeries.count(), 6);
 }
 
-TEST_F(MainWindowTest, WideningTheRangesPlotsHiddenSamples) {
+TEST_F(ChartWindow, WideningTheRangesPlotsHiddenSamples) {
     gui::Tmain& w = start();
     reload(measurementFile(10));
     typeAndEnter(w.TempmaxEdit, "20.55");
@@ -94,7 +97,7 @@ TEST_F(MainWindowTest, WideningTheRangesPlotsHiddenSamples) {
     EXPECT_DOUBLE_EQ(w.session().markers().TINT1, 300);
 }
 
-TEST_F(MainWindowTest, ReloadedTemperaturesBeyondTheEditLimitsAreHeld) {
+TEST_F(ChartWindow, ReloadedTemperaturesBeyondTheEditLimitsAreHeld) {
     gui::Tmain& w = start();
     reload(writeFile("hot.txt", "R= 4.6\r\n%\r\n1 25 20 30 0\r\n2 45 20 30 0\r\n3 5 20 30 0\r\n"));
     EXPECT_EQ(w.TempmaxEdit->value(), 40);
@@ -103,7 +106,7 @@ TEST_F(MainWindowTest, ReloadedTemperaturesBeyondTheEditLimitsAreHeld) {
     EXPECT_EQ(w.TempChartLineSeries.count(), 1) << "only the sample at 25 °C lies inside";
 }
 
-TEST_F(MainWindowTest, ChartRendersAtItsOwnSize) {
+TEST_F(ChartWindow, ChartRendersAtItsOwnSize) {
     gui::Tmain& w = start();
     reload(measurementFile(200));
     const QImage image = w.TempChart->renderImage();
@@ -117,7 +120,7 @@ TEST_F(MainWindowTest, ChartRendersAtItsOwnSize) {
 
 // Writes the main window with a measurement to $WARMBOX_SCREENSHOT (or a scratch file);
 // with $WARMBOX_SCREENSHOT_SIZE (e.g. 1366x740) the window as a screen of that size shows it.
-TEST_F(MainWindowTest, Screenshot) {
+TEST_F(ChartWindow, Screenshot) {
     gui::Tmain& w = start();
     w.Timer1Timer();
     const QByteArray example = qgetenv("WARMBOX_SCREENSHOT_MEASUREMENT");

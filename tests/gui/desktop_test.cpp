@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QTest>
 
+// The window tests of this file, under a suite name of their own.
+class DesktopWindow : public MainWindowTest {};
+
 TEST(FittingWindow, ScrollsOnlyWhenTheScreenIsTooSmall) {
     const QSize window(1028, 732);
     const struct {
@@ -29,7 +32,7 @@ TEST(FittingWindow, ScrollsOnlyWhenTheScreenIsTooSmall) {
 
 // In the scroll area every control keeps its place; the title follows the window's, and
 // closing the scroll area is closing the window (with its save question).
-TEST_F(MainWindowTest, FittingWindowKeepsTheLayoutAndTheQuestion) {
+TEST_F(DesktopWindow, FittingWindowKeepsTheLayoutAndTheQuestion) {
     gui::Tmain& w = start();
     gui::FittingWindow fitted(&w);
     fitted.resize(1366, 740);
@@ -44,7 +47,7 @@ TEST_F(MainWindowTest, FittingWindowKeepsTheLayoutAndTheQuestion) {
     EXPECT_EQ(exitCode, 0);
 }
 
-TEST_F(MainWindowTest, KeyboardShortcuts) {
+TEST_F(DesktopWindow, KeyboardShortcuts) {
     gui::Tmain& w = start();
     QApplication::setActiveWindow(&w);
     const QString measures = dir.path() + "/measures/";
@@ -61,7 +64,7 @@ TEST_F(MainWindowTest, KeyboardShortcuts) {
     EXPECT_EQ(exitCode, 0);
 }
 
-TEST_F(MainWindowTest, EveryControlSaysWhatItDoes) {
+TEST_F(DesktopWindow, EveryControlSaysWhatItDoes) {
     gui::Tmain& w = start();
     QList<QWidget*> controls;
     for (QAbstractButton* b : w.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) controls << b;
@@ -73,7 +76,7 @@ TEST_F(MainWindowTest, EveryControlSaysWhatItDoes) {
     EXPECT_TRUE(w.REdit->toolTip().contains("resistance"));
 }
 
-TEST_F(MainWindowTest, TitleNamesTheFileAndTheStatusLineThePicture) {
+TEST_F(DesktopWindow, TitleNamesTheFileAndTheStatusLineThePicture) {
     dialogs.directoryAnswers.push_back(dir.path());
     gui::Tmain& w = start();
     w.Timer1Timer();
@@ -119,7 +122,7 @@ TEST(FittingWindow, PlacedWhereItFits) {
 }
 
 // warmbox FILE opens FILE as "ReLoad" would, asking first when a measurement is unsaved.
-TEST_F(MainWindowTest, OpensAFileGivenToTheProgram) {
+TEST_F(DesktopWindow, OpensAFileGivenToTheProgram) {
     gui::Tmain& w = start();
     w.openMeasurement(measurementFile(10, "given.txt"));
     EXPECT_EQ(w.session().measurement().DATANUM, 10);

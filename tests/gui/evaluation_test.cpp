@@ -19,6 +19,9 @@
 #include <QTableWidget>
 #include <QTest>
 
+// The window tests of this file, under a suite name of their own.
+class EvaluationWindow : public MainWindowTest {};
+
 using Chart = gui::ChartWidget;
 
 namespace {
@@ -36,7 +39,7 @@ int bluePixels(const QImage& image, const QRect& area) {
 
 } // namespace
 
-TEST_F(MainWindowTest, TwoPressProtocolOfFitBase) {
+TEST_F(EvaluationWindow, TwoPressProtocolOfFitBase) {
     gui::Tmain& w = start();
     w.FitbaseButtonClick();
     EXPECT_TRUE(dialogs.log.isEmpty()) << "no samples: nothing happens";
@@ -63,7 +66,7 @@ TEST_F(MainWindowTest, TwoPressProtocolOfFitBase) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-TEST_F(MainWindowTest, RefusalsShowTheirMessageAndChangeNothing) {
+TEST_F(EvaluationWindow, RefusalsShowTheirMessageAndChangeNothing) {
     gui::Tmain& w = start();
     reload(measurementFile(20));
     w.FitlinButtonClick();
@@ -75,7 +78,7 @@ TEST_F(MainWindowTest, RefusalsShowTheirMessageAndChangeNothing) {
     EXPECT_FALSE(w.ChartConstantLine1.isVisible());
 }
 
-TEST_F(MainWindowTest, MarkersAreDraggedWithTheLeftButton) {
+TEST_F(EvaluationWindow, MarkersAreDraggedWithTheLeftButton) {
     gui::Tmain& w = start();
     reload(measurementFile(100));
     w.FitbaseButtonClick();
@@ -95,7 +98,7 @@ TEST_F(MainWindowTest, MarkersAreDraggedWithTheLeftButton) {
     EXPECT_NEAR(w.ChartConstantLine2.position(), 400, 3);
 }
 
-TEST_F(MainWindowTest, FailedFitShowsAMessageAndKeepsTheResults) {
+TEST_F(EvaluationWindow, FailedFitShowsAMessageAndKeepsTheResults) {
     gui::Tmain& w = start();
     reload(measurementFile(20));
     w.FitbaseButtonClick();
@@ -108,7 +111,7 @@ TEST_F(MainWindowTest, FailedFitShowsAMessageAndKeepsTheResults) {
     EXPECT_EQ(w.FitbaseButton->text(), "Fit base");
 }
 
-TEST_F(MainWindowTest, CalibrationAndIntegralOfTheExamples) {
+TEST_F(EvaluationWindow, CalibrationAndIntegralOfTheExamples) {
     gui::Tmain& w = start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
     const struct {
@@ -142,7 +145,7 @@ TEST_F(MainWindowTest, CalibrationAndIntegralOfTheExamples) {
     EXPECT_EQ(w.session().markers().TINT1, 550);
 }
 
-TEST_F(MainWindowTest, ResultTextIsDrawnAtItsPlace) {
+TEST_F(EvaluationWindow, ResultTextIsDrawnAtItsPlace) {
     gui::Tmain& w = start();
     reload(measurementFile(100));
     const QImage empty = w.TempChart->renderImage();
@@ -156,7 +159,7 @@ TEST_F(MainWindowTest, ResultTextIsDrawnAtItsPlace) {
     EXPECT_EQ(bluePixels(text, {0, 0, 655, 19}), 0);
 }
 
-TEST_F(MainWindowTest, SaveImageWritesNumberedPicturesOfTheChart) {
+TEST_F(EvaluationWindow, SaveImageWritesNumberedPicturesOfTheChart) {
     dialogs.directoryAnswers.push_back(dir.path());
     gui::Tmain& w = start();
     w.Timer1Timer();
@@ -183,7 +186,7 @@ TEST_F(MainWindowTest, SaveImageWritesNumberedPicturesOfTheChart) {
     EXPECT_EQ(w.IMAGENUM, 3);
 }
 
-TEST_F(MainWindowTest, CommaLocaleResultText) {
+TEST_F(EvaluationWindow, CommaLocaleResultText) {
     if (QLocale::system().decimalPoint() != ",") GTEST_SKIP() << "needs a decimal-comma locale";
     gui::Tmain& w = start();
     w.session().analysis().A0 = 0.0012346;
@@ -194,7 +197,7 @@ TEST_F(MainWindowTest, CommaLocaleResultText) {
 
 // The running number starts again with each start; names that a picture of an earlier
 // start took in the same minute are passed over, never overwritten.
-TEST_F(MainWindowTest, PicturesNeverOverwritePictures) {
+TEST_F(EvaluationWindow, PicturesNeverOverwritePictures) {
     dialogs.directoryAnswers.push_back(dir.path());
     gui::Tmain& w = start();
     w.Timer1Timer();
@@ -208,7 +211,7 @@ TEST_F(MainWindowTest, PicturesNeverOverwritePictures) {
 }
 
 // A picture that cannot be written whole (a full disk) is said by name and leaves no file.
-TEST_F(MainWindowTest, PictureOnAFullDiskIsReported) {
+TEST_F(EvaluationWindow, PictureOnAFullDiskIsReported) {
     dialogs.directoryAnswers.push_back(dir.path());
     gui::Tmain& w = start();
     w.Timer1Timer();
@@ -223,7 +226,7 @@ TEST_F(MainWindowTest, PictureOnAFullDiskIsReported) {
 
 // A reload ends a pending selection: the caption goes back, the markers hide, and the
 // next press starts a new selection instead of fitting on markers left from before.
-TEST_F(MainWindowTest, ReloadEndsAPendingSelection) {
+TEST_F(EvaluationWindow, ReloadEndsAPendingSelection) {
     gui::Tmain& w = start();
     reload(measurementFile(100));
     w.FitbaseButtonClick();
@@ -240,7 +243,7 @@ TEST_F(MainWindowTest, ReloadEndsAPendingSelection) {
 
 // The results window follows each completed step: the table with uncertainties, the fits'
 // residual standard deviations, the residuals of the latest fit, and the copied table.
-TEST_F(MainWindowTest, ResultsWindowFollowsTheSteps) {
+TEST_F(EvaluationWindow, ResultsWindowFollowsTheSteps) {
     gui::Tmain& w = start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
     w.ResultsButtonClick();
@@ -280,7 +283,7 @@ TEST_F(MainWindowTest, ResultsWindowFollowsTheSteps) {
 
 // A sample measurement integrated with the calibration of the run before has its u(Q) with
 // no "Fit base" of its own: the sensor noise comes from the sample's samples.
-TEST_F(MainWindowTest, SampleHeatHasItsUncertaintyWithoutABaselineFit) {
+TEST_F(EvaluationWindow, SampleHeatHasItsUncertaintyWithoutABaselineFit) {
     gui::Tmain& w = start();
     auto run = [&w](void (gui::Tmain::*press)(), double first, double second) {
         (w.*press)();
@@ -307,7 +310,7 @@ TEST_F(MainWindowTest, SampleHeatHasItsUncertaintyWithoutABaselineFit) {
 
 // Surroundings that warm during the cooling: the cooling fit stands, and the doubt is said
 // without a dialog, on the status line and in the results window.
-TEST_F(MainWindowTest, DriftingSurroundingsAreSaidWithoutBlocking) {
+TEST_F(EvaluationWindow, DriftingSurroundingsAreSaidWithoutBlocking) {
     sim::CalorimeterParameters warming;
     warming.outsideDrift = 0.2 / 3600;
     auto m = std::make_unique<core::Measurement>();
@@ -340,7 +343,7 @@ TEST_F(MainWindowTest, DriftingSurroundingsAreSaidWithoutBlocking) {
 // The Results window shows the energy balance of a measurement that holds a heating, with
 // how the method's C_p differs; "Use as calibration" makes it the calibration of the next
 // integral, which then lands on the released heat.
-TEST_F(MainWindowTest, EnergyBalanceCanBecomeTheCalibration) {
+TEST_F(EvaluationWindow, EnergyBalanceCanBecomeTheCalibration) {
     gui::Tmain& w = start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
     w.ResultsButtonClick();
@@ -380,7 +383,7 @@ TEST_F(MainWindowTest, EnergyBalanceCanBecomeTheCalibration) {
 
 // "Suggest intervals" (its button in the Results window, or Ctrl+I) puts the markers of the
 // step being selected where warmbox-eval --auto would place them.
-TEST_F(MainWindowTest, SuggestIntervalsPlacesTheMarkersOfTheSelectedStep) {
+TEST_F(EvaluationWindow, SuggestIntervalsPlacesTheMarkersOfTheSelectedStep) {
     gui::Tmain& w = start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
     w.ResultsButtonClick();

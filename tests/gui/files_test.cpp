@@ -6,9 +6,12 @@
 #include <QLineEdit>
 #include <QLocale>
 
+// The window tests of this file, under a suite name of their own.
+class FilesWindow : public MainWindowTest {};
+
 using Chart = gui::ChartWidget;
 
-TEST_F(MainWindowTest, ReloadShowsTheWholeMeasurement) {
+TEST_F(FilesWindow, ReloadShowsTheWholeMeasurement) {
     gui::Tmain& w = start();
     const QString path = measurementFile(3);
     reload(path);
@@ -32,7 +35,7 @@ TEST_F(MainWindowTest, ReloadShowsTheWholeMeasurement) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-TEST_F(MainWindowTest, SaveAndReloadRoundTripIsByteExact) {
+TEST_F(FilesWindow, SaveAndReloadRoundTripIsByteExact) {
     gui::Tmain& w = start();
     const QString original = measurementFile(5);
     reload(original);
@@ -42,7 +45,7 @@ TEST_F(MainWindowTest, SaveAndReloadRoundTripIsByteExact) {
     EXPECT_EQ(dialogs.log.last(), "save: " + dir.path() + "/measures/");
 }
 
-TEST_F(MainWindowTest, ReloadHidesCurvesAndClearsDisplayFlags) {
+TEST_F(FilesWindow, ReloadHidesCurvesAndClearsDisplayFlags) {
     gui::Tmain& w = start();
     w.BaseFuncSeries.setVisible(true);
     w.ChartConstantLine1.setVisible(true);
@@ -56,7 +59,7 @@ TEST_F(MainWindowTest, ReloadHidesCurvesAndClearsDisplayFlags) {
     EXPECT_TRUE(w.session().analysis().BASEDONE) << "done flags survive a reload";
 }
 
-TEST_F(MainWindowTest, ReloadSetsResistanceOnlyFromAPositiveNumber) {
+TEST_F(FilesWindow, ReloadSetsResistanceOnlyFromAPositiveNumber) {
     gui::Tmain& w = start();
     reload(writeFile("r.txt", "R= 12.500\r\n%\r\n1 20 19 25 0\r\n"));
     EXPECT_EQ(w.session().R(), 12.5);
@@ -65,7 +68,7 @@ TEST_F(MainWindowTest, ReloadSetsResistanceOnlyFromAPositiveNumber) {
     EXPECT_EQ(w.session().R(), 12.5);
 }
 
-TEST_F(MainWindowTest, EmptyMeasurementKeepsRangesAndReadouts) {
+TEST_F(FilesWindow, EmptyMeasurementKeepsRangesAndReadouts) {
     gui::Tmain& w = start();
     reload(measurementFile(3));
     reload(writeFile("empty.txt", "R= 4.600\r\n%Time\r\n"));
@@ -78,7 +81,7 @@ TEST_F(MainWindowTest, EmptyMeasurementKeepsRangesAndReadouts) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-TEST_F(MainWindowTest, MalformedFilesAreReported) {
+TEST_F(FilesWindow, MalformedFilesAreReported) {
     gui::Tmain& w = start();
     const QString bad = writeFile("bad.txt", "R= 4.600\r\n%\r\n10 20 19 25 0\r\n20 21\r\n30 22 19 25 0\r\n");
     reload(bad);
@@ -92,7 +95,7 @@ TEST_F(MainWindowTest, MalformedFilesAreReported) {
     EXPECT_EQ(w.session().measurement().DATANUM, 1) << "a file that cannot be opened changes nothing";
 }
 
-TEST_F(MainWindowTest, CancelledReloadChangesNothing) {
+TEST_F(FilesWindow, CancelledReloadChangesNothing) {
     gui::Tmain& w = start();
     reload(measurementFile(3));
     w.BaseFuncSeries.setVisible(true);
@@ -101,7 +104,7 @@ TEST_F(MainWindowTest, CancelledReloadChangesNothing) {
     EXPECT_TRUE(w.BaseFuncSeries.isVisible());
 }
 
-TEST_F(MainWindowTest, ReloadDuringARunDoesNothing) {
+TEST_F(FilesWindow, ReloadDuringARunDoesNothing) {
     gui::Tmain& w = start();
     w.session().measurement().RUNNING = true;
     w.session().measurement().SAVEREQUEST = true;
@@ -109,7 +112,7 @@ TEST_F(MainWindowTest, ReloadDuringARunDoesNothing) {
     EXPECT_TRUE(dialogs.log.isEmpty());
 }
 
-TEST_F(MainWindowTest, SaveQuestionPaths) {
+TEST_F(FilesWindow, SaveQuestionPaths) {
     struct Case {
         const char* name;
         bool answer;
@@ -138,7 +141,7 @@ TEST_F(MainWindowTest, SaveQuestionPaths) {
     }
 }
 
-TEST_F(MainWindowTest, SaveButtonKeepsUnsavedStateUnlessTheFileIsWritten) {
+TEST_F(FilesWindow, SaveButtonKeepsUnsavedStateUnlessTheFileIsWritten) {
     gui::Tmain& w = start();
     reload(measurementFile(2));
     w.session().measurement().SAVEREQUEST = true;
@@ -154,7 +157,7 @@ TEST_F(MainWindowTest, SaveButtonKeepsUnsavedStateUnlessTheFileIsWritten) {
     EXPECT_FALSE(w.session().measurement().SAVEREQUEST);
 }
 
-TEST_F(MainWindowTest, TooLongFileLoadsTheFirstSamples) {
+TEST_F(FilesWindow, TooLongFileLoadsTheFirstSamples) {
     gui::Tmain& w = start();
     reload(measurementFile(20005, "long.txt"));
     EXPECT_EQ(w.session().measurement().DATANUM, 20000);
@@ -163,7 +166,7 @@ TEST_F(MainWindowTest, TooLongFileLoadsTheFirstSamples) {
 }
 
 // Runs under LC_ALL=de_DE.UTF-8 (a ctest entry of its own).
-TEST_F(MainWindowTest, CommaLocaleReadouts) {
+TEST_F(FilesWindow, CommaLocaleReadouts) {
     if (QLocale::system().decimalPoint() != ",") GTEST_SKIP() << "needs a decimal-comma locale";
     gui::Tmain& w = start();
     reload(measurementFile(3));
@@ -177,7 +180,7 @@ TEST_F(MainWindowTest, CommaLocaleReadouts) {
 
 // A save that runs out of room part-way keeps the old file, names the file, and leaves the
 // measurement unsaved, so that Quit still asks.
-TEST_F(MainWindowTest, SaveOnAFullDiskKeepsTheOldFileAndTheQuestion) {
+TEST_F(FilesWindow, SaveOnAFullDiskKeepsTheOldFileAndTheQuestion) {
     gui::Tmain& w = start();
     const QString target = measurementFile(5, "target.txt");
     const QByteArray before = readFile(target);

@@ -6,13 +6,16 @@
 #include <QDir>
 #include <QRegularExpression>
 
+// The window tests of this file, under a suite name of their own.
+class JournalWindow : public MainWindowTest {};
+
 namespace {
 
 QStringList journals(const QString& directory) { return QDir(directory).entryList({"run-*.txt"}, QDir::Files); }
 
 } // namespace
 
-TEST_F(MainWindowTest, RunIsJournalledAsSaveWritesIt) {
+TEST_F(JournalWindow, RunIsJournalledAsSaveWritesIt) {
     gui::Tmain& w = startLab();
     w.StartButtonClick();
     tick(4 * 5);
@@ -30,7 +33,7 @@ TEST_F(MainWindowTest, RunIsJournalledAsSaveWritesIt) {
     EXPECT_TRUE(journals(journalDirectory()).isEmpty()) << "a saved run needs no journal";
 }
 
-TEST_F(MainWindowTest, GivingUpARunRemovesItsJournal) {
+TEST_F(JournalWindow, GivingUpARunRemovesItsJournal) {
     gui::Tmain& w = startLab();
     w.StartButtonClick();
     tick(4 * 3);
@@ -43,7 +46,7 @@ TEST_F(MainWindowTest, GivingUpARunRemovesItsJournal) {
 
 // A run that ended without either (a crash) is offered at the next start: No keeps it
 // for next time, Discard deletes it, Yes makes it the measurement, unsaved.
-TEST_F(MainWindowTest, UnsavedRunIsOfferedAtStartUp) {
+TEST_F(JournalWindow, UnsavedRunIsOfferedAtStartUp) {
     {
         gui::Tmain& w = startLab();
         w.StartButtonClick();
@@ -81,7 +84,7 @@ TEST_F(MainWindowTest, UnsavedRunIsOfferedAtStartUp) {
     EXPECT_FALSE(QFile::exists(file)) << "saved: the journal is gone";
 }
 
-TEST_F(MainWindowTest, DiscardedJournalIsDeleted) {
+TEST_F(JournalWindow, DiscardedJournalIsDeleted) {
     QDir().mkpath(journalDirectory());
     QFile journal(journalDirectory() + "run-20261201-101500.txt");
     ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
@@ -93,7 +96,7 @@ TEST_F(MainWindowTest, DiscardedJournalIsDeleted) {
 }
 
 // A journal that cannot be written says so once; the run goes on in memory.
-TEST_F(MainWindowTest, UnwritableJournalIsSaidOnce) {
+TEST_F(JournalWindow, UnwritableJournalIsSaidOnce) {
     QDir().mkpath(dir.filePath("state/warmbox"));
     QFile blocker(dir.filePath("state/warmbox/journal")); // a file where the directory should be
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -127,7 +130,7 @@ QByteArray samples(int first, int count) {
 
 // A journal with a bad line: what reads is recovered, the rest is said, and the journal is
 // never deleted by a save, since it holds what the measurement does not.
-TEST_F(MainWindowTest, JournalWithABadLineIsKeptAfterTheSave) {
+TEST_F(JournalWindow, JournalWithABadLineIsKeptAfterTheSave) {
     const QString file = leftBehind(journalDirectory(), samples(1, 18) + "garbage line\r\n" + samples(20, 43));
     dialogs.choiceAnswers = {0};
     gui::Tmain& w = start();
@@ -142,7 +145,7 @@ TEST_F(MainWindowTest, JournalWithABadLineIsKeptAfterTheSave) {
 }
 
 // Empty and unreadable journals are set aside with a message, never offered as 0 samples.
-TEST_F(MainWindowTest, JournalWithoutSamplesIsSetAside) {
+TEST_F(JournalWindow, JournalWithoutSamplesIsSetAside) {
     const QString file = leftBehind(journalDirectory(), "not a sample\r\n");
     gui::Tmain& w = start();
     w.Timer1Timer();
@@ -155,7 +158,7 @@ TEST_F(MainWindowTest, JournalWithoutSamplesIsSetAside) {
 }
 
 // A journal failure is said in every run, not only the first.
-TEST_F(MainWindowTest, UnwritableJournalIsSaidInEveryRun) {
+TEST_F(JournalWindow, UnwritableJournalIsSaidInEveryRun) {
     QDir().mkpath(dir.filePath("state/warmbox"));
     QFile blocker(dir.filePath("state/warmbox/journal"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));

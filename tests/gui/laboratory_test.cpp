@@ -11,10 +11,13 @@
 
 #include <set>
 
+// The window tests of this file, under a suite name of their own.
+class LaboratoryWindow : public MainWindowTest {};
+
 using gui::clRed;
 using gui::clSilver;
 
-TEST_F(MainWindowTest, LabStartUpFindsTheInstrumentAndSendsTheStartCommands) {
+TEST_F(LaboratoryWindow, LabStartUpFindsTheInstrumentAndSendsTheStartCommands) {
     gui::Tmain& w = startLab({"SETTEMP", "25.5"});
     EXPECT_TRUE(w.device.CONNECTED);
     EXPECT_FALSE(w.device.MANUALB);
@@ -25,7 +28,7 @@ TEST_F(MainWindowTest, LabStartUpFindsTheInstrumentAndSendsTheStartCommands) {
     EXPECT_FALSE(connectform.isVisible()) << "the first poll tick hides the connecting window";
 }
 
-TEST_F(MainWindowTest, LabStartUpWithoutInstrument) {
+TEST_F(LaboratoryWindow, LabStartUpWithoutInstrument) {
     instrument->portExists = false;
     gui::Tmain& w = start(false);
     EXPECT_FALSE(w.device.CONNECTED);
@@ -36,7 +39,7 @@ TEST_F(MainWindowTest, LabStartUpWithoutInstrument) {
     EXPECT_TRUE(w.device.NOTCONNECTED);
 }
 
-TEST_F(MainWindowTest, WrongIdentificationIsNotTheInstrument) {
+TEST_F(LaboratoryWindow, WrongIdentificationIsNotTheInstrument) {
     for (const char* answer : {"WARMBOX CALORIMETER 1 ", "warmbox calorimeter 1", "WARMBOX CALORIMETER"}) {
         instrument = std::make_shared<FakeInstrument>();
         instrument->identification = answer;
@@ -48,7 +51,7 @@ TEST_F(MainWindowTest, WrongIdentificationIsNotTheInstrument) {
     }
 }
 
-TEST_F(MainWindowTest, PollCycleOfFourTicks) {
+TEST_F(LaboratoryWindow, PollCycleOfFourTicks) {
     gui::Tmain& w = startLab();
     instrument->commands.clear();
     tick();
@@ -70,7 +73,7 @@ TEST_F(MainWindowTest, PollCycleOfFourTicks) {
 
 // A number line that is no number rejects its whole block: one such point stored as 0 °C
 // would spoil every fit over it.
-TEST_F(MainWindowTest, GarbledBlockIsRejectedWhole) {
+TEST_F(LaboratoryWindow, GarbledBlockIsRejectedWhole) {
     gui::Tmain& w = startLab();
     w.StartButtonClick();
     tick(4); // one good block, recorded on the next request
@@ -90,7 +93,7 @@ TEST_F(MainWindowTest, GarbledBlockIsRejectedWhole) {
 
 // A block the instrument sent twice is shown once and recorded once, and the read-outs do
 // not fall behind; junk lines after a block do not swallow the next one.
-TEST_F(MainWindowTest, RepeatedBlocksAndStrayLines) {
+TEST_F(LaboratoryWindow, RepeatedBlocksAndStrayLines) {
     gui::Tmain& w = startLab();
     w.StartButtonClick();
     const QByteArray first = instrument->block(), second = instrument->block();
@@ -105,7 +108,7 @@ TEST_F(MainWindowTest, RepeatedBlocksAndStrayLines) {
 }
 
 // Saved during the run, then recorded on: the measurement is unsaved again, so Quit asks.
-TEST_F(MainWindowTest, SamplesAfterASaveAreNotLostAtQuit) {
+TEST_F(LaboratoryWindow, SamplesAfterASaveAreNotLostAtQuit) {
     gui::Tmain& w = startLab();
     w.StartButtonClick();
     tick(4 * 3);
@@ -118,7 +121,7 @@ TEST_F(MainWindowTest, SamplesAfterASaveAreNotLostAtQuit) {
     EXPECT_TRUE(dialogs.log.last().startsWith("question: Save")) << dialogs.log.join('\n').toStdString();
 }
 
-TEST_F(MainWindowTest, RejectedBlockIsSkippedAndAskedForAgain) {
+TEST_F(LaboratoryWindow, RejectedBlockIsSkippedAndAskedForAgain) {
     gui::Tmain& w = startLab();
     tick(4); // one good block
     const QString shown = w.T->text();
@@ -133,7 +136,7 @@ TEST_F(MainWindowTest, RejectedBlockIsSkippedAndAskedForAgain) {
     EXPECT_EQ(w.TimeEditbox->text(), "t=2.0 s");
 }
 
-TEST_F(MainWindowTest, SilentInstrumentEndsTheSkipAtTheFirstTimeout) {
+TEST_F(LaboratoryWindow, SilentInstrumentEndsTheSkipAtTheFirstTimeout) {
     gui::Tmain& w = startLab();
     instrument->answerGetdata = false;
     tick(2);
@@ -145,7 +148,7 @@ TEST_F(MainWindowTest, SilentInstrumentEndsTheSkipAtTheFirstTimeout) {
     EXPECT_EQ(w.T->text(), "T=21.500 °C");
 }
 
-TEST_F(MainWindowTest, ManualAndRemote) {
+TEST_F(LaboratoryWindow, ManualAndRemote) {
     gui::Tmain& w = startLab();
     instrument->commands.clear();
     w.ManualButtonClick();
@@ -156,7 +159,7 @@ TEST_F(MainWindowTest, ManualAndRemote) {
     EXPECT_EQ(instrument->commands, (QStringList{"MANUAL 1", "MANUAL 0", "UOUTSTART 0"}));
 }
 
-TEST_F(MainWindowTest, SetPointCommands) {
+TEST_F(LaboratoryWindow, SetPointCommands) {
     gui::Tmain& w = startLab();
     instrument->commands.clear();
     w.TempheaterEdit->lineEdit()->clear();
@@ -178,7 +181,7 @@ TEST_F(MainWindowTest, SetPointCommands) {
     EXPECT_EQ(instrument->commands, QStringList{"UOUT 2.000"});
 }
 
-TEST_F(MainWindowTest, TypingInUEditSendsInRemoteMode) {
+TEST_F(LaboratoryWindow, TypingInUEditSendsInRemoteMode) {
     gui::Tmain& w = startLab();
     instrument->commands.clear();
     w.UEdit->lineEdit()->clear();
@@ -186,7 +189,7 @@ TEST_F(MainWindowTest, TypingInUEditSendsInRemoteMode) {
     EXPECT_EQ(instrument->commands.last(), "UOUT 2.500");
 }
 
-TEST_F(MainWindowTest, OutputVoltageOnlyDuringARun) {
+TEST_F(LaboratoryWindow, OutputVoltageOnlyDuringARun) {
     gui::Tmain& w = startLab();
     instrument->commands.clear();
     w.UoutButtonClick();
@@ -214,7 +217,7 @@ TEST_F(MainWindowTest, OutputVoltageOnlyDuringARun) {
 }
 
 // Without an instrument, the controls that would record or heat say so and change nothing.
-TEST_F(MainWindowTest, NoPretendRunWithoutAnInstrument) {
+TEST_F(LaboratoryWindow, NoPretendRunWithoutAnInstrument) {
     instrument->portExists = false;
     gui::Tmain& w = startLab();
     tick();
@@ -229,7 +232,7 @@ TEST_F(MainWindowTest, NoPretendRunWithoutAnInstrument) {
     EXPECT_EQ(w.ManualButton->text(), "Remote");
 }
 
-TEST_F(MainWindowTest, FullBufferIsSaidOnce) {
+TEST_F(LaboratoryWindow, FullBufferIsSaidOnce) {
     gui::Tmain& w = startLab();
     w.StartButtonClick();
     w.session().measurement().DATANUM = 19997;
@@ -239,7 +242,7 @@ TEST_F(MainWindowTest, FullBufferIsSaidOnce) {
                           "Save it and start a new run to keep recording."});
 }
 
-TEST_F(MainWindowTest, RunRecordsEachBlockOnce) {
+TEST_F(LaboratoryWindow, RunRecordsEachBlockOnce) {
     gui::Tmain& w = startLab();
     tick(4);
     instrument->commands.clear();
@@ -258,7 +261,7 @@ TEST_F(MainWindowTest, RunRecordsEachBlockOnce) {
     EXPECT_EQ(w.session().measurement().DATANUM, 5) << "stopped: nothing more is recorded";
 }
 
-TEST_F(MainWindowTest, RejectedBlocksDuringARunAreNotRecordedAgain) {
+TEST_F(LaboratoryWindow, RejectedBlocksDuringARunAreNotRecordedAgain) {
     gui::Tmain& w = startLab();
     w.StartButtonClick();
     tick(4);
@@ -271,7 +274,7 @@ TEST_F(MainWindowTest, RejectedBlocksDuringARunAreNotRecordedAgain) {
     EXPECT_EQ(w.session().measurement().DATANUM, 2);
 }
 
-TEST_F(MainWindowTest, FullBufferKeepsReplacingTheNewestSample) {
+TEST_F(LaboratoryWindow, FullBufferKeepsReplacingTheNewestSample) {
     gui::Tmain& w = startLab();
     w.StartButtonClick();
     w.session().measurement().DATANUM = 19997;
@@ -281,7 +284,7 @@ TEST_F(MainWindowTest, FullBufferKeepsReplacingTheNewestSample) {
     EXPECT_EQ(w.session().measurement().DATA_LIST[19998].MTIME, 1);
 }
 
-TEST_F(MainWindowTest, StartAsksToSaveTheLastMeasurement) {
+TEST_F(LaboratoryWindow, StartAsksToSaveTheLastMeasurement) {
     gui::Tmain& w = startLab();
     w.StartButtonClick();
     tick(8);
@@ -299,7 +302,7 @@ TEST_F(MainWindowTest, StartAsksToSaveTheLastMeasurement) {
     EXPECT_EQ(instrument->commands, QStringList{"START 1"});
 }
 
-TEST_F(MainWindowTest, QuitResetsTheInstrument) {
+TEST_F(LaboratoryWindow, QuitResetsTheInstrument) {
     gui::Tmain& w = startLab();
     instrument->commands.clear();
     w.QuitButtonClick();
@@ -308,7 +311,7 @@ TEST_F(MainWindowTest, QuitResetsTheInstrument) {
 }
 
 // Runs under LC_ALL=de_DE.UTF-8 (a ctest entry of its own).
-TEST_F(MainWindowTest, CommaLocaleCommandsAndPoll) {
+TEST_F(LaboratoryWindow, CommaLocaleCommandsAndPoll) {
     if (QLocale::system().decimalPoint() != ",") GTEST_SKIP() << "needs a decimal-comma locale";
     gui::Tmain& w = startLab();
     instrument->commands.clear();
@@ -321,7 +324,7 @@ TEST_F(MainWindowTest, CommaLocaleCommandsAndPoll) {
 
 // A failed search says what it tried: each port name with its device and why it was
 // passed over; the same lines go to standard error.
-TEST_F(MainWindowTest, FailedSearchSaysWhatWasTried) {
+TEST_F(LaboratoryWindow, FailedSearchSaysWhatWasTried) {
     instrument->portExists = false;
     gui::Tmain& w = startLab();
     tick();
@@ -350,7 +353,7 @@ TEST_F(MainWindowTest, FailedSearchSaysWhatWasTried) {
 
 // Three reads in a row without a data block: a notice says so once, and goes when data
 // blocks come again; the recorded samples stay.
-TEST_F(MainWindowTest, LostInstrumentIsNoticed) {
+TEST_F(LaboratoryWindow, LostInstrumentIsNoticed) {
     gui::Tmain& w = startLab();
     w.StartButtonClick();
     tick(8);

@@ -8,6 +8,9 @@
 #include <QMouseEvent>
 #include <QTest>
 
+// The window tests of this file, under a suite name of their own.
+class MarkerWindow : public MainWindowTest {};
+
 namespace {
 
 using Chart = gui::ChartWidget;
@@ -28,7 +31,7 @@ int pixelsOfColor(const QImage& image, const QRect& rect, const QColor& color) {
 
 } // namespace
 
-TEST_F(MainWindowTest, MarkersCarryTheirTimes) {
+TEST_F(MarkerWindow, MarkersCarryTheirTimes) {
     gui::Tmain& w = start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
     w.FitbaseButtonClick();
@@ -46,7 +49,7 @@ TEST_F(MainWindowTest, MarkersCarryTheirTimes) {
 
 // A double-click on a marker asks for its time; the typed interval gives exactly what the
 // evaluation without a window (warmbox-eval) gives for it.
-TEST_F(MainWindowTest, TypedMarkerTimesGiveWhatTheToolGives) {
+TEST_F(MarkerWindow, TypedMarkerTimesGiveWhatTheToolGives) {
     gui::Tmain& w = start();
     const QString file = QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt");
     reload(file);
@@ -79,7 +82,7 @@ TEST_F(MainWindowTest, TypedMarkerTimesGiveWhatTheToolGives) {
 // In a decimal-comma locale the marker dialog reads a typed time as the edits do: the
 // locale's "," and the "." of the rest of the world alike, never "." as a thousands
 // separator; its range message writes numbers as the read-outs do.
-TEST_F(MainWindowTest, CommaLocaleMarkerDialog) {
+TEST_F(MarkerWindow, CommaLocaleMarkerDialog) {
     if (QLocale::system().decimalPoint() != ",") GTEST_SKIP() << "needs a decimal-comma locale";
     gui::Tmain& w = start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
@@ -99,7 +102,7 @@ TEST_F(MainWindowTest, CommaLocaleMarkerDialog) {
 
 // While a marker moves, the chart without markers comes from its picture; only a change
 // of data, range or results draws that picture anew, and a run adds each sample to it.
-TEST_F(MainWindowTest, DraggingRepaintsFromTheCachedChart) {
+TEST_F(MarkerWindow, DraggingRepaintsFromTheCachedChart) {
     gui::Tmain& w = start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
     w.FitbaseButtonClick();
@@ -129,7 +132,7 @@ TEST_F(MainWindowTest, DraggingRepaintsFromTheCachedChart) {
     EXPECT_GT(w.TempChart->cacheBuilds(), builds) << "the fit's results drew the picture anew";
 }
 
-TEST_F(MainWindowTest, ARunAddsEachSampleToTheCachedChart) {
+TEST_F(MarkerWindow, ARunAddsEachSampleToTheCachedChart) {
     gui::Tmain& w = startLab();
     w.StartButtonClick();
     tick(8);
@@ -145,7 +148,7 @@ TEST_F(MainWindowTest, ARunAddsEachSampleToTheCachedChart) {
 
 // During a run the chart follows the samples, as if the user had typed the ranges; a range
 // typed during the run stays until a sample falls outside it.
-TEST_F(MainWindowTest, TheChartFollowsARun) {
+TEST_F(MarkerWindow, TheChartFollowsARun) {
     gui::Tmain& w = startLab();
     w.StartButtonClick();
     instrument->time = 2500; // the next block's time is 2501 s
@@ -174,7 +177,7 @@ TEST_F(MainWindowTest, TheChartFollowsARun) {
 }
 
 // The result text lies on a light ground, so that points and curves do not cross it.
-TEST_F(MainWindowTest, ResultTextHasAReadableGround) {
+TEST_F(MarkerWindow, ResultTextHasAReadableGround) {
     gui::Tmain& w = start();
     reload(measurementFile(10));
     const QImage before = w.TempChart->renderImage();

@@ -9,10 +9,13 @@
 #include <QTest>
 #include <QTimer>
 
+// The window tests of this file, under a suite name of their own.
+class StartupWindow : public MainWindowTest {};
+
 using gui::ColorButton;
 using gui::FloatSpinEdit;
 
-TEST_F(MainWindowTest, WindowsAndButtons) {
+TEST_F(StartupWindow, WindowsAndButtons) {
     gui::Tmain& w = start();
     EXPECT_EQ(w.windowTitle(), "Calorimetry");
     EXPECT_EQ(w.geometry(), QRect(537, 113, 1028, 732));
@@ -46,7 +49,7 @@ TEST_F(MainWindowTest, WindowsAndButtons) {
     }
 }
 
-TEST_F(MainWindowTest, EditsAndReadouts) {
+TEST_F(StartupWindow, EditsAndReadouts) {
     gui::Tmain& w = start();
     struct Spin {
         FloatSpinEdit* edit;
@@ -93,7 +96,7 @@ TEST_F(MainWindowTest, EditsAndReadouts) {
     EXPECT_TRUE(w.Timer1->isActive());
 }
 
-TEST_F(MainWindowTest, SpinEditsHoldExactLimitedValues) {
+TEST_F(StartupWindow, SpinEditsHoldExactLimitedValues) {
     gui::Tmain& w = start();
     w.TempmaxEdit->setValue(20.001);
     EXPECT_EQ(w.TempmaxEdit->value(), 20.001) << "not rounded to the decimals shown";
@@ -103,7 +106,7 @@ TEST_F(MainWindowTest, SpinEditsHoldExactLimitedValues) {
     EXPECT_EQ(w.TempminEdit->value(), 35);
 }
 
-TEST_F(MainWindowTest, EvaluationStartUp) {
+TEST_F(StartupWindow, EvaluationStartUp) {
     writeFile("param.dat", "4.7\n2.2\n");
     dialogs.directoryAnswers.push_back(dir.filePath("work"));
     gui::Tmain& w = start(true);
@@ -129,14 +132,14 @@ TEST_F(MainWindowTest, EvaluationStartUp) {
     EXPECT_EQ(w.settings.IMAGEDIRECTORY, dir.filePath("work") + "/");
 }
 
-TEST_F(MainWindowTest, CancelledDirectoryChoiceKeepsTheDirectories) {
+TEST_F(StartupWindow, CancelledDirectoryChoiceKeepsTheDirectories) {
     gui::Tmain& w = start(true);
     w.Timer1Timer();
     EXPECT_EQ(w.settings.SAVEDIRECTORY, dir.path() + "/measures/");
     EXPECT_EQ(w.settings.IMAGEDIRECTORY, dir.path() + "/prints/");
 }
 
-TEST_F(MainWindowTest, LaboratoryStartUp) {
+TEST_F(StartupWindow, LaboratoryStartUp) {
     writeFile("param.dat", "abc\n");
     gui::Tmain& w = start(false);
     EXPECT_EQ(w.session().R(), 4.6) << "an unreadable parameter file gives the default in both modes";
@@ -147,7 +150,7 @@ TEST_F(MainWindowTest, LaboratoryStartUp) {
     EXPECT_TRUE(w.StartButton->isVisible());
 }
 
-TEST_F(MainWindowTest, ParameterFileFallback) {
+TEST_F(StartupWindow, ParameterFileFallback) {
     struct Case {
         const char* contents;
         double R;
@@ -160,7 +163,7 @@ TEST_F(MainWindowTest, ParameterFileFallback) {
     }
 }
 
-TEST_F(MainWindowTest, REditAppliesOnEnterOrMouseRelease) {
+TEST_F(StartupWindow, REditAppliesOnEnterOrMouseRelease) {
     gui::Tmain& w = start(true);
     w.REdit->lineEdit()->clear();
     QTest::keyClicks(w.REdit, "5.5");
@@ -175,7 +178,7 @@ TEST_F(MainWindowTest, REditAppliesOnEnterOrMouseRelease) {
 }
 
 // A value typed and left for another control counts too: "Fit linear" uses the R shown.
-TEST_F(MainWindowTest, REditAppliesWhenItLosesTheFocus) {
+TEST_F(StartupWindow, REditAppliesWhenItLosesTheFocus) {
     gui::Tmain& w = start(true);
     QApplication::setActiveWindow(&w);
     w.REdit->setFocus();
@@ -186,14 +189,14 @@ TEST_F(MainWindowTest, REditAppliesWhenItLosesTheFocus) {
     EXPECT_EQ(w.session().R(), 5.5);
 }
 
-TEST_F(MainWindowTest, QuitWithoutUnsavedMeasurementEndsAtOnce) {
+TEST_F(StartupWindow, QuitWithoutUnsavedMeasurementEndsAtOnce) {
     start();
     window->QuitButtonClick();
     EXPECT_TRUE(dialogs.log.isEmpty());
     EXPECT_EQ(exitCode, 0);
 }
 
-TEST_F(MainWindowTest, ClosingAsksOnceAndEndsWhateverTheAnswerIsWhenTheSaveCompletes) {
+TEST_F(StartupWindow, ClosingAsksOnceAndEndsWhateverTheAnswerIsWhenTheSaveCompletes) {
     gui::Tmain& w = start();
     w.Timer1->stop();
     w.session().measurement().SAVEREQUEST = true;
@@ -203,7 +206,7 @@ TEST_F(MainWindowTest, ClosingAsksOnceAndEndsWhateverTheAnswerIsWhenTheSaveCompl
     EXPECT_EQ(exitCode, 0);
 }
 
-TEST_F(MainWindowTest, CancelledSaveOnQuitKeepsTheProgramRunning) {
+TEST_F(StartupWindow, CancelledSaveOnQuitKeepsTheProgramRunning) {
     gui::Tmain& w = start();
     w.Timer1->stop();
     w.session().measurement().SAVEREQUEST = true;
@@ -220,7 +223,7 @@ TEST_F(MainWindowTest, CancelledSaveOnQuitKeepsTheProgramRunning) {
 }
 
 // Every control can be found by its name, as tests and assistive tools do.
-TEST_F(MainWindowTest, ControlsHaveTheirNames) {
+TEST_F(StartupWindow, ControlsHaveTheirNames) {
     gui::Tmain& w = start();
     for (const char* name : {"StartButton", "FitbaseButton", "ResultsButton", "REdit", "TimeEdit", "TempChart", "T"})
         EXPECT_NE(w.findChild<QWidget*>(name), nullptr) << name;
