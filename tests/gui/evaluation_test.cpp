@@ -20,7 +20,16 @@
 #include <QTest>
 
 // The window tests of this file, under a suite name of their own.
-class EvaluationWindow : public MainWindowTest {};
+class EvaluationWindow : public MainWindowTest {
+protected:
+    // Both presses of an analysis button with the markers moved to `first` and `second`.
+    void run(void (gui::Tmain::*press)(), double first, double second) {
+        (window.get()->*press)();
+        window->ChartConstantLine1.setPosition(first);
+        window->ChartConstantLine2.setPosition(second);
+        (window.get()->*press)();
+    }
+};
 
 using Chart = gui::ChartWidget;
 
@@ -253,12 +262,6 @@ TEST_F(EvaluationWindow, ResultsWindowFollowsTheSteps) {
     EXPECT_FALSE(results->isModal());
     EXPECT_EQ(results->table()->rowCount(), 0) << "no step yet";
 
-    auto run = [&w](void (gui::Tmain::*press)(), double first, double second) {
-        (w.*press)();
-        w.ChartConstantLine1.setPosition(first);
-        w.ChartConstantLine2.setPosition(second);
-        (w.*press)();
-    };
     run(&gui::Tmain::FitbaseButtonClick, 50, 550);
     EXPECT_EQ(results->residuals().count(), 500);
     run(&gui::Tmain::FitlinButtonClick, 620, 880);
@@ -285,12 +288,6 @@ TEST_F(EvaluationWindow, ResultsWindowFollowsTheSteps) {
 // no "Fit base" of its own: the sensor noise comes from the sample's samples.
 TEST_F(EvaluationWindow, SampleHeatHasItsUncertaintyWithoutABaselineFit) {
     gui::Tmain& w = start();
-    auto run = [&w](void (gui::Tmain::*press)(), double first, double second) {
-        (w.*press)();
-        w.ChartConstantLine1.setPosition(first);
-        w.ChartConstantLine2.setPosition(second);
-        (w.*press)();
-    };
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
     run(&gui::Tmain::FitbaseButtonClick, 50, 550);
     run(&gui::Tmain::FitlinButtonClick, 620, 880);
@@ -321,12 +318,6 @@ TEST_F(EvaluationWindow, DriftingSurroundingsAreSaidWithoutBlocking) {
     gui::Tmain& w = start();
     reload(file);
     w.ResultsButtonClick();
-    auto run = [&w](void (gui::Tmain::*press)(), double first, double second) {
-        (w.*press)();
-        w.ChartConstantLine1.setPosition(first);
-        w.ChartConstantLine2.setPosition(second);
-        (w.*press)();
-    };
     run(&gui::Tmain::FitbaseButtonClick, 50, 550);
     run(&gui::Tmain::FitlinButtonClick, 620, 880);
     run(&gui::Tmain::FitexpButtonClick, 1000, 6000);
