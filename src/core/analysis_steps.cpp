@@ -276,6 +276,7 @@ void heatIntegral(AnalysisState& s, const Measurement& m) {
     s.T_CHAM = first.TC;
     s.DELTAT = last.T - first.T;
     s.Q = s.ALPHA_BASE * s.INT + s.C_P_BASE * s.DELTAT;
+    s.latestFit = {static_cast<int>(AnalysisStep::Integral), s.N0, s.N1};
     s.ran[static_cast<int>(AnalysisStep::Integral)] = true;
     s.INTB = true;
     heatUncertainty(s, m);

@@ -5,6 +5,7 @@
 // its own.
 
 #include "core/analysis_buttons.h"
+#include "core/energy_balance.h"
 #include "core/measurement_file.h"
 #include "core/result_text.h"
 #include "core/settings.h"
@@ -53,12 +54,49 @@ public:
 
     std::vector<ResultLine> resultText() const { return core::resultText(analysis_); }
 
+    // The loaded measurement's file name ("calibration.txt"), or "the run" for a recording.
+    QString measurementName() const { return name_; }
+
+    // The calibration that "Integral" uses, where it came from, in words ("the method's,
+    // from calibration.txt (heating line 620–880 s, cooling curve 1000–6000 s)"); empty
+    // while there is none.
+    QString calibrationSource() const { return calibrationSource_; }
+    // The latest heating-line and cooling fits of this measurement become the calibration,
+    // by the user's choice; false without both.
+    bool useLatestFits();
+    // The energy balance becomes the calibration; the method's is kept to go back to.
+    void useEnergyBalance(const EnergyBalance& balance);
+    // Back to the method's calibration after the energy balance's; false without one.
+    bool useMethodCalibration();
+    bool energyBalanceInUse() const { return energyBalanceInUse_; }
+
 private:
+    // What was fitted of the measurement goes with it; the calibration stays.
+    void forgetMeasurementResults(const QString& name);
+    // Notes where a calibration that a press set came from.
+    void noteCalibration(AnalysisStep step, bool lineWasDone, bool expWasDone, PressResult& result);
+
     MeasurementBuffer measurement_;
     AnalysisState analysis_;
     MarkerTimes markers_;
     double R_ = DEFAULT_R;
+    QString name_;
+    QString calibrationSource_;
+    QString heatingLine_, coolingCurve_;   // intervals of the method's calibration, in words
+    QString latestLine_, latestCooling_;   // of the latest fits of this measurement
+    struct SavedCalibration {
+        double C_P_BASE, ALPHA_BASE;
+        std::optional<double> uC_P_BASE, uALPHA_BASE;
+        double covariance;
+        QString source;
+    };
+    std::optional<SavedCalibration> methodCalibration_; // while the energy balance's is in use
+    bool energyBalanceInUse_ = false;
 };
+
+// The notice when a first press of "Fit base" starts a new calibration while one is in use.
+inline const QString NEW_CALIBRATION = QStringLiteral(
+    "A new calibration starts: the next heating line and cooling fit set C_p and α for the integral.");
 
 // The message of a requested step on a measurement without samples (the window stays
 // silent then; a command-line evaluation must not).

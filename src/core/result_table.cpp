@@ -70,15 +70,29 @@ QVector<QPointF> latestResiduals(const AnalysisState& s, const Measurement& m) {
     QVector<QPointF> points;
     const LatestFit& fit = s.latestFit;
     if (fit.step < 0 || fit.N1 > m.DATANUM) return points;
-    // The straight lines were fitted to N0..N1−1, the cooling curve to N0+1..N1.
-    const bool cooling = fit.step == static_cast<int>(AnalysisStep::Exp);
+    const auto step = static_cast<AnalysisStep>(fit.step);
+    // The straight lines were fitted to N0..N1−1, the cooling curve to N0+1..N1; the
+    // integral summed T − T_out over N0..N1−1.
+    const bool cooling = step == AnalysisStep::Exp;
     const std::int32_t first = cooling ? fit.N0 + 1 : fit.N0, last = cooling ? fit.N1 : fit.N1 - 1;
     for (std::int32_t i = first; i <= last; ++i) {
         const DATA_T& x = m.DATA_LIST[i];
-        const double model = fit.step == static_cast<int>(AnalysisStep::Base)     ? s.BASEFUNC(x.MTIME)
-                             : fit.step == static_cast<int>(AnalysisStep::Linear) ? s.LINFUNC(x.MTIME)
-                                                                                   : s.EXPFUNC(x.MTIME);
-        points.append(QPointF(x.MTIME, x.T - model));
+        double value = 0;
+        switch (step) {
+        case AnalysisStep::Base:
+            value = x.T - s.BASEFUNC(x.MTIME);
+            break;
+        case AnalysisStep::Linear:
+            value = x.T - s.LINFUNC(x.MTIME);
+            break;
+        case AnalysisStep::Exp:
+            value = x.T - s.EXPFUNC(x.MTIME);
+            break;
+        case AnalysisStep::Integral:
+            value = x.T - x.T_OUT;
+            break;
+        }
+        points.append(QPointF(x.MTIME, value));
     }
     return points;
 }

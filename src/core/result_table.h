@@ -36,7 +36,8 @@ std::vector<ResultRow> resultRows(const AnalysisState& state);
 // with its residuals' lag-1 correlation r₁.
 QString tabSeparatedResults(const AnalysisState& state, QChar decimalPoint);
 
-// Residual (measured − fitted, °C) against time (s) over the interval of the latest fit.
+// Residual (measured − fitted, °C) against time (s) over the interval of the latest fit;
+// after an integral, what it summed: T − T_out.
 QVector<QPointF> latestResiduals(const AnalysisState& state, const Measurement& m);
 
 } // namespace core

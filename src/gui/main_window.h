@@ -155,6 +155,8 @@ private:
     void showFileName(const QString& fileName);
     void showStatus(const QString& text);
     void useEnergyBalance(const core::EnergyBalance& balance);
+    void calibrationChanged(const QString& notice);
+    void showResults();
     void suggestIntervals();
     void createChart();
     void connectHandlers();

@@ -56,6 +56,8 @@ void Tmain::pressAnalysisButton(AnalysisStep step) {
     ChartConstantLine1.setVisible(true);
     ChartConstantLine2.setVisible(true);
     if (result.kind == Kind::Selecting) {
+        if (!result.warning.isEmpty()) showStatus(result.warning); // a new calibration starts
+        showResults();
         button->setText(core::SELECT_INTERVAL);
         hideFittedCurves();
         button->setFaceColor(clRed);
@@ -88,7 +90,7 @@ void Tmain::pressAnalysisButton(AnalysisStep step) {
         break;
     }
     TempChart->redraw();
-    if (resultsWindow_) resultsWindow_->showResults(session_);
+    showResults();
     if (!result.warning.isEmpty()) showStatus(result.warning);
 }
 
@@ -102,6 +104,13 @@ void Tmain::ResultsButtonClick() {
         resultsWindow_ = new ResultsWindow(this);
         connect(resultsWindow_, &ResultsWindow::energyBalanceChosen, this, &Tmain::useEnergyBalance);
         connect(resultsWindow_, &ResultsWindow::intervalsSuggested, this, &Tmain::suggestIntervals);
+        connect(resultsWindow_, &ResultsWindow::latestFitsChosen, this, [this] {
+            if (session_.useLatestFits()) calibrationChanged(QStringLiteral("The latest fits are now the calibration."));
+        });
+        connect(resultsWindow_, &ResultsWindow::methodCalibrationChosen, this, [this] {
+            if (session_.useMethodCalibration())
+                calibrationChanged(QStringLiteral("The method's calibration is in use again."));
+        });
     }
     resultsWindow_->showResults(session_);
     resultsWindow_->show();
@@ -111,9 +120,18 @@ void Tmain::ResultsButtonClick() {
 // The energy balance's C_p and α become the calibration that "Integral" uses, until a first
 // press of "Fit base" starts a new one.
 void Tmain::useEnergyBalance(const core::EnergyBalance& balance) {
-    session_.setCalibration(balance.C_P, balance.ALPHA, balance.uC_P, balance.uALPHA, balance.covarianceAlphaC);
-    resultsWindow_->showResults(session_);
-    showStatus(QStringLiteral("The energy balance's C_p and α are now the calibration for the integral."));
+    session_.useEnergyBalance(balance);
+    calibrationChanged(QStringLiteral("The energy balance's C_p and α are now the calibration for the integral."));
+}
+
+void Tmain::calibrationChanged(const QString& notice) {
+    showResults();
+    showStatus(notice);
+}
+
+// The Results window, where it is open, follows the session.
+void Tmain::showResults() {
+    if (resultsWindow_) resultsWindow_->showResults(session_);
 }
 
 // "Suggest intervals" (Ctrl+I): the markers of the step being selected go to the interval

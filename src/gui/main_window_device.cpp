@@ -232,6 +232,7 @@ void Tmain::StartButtonClick() {
     fullBufferSaid_ = false;
     endSelections();
     session_.startRun();
+    showResults();
     m.RUNNING = true;
     session_.markers().setDefaults(TempChart->axis(ChartWidget::BOTTOM_AXIS).max);
     StartButton->setText(QStringLiteral("Stop"));

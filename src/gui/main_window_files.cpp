@@ -126,6 +126,7 @@ void Tmain::LOADDRAW(const QString& fileName) {
     }
     if (loaded.R) REdit->setValue(session_.R());
     showFileName(fileName);
+    showResults(); // the results of the measurement before go with it
 
     // An empty measurement keeps the ranges and read-outs of the chart as they are.
     const bool empty = session_.measurement().DATANUM == 0;

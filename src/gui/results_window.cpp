@@ -44,10 +44,35 @@ QTableWidgetItem* valueItem(const core::ResultRow& row, QChar point) {
 
 } // namespace
 
+// A label for lines of text that may wrap.
+QLabel* textLabel(const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+QPushButton* button(const QString& caption, const QString& name, const QString& tip, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    return button;
+}
+
 ResultsWindow::ResultsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), residuals_(chart::clGreen) {
     setWindowTitle(QStringLiteral("Results"));
     setObjectName(QStringLiteral("ResultsWindow"));
+    calibration_ = textLabel(QStringLiteral("CalibrationInUse"), this);
+    calibration_->setStyleSheet(QStringLiteral("font-weight: bold"));
+    latestFits_ = textLabel(QStringLiteral("LatestFitsDiffer"), this);
+    useLatestFits_ = button(QStringLiteral("Use as calibration"), QStringLiteral("UseLatestFitsButton"),
+                            QStringLiteral("Take C_p and α of the latest fits as the calibration that \"Integral\" uses"),
+                            this);
+    connect(useLatestFits_, &QPushButton::clicked, this, &ResultsWindow::latestFitsChosen);
+    heading_ = textLabel(QStringLiteral("ResultsHeading"), this);
+
     table_ = new QTableWidget(0, 3, this);
     table_->setHorizontalHeaderLabels({"Result", "Value ± uncertainty", "Unit"});
     table_->verticalHeader()->hide();
@@ -55,48 +80,51 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    fits_ = new QLabel(this);
-    fits_->setTextFormat(Qt::PlainText);
-    warning_ = new QLabel(this);
-    warning_->setObjectName(QStringLiteral("ResultsWarning"));
-    warning_->setTextFormat(Qt::PlainText);
-    warning_->setWordWrap(true);
+    fits_ = textLabel(QStringLiteral("FitFigures"), this);
+    warning_ = textLabel(QStringLiteral("ResultsWarning"), this);
     warning_->setStyleSheet(QStringLiteral("color: #a00000"));
-    energyBalance_ = new QLabel(this);
-    energyBalance_->setObjectName(QStringLiteral("EnergyBalance"));
-    energyBalance_->setTextFormat(Qt::PlainText);
-    energyBalance_->setWordWrap(true);
-    useEnergyBalance_ = new QPushButton(QStringLiteral("Use as calibration"), this);
-    useEnergyBalance_->setObjectName(QStringLiteral("UseEnergyBalanceButton"));
-    useEnergyBalance_->setToolTip(
-        QStringLiteral("Take the energy balance's C_p and α as the calibration that \"Integral\" uses"));
+    energyBalance_ = textLabel(QStringLiteral("EnergyBalance"), this);
+    useEnergyBalance_ = button(QStringLiteral("Use as calibration"), QStringLiteral("UseEnergyBalanceButton"),
+                               QStringLiteral("Take the energy balance's C_p and α as the calibration that "
+                                              "\"Integral\" uses"),
+                               this);
     connect(useEnergyBalance_, &QPushButton::clicked, this, [this] {
         if (balance_) emit energyBalanceChosen(*balance_);
     });
-    auto* suggest = new QPushButton(QStringLiteral("Suggest intervals"), this);
-    suggest->setObjectName(QStringLiteral("SuggestIntervalsButton"));
-    suggest->setToolTip(QStringLiteral("Put the markers of the step being selected where the program would place "
-                                       "them (Ctrl+I)"));
+    useMethod_ = button(QStringLiteral("Use the method's calibration"), QStringLiteral("UseMethodCalibrationButton"),
+                        QStringLiteral("Go back to the calibration of the heating line and cooling fit"), this);
+    connect(useMethod_, &QPushButton::clicked, this, &ResultsWindow::methodCalibrationChosen);
+    auto* suggest = button(QStringLiteral("Suggest intervals"), QStringLiteral("SuggestIntervalsButton"),
+                           QStringLiteral("Put the markers of the step being selected where the program would place "
+                                          "them (Ctrl+I)"),
+                           this);
     connect(suggest, &QPushButton::clicked, this, &ResultsWindow::intervalsSuggested);
     auto* scope = new QLabel(core::UNCERTAINTY_SCOPE, this);
     scope->setWordWrap(true);
 
-    plot_.setAxisTitle(chart::ChartRenderer::LEFT_AXIS, QStringLiteral("Residual [°C]"));
     plot_.setAxisTitle(chart::ChartRenderer::BOTTOM_AXIS, QStringLiteral("Time [s]"));
     plot_.addSeries(&residuals_);
     plotWidget_ = new ChartWidget(plot_, this);
     plotWidget_->setMinimumSize(420, 220);
 
-    copyButton_ = new QPushButton(QStringLiteral("Copy"), this);
-    copyButton_->setToolTip(QStringLiteral("Put the table on the clipboard, ready to paste into a spreadsheet"));
+    copyButton_ = button(QStringLiteral("Copy"), QStringLiteral("CopyResultsButton"),
+                         QStringLiteral("Put the table on the clipboard, ready to paste into a spreadsheet"), this);
     connect(copyButton_, &QPushButton::clicked, this, &ResultsWindow::copy);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(calibration_);
+    layout->addWidget(latestFits_);
+    layout->addWidget(useLatestFits_, 0, Qt::AlignLeft);
+    layout->addWidget(heading_);
     layout->addWidget(table_, 3);
     layout->addWidget(fits_);
     layout->addWidget(warning_);
     layout->addWidget(energyBalance_);
-    layout->addWidget(useEnergyBalance_, 0, Qt::AlignLeft);
+    auto* balanceButtons = new QHBoxLayout;
+    balanceButtons->addWidget(useEnergyBalance_);
+    balanceButtons->addWidget(useMethod_);
+    balanceButtons->addStretch();
+    layout->addLayout(balanceButtons);
     layout->addWidget(scope);
     layout->addWidget(plotWidget_, 2);
     auto* buttons = new QHBoxLayout;
@@ -104,14 +132,16 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(copyButton_);
     layout->addLayout(buttons);
-    resize(560, 760);
+    resize(560, 860);
 }
 
 void ResultsWindow::showResults(const core::EvaluationSession& session) {
     const core::AnalysisState& state = session.analysis();
     const core::Measurement& m = session.measurement();
     const QChar point = localeDecimalPoint();
+    showCalibration(session, point);
     showEnergyBalance(session, point);
+    heading_->setText(QStringLiteral("Results of ") + session.measurementName());
     const std::vector<core::ResultRow> rows = core::resultRows(state);
     table_->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
@@ -137,6 +167,9 @@ void ResultsWindow::showResults(const core::EvaluationSession& session) {
     layout()->activate(); // the label's new height at once, not at the next event
 
     residuals_.clear();
+    const bool integral = state.latestFit.step == static_cast<int>(core::AnalysisStep::Integral);
+    plot_.setAxisTitle(chart::ChartRenderer::LEFT_AXIS,
+                       integral ? QStringLiteral("T − T_out [°C]") : QStringLiteral("Residual [°C]"));
     const QVector<QPointF> points = core::latestResiduals(state, m);
     double largest = 0, first = 0, last = 1;
     if (!points.isEmpty()) {
@@ -148,11 +181,42 @@ void ResultsWindow::showResults(const core::EvaluationSession& session) {
         if (std::isfinite(p.y())) largest = std::max(largest, std::fabs(p.y()));
     }
     const double range = largest > 0 ? 1.1 * largest : 0.01;
+    plotWidget_->setVisible(!points.isEmpty()); // an empty plot would show a 0–1 s axis
     plot_.setAxisMin(chart::ChartRenderer::LEFT_AXIS, -range);
     plot_.setAxisMax(chart::ChartRenderer::LEFT_AXIS, range);
     plot_.setAxisMin(chart::ChartRenderer::BOTTOM_AXIS, first);
     plot_.setAxisMax(chart::ChartRenderer::BOTTOM_AXIS, last);
-    copied_ = core::tabSeparatedResults(state, point);
+    copied_ = QStringLiteral("File\t") + session.measurementName() + QStringLiteral("\nCalibration\t") +
+              (session.calibrationSource().isEmpty() ? QStringLiteral("none") : session.calibrationSource()) + '\n' +
+              core::tabSeparatedResults(state, point);
+}
+
+// What "Integral" will use, from where; and, where this measurement's latest fits give
+// another C_p or α than it (by more than their uncertainty), the offer to take them.
+void ResultsWindow::showCalibration(const core::EvaluationSession& session, QChar point) {
+    const core::AnalysisState& s = session.analysis();
+    if (s.LINEDONE && s.EXPDONE)
+        calibration_->setText(QStringLiteral("Calibration for the integral: C_p = %1 J/°C, α = %2 W/°C — %3")
+                                  .arg(core::valueWithUncertainty(s.C_P_BASE, s.u.C_P_BASE, point),
+                                       core::valueWithUncertainty(s.ALPHA_BASE, s.u.ALPHA_BASE, point),
+                                       session.calibrationSource()));
+    else
+        calibration_->setText(QStringLiteral("No calibration for the integral yet: fit a heating line and a cooling "
+                                             "curve of a calibration run, or take its energy balance."));
+    auto differs = [](double value, double calibration, const std::optional<double>& u) {
+        return u ? std::fabs(value - calibration) > *u : value != calibration;
+    };
+    const bool latest = s.ran[static_cast<int>(core::AnalysisStep::Linear)] &&
+                        s.ran[static_cast<int>(core::AnalysisStep::Exp)] && s.LINEDONE && s.EXPDONE &&
+                        (differs(s.C_P, s.C_P_BASE, s.u.C_P) || differs(s.ALPHA, s.ALPHA_BASE, s.u.ALPHA));
+    latestFits_->setText(latest ? QStringLiteral("The latest fits give C_p = %1 J/°C, α = %2 W/°C, more than their "
+                                                 "uncertainty away from the calibration in use.")
+                                      .arg(core::valueWithUncertainty(s.C_P, s.u.C_P, point),
+                                           core::valueWithUncertainty(s.ALPHA, s.u.ALPHA, point))
+                                : QString());
+    latestFits_->setVisible(latest);
+    useLatestFits_->setVisible(latest);
+    useMethod_->setVisible(session.energyBalanceInUse());
 }
 
 void ResultsWindow::showEnergyBalance(const core::EvaluationSession& session, QChar point) {

@@ -1,8 +1,11 @@
 #pragma once
-// The results window: every result with its uncertainty and unit, the sample count and
-// residual standard deviation and residual correlation of each fit, a doubt about the
-// cooling fit, what a ± holds, the energy balance of the whole run (which the user may
-// take as the calibration), and a plot of the residuals of the latest fit.
+// The results window: at its top the calibration that "Integral" uses and where it came
+// from (with the offer to take the latest fits where they differ from it); then the
+// results of the loaded measurement only, under its name: every result with its
+// uncertainty and unit, the sample count, residual standard deviation and residual
+// correlation of each fit, a doubt about the cooling fit, what a ± holds, the energy
+// balance of the whole run (which the user may take as the calibration, and go back), and
+// a plot of the residuals of the latest fit (or of T − T_out after an integral).
 // It stays open beside the main window and follows each completed step; "Copy" puts the
 // table on the clipboard as tab-separated text with the locale's decimal separator.
 
@@ -36,6 +39,7 @@ public:
     QLabel* fits() const { return fits_; }
     QLabel* warning() const { return warning_; }
     QLabel* energyBalance() const { return energyBalance_; }
+    QLabel* calibration() const { return calibration_; }
     const chart::PointSeries& residuals() const { return residuals_; }
 
 signals:
@@ -43,16 +47,25 @@ signals:
     void energyBalanceChosen(const core::EnergyBalance& balance);
     // "Suggest intervals".
     void intervalsSuggested();
+    // "Use as calibration" of the latest fits, and "Use the method's calibration".
+    void latestFitsChosen();
+    void methodCalibrationChosen();
 
 private:
     void copy();
     void showEnergyBalance(const core::EvaluationSession& session, QChar point);
+    void showCalibration(const core::EvaluationSession& session, QChar point);
 
+    QLabel* calibration_;  // the calibration that "Integral" uses, and from where
+    QLabel* latestFits_;   // the latest fits, where they differ from it
+    QPushButton* useLatestFits_;
+    QLabel* heading_;      // whose results the table holds
     QTableWidget* table_;
     QLabel* fits_;
     QLabel* warning_; // a doubt about the latest cooling fit
     QLabel* energyBalance_;
     QPushButton* useEnergyBalance_;
+    QPushButton* useMethod_;
     std::optional<core::EnergyBalance> balance_; // of the measurement shown
     chart::ChartRenderer plot_;
     chart::PointSeries residuals_;

@@ -278,7 +278,10 @@ TEST_F(EvaluationWindow, ResultsWindowFollowsTheSteps) {
     EXPECT_EQ(results->residuals().count(), 5000);
 
     const QStringList copied = results->copiedText().split('\n');
-    EXPECT_EQ(copied[0], "Result\tValue\tUncertainty\tUnit");
+    EXPECT_EQ(copied[0], "File\tcalibration.txt") << "whose numbers they are";
+    EXPECT_EQ(copied[1], "Calibration\tthe method's, from calibration.txt (heating line 620–880 s, cooling curve "
+                         "1000–6000 s)");
+    EXPECT_EQ(copied[2], "Result\tValue\tUncertainty\tUnit");
     EXPECT_TRUE(copied.filter(QRegularExpression("^C_p\t407\\.57[0-9]*\t0\\.390[0-9]*\tJ/°C$")).size() == 1)
         << results->copiedText().toStdString();
     EXPECT_TRUE(copied.contains("Fit\tSamples\tResidual standard deviation\tUnit"));
@@ -398,4 +401,58 @@ TEST_F(EvaluationWindow, SuggestIntervalsPlacesTheMarkersOfTheSelectedStep) {
     QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier);
     EXPECT_NEAR(w.ChartConstantLine1.position(), 630.9, 1);
     EXPECT_NEAR(w.ChartConstantLine2.position(), 870.1, 1);
+}
+
+// The calibration in sight: the Results window says at its top what "Integral" will use
+// and from where; a first "Fit base" that starts a new calibration says so without a
+// dialog; the rows are the loaded measurement's only; latest fits that differ from the
+// calibration in use can be taken on purpose, and the energy balance's can be left again.
+TEST_F(EvaluationWindow, TheCalibrationInUseIsInSight) {
+    gui::Tmain& w = start();
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
+    w.ResultsButtonClick();
+    auto* results = w.findChild<gui::ResultsWindow*>("ResultsWindow");
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(results->calibration()->text().startsWith("No calibration for the integral yet"));
+    run(&gui::Tmain::FitbaseButtonClick, 50, 550);
+    run(&gui::Tmain::FitlinButtonClick, 620, 880);
+    run(&gui::Tmain::FitexpButtonClick, 1000, 6000);
+    EXPECT_EQ(results->calibration()->text(),
+              "Calibration for the integral: C_p = 407.57 ± 0.39 J/°C, α = 0.05053 ± 0.00025 W/°C — the method's, "
+              "from calibration.txt (heating line 620–880 s, cooling curve 1000–6000 s)");
+
+    // A heating line fitted again elsewhere changes C_p, not the calibration: said, and offered.
+    run(&gui::Tmain::FitlinButtonClick, 700, 890);
+    run(&gui::Tmain::FitexpButtonClick, 1000, 6000);
+    auto* useLatest = results->findChild<QPushButton*>("UseLatestFitsButton");
+    ASSERT_NE(useLatest, nullptr);
+    ASSERT_TRUE(useLatest->isVisibleTo(results));
+    const double before = w.session().analysis().C_P_BASE;
+    QTest::mouseClick(useLatest, Qt::LeftButton);
+    EXPECT_NE(w.session().analysis().C_P_BASE, before);
+    EXPECT_EQ(w.session().analysis().C_P_BASE, w.session().analysis().C_P);
+    EXPECT_TRUE(results->calibration()->text().contains("the latest fits of calibration.txt (heating line 700–890 s"));
+    EXPECT_FALSE(useLatest->isVisibleTo(results));
+
+    // The energy balance's, and back.
+    QTest::mouseClick(results->findChild<QPushButton*>("UseEnergyBalanceButton"), Qt::LeftButton);
+    EXPECT_TRUE(results->calibration()->text().contains("the energy balance's, from calibration.txt"));
+    auto* back = results->findChild<QPushButton*>("UseMethodCalibrationButton");
+    ASSERT_TRUE(back->isVisibleTo(results));
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(w.session().analysis().C_P_BASE, w.session().analysis().C_P);
+    EXPECT_TRUE(results->calibration()->text().contains("the latest fits of calibration.txt"));
+
+    // A sample: the table holds its rows only, the calibration stays and says its file.
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/sample.txt"));
+    EXPECT_EQ(results->table()->rowCount(), 2) << "the calibration's two rows, no fit of another file";
+    EXPECT_TRUE(results->copiedText().startsWith("File\tsample.txt\nCalibration\tthe latest fits of calibration.txt"));
+    run(&gui::Tmain::IntButtonClick, 550, 4000);
+    EXPECT_EQ(results->residuals().count(), 3450) << "the plot shows what the integral summed";
+
+    // A first "Fit base" on the sample starts a new calibration: said once, without a dialog.
+    w.FitbaseButtonClick();
+    EXPECT_EQ(w.StatusLine->text(), core::NEW_CALIBRATION);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(results->calibration()->text().startsWith("No calibration for the integral yet"));
 }
