@@ -40,6 +40,7 @@ int main(int argc, char* argv[]) {
         link = std::make_unique<device::UsbLink>([] { return std::make_unique<device::QtSerialPort>(); },
                                                  QStringLiteral(WARMBOX_IDENTIFICATION),
                                                  QApplication::arguments().mid(1));
+    if (link) connectform.setLongestWait(std::chrono::duration_cast<std::chrono::seconds>(link->longestProbe()));
     gui::Tmain main(EVALUEB, dialogs, &connectform, QApplication::applicationFilePath(), link.get(),
                     /*deviceThread=*/true);
     QObject::connect(&main, &gui::Tmain::searchProgress, &connectform, &gui::Tconnectform::showTrying);

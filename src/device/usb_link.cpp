@@ -104,6 +104,14 @@ std::int32_t UsbLink::GETSUSCEPTIBILITY() {
     return -1;
 }
 
+std::chrono::milliseconds UsbLink::longestProbe() const {
+    // The settling pauses before the drain and after "RESET", the drain's empty reads, and
+    // the time-out of the identification line.
+    return 2 * timing_.settlePause +
+           std::chrono::duration_cast<std::chrono::milliseconds>((DRAIN_EMPTY_READS + IDENTIFICATION_TIMEOUT) *
+                                                                 timing_.emptyReadPause);
+}
+
 void UsbLink::INITUSB(std::int32_t) {
     pause(timing_.settlePause);
     // The empty reads are counted over the whole drain, not set back by bytes.

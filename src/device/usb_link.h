@@ -75,6 +75,8 @@ public:
     void setSearchObserver(std::function<void(const QString& portName, const QString& device)> observer) {
         searchObserver_ = std::move(observer);
     }
+    // The longest time the probe of one port can take (a device that never answers).
+    std::chrono::milliseconds longestProbe() const;
     // Ends a search in progress as a failed one; callable from any thread.
     void cancelSearch() { cancelled_ = true; }
     // What the last search tried: per port name its device and why it was passed over

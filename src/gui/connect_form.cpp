@@ -16,10 +16,16 @@ Tconnectform::Tconnectform() {
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setGeometry(236, 120, 88, 32);
     connect(cancel_, &QPushButton::clicked, this, &Tconnectform::cancel);
+    countdown_.setInterval(1000);
+    connect(&countdown_, &QTimer::timeout, this, [this] {
+        if (left_ > std::chrono::seconds(0)) --left_;
+        showTimeLeft();
+    });
 }
 
 void Tconnectform::cancel() {
     if (!cancel_->isEnabled()) return;
+    countdown_.stop();
     cancel_->setEnabled(false);
     trying_->setText(QStringLiteral("Cancelling…"));
     emit cancelRequested();
@@ -31,7 +37,18 @@ void Tconnectform::closeEvent(QCloseEvent* event) {
 }
 
 void Tconnectform::showTrying(const QString& portName, const QString& device) {
-    trying_->setText(QStringLiteral("Looking for the instrument on %1 (%2)…").arg(portName, device));
+    port_ = QStringLiteral("%1 (%2)").arg(portName, device);
+    left_ = longestWait_;
+    if (left_ > std::chrono::seconds(0)) countdown_.start();
+    showTimeLeft();
+}
+
+void Tconnectform::showTimeLeft() {
+    if (!cancel_->isEnabled()) return; // "Cancelling…" stays
+    QString text = QStringLiteral("Looking for the instrument on %1…").arg(port_);
+    if (longestWait_ > std::chrono::seconds(0))
+        text += QStringLiteral("\nThis port answers within %1 s, or is passed over.").arg(left_.count());
+    trying_->setText(text);
 }
 
 } // namespace gui

@@ -4,6 +4,7 @@
 #include "gui/float_spin_edit.h"
 #include "main_window_fixture.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QApplication>
 #include <QTest>
@@ -231,10 +232,14 @@ TEST_F(StartupWindow, ControlsHaveTheirNames) {
 }
 
 // Closing the "Connecting" window cancels the search like its Cancel button, once; the
-// window asks to stay above the main window.
+// window asks to stay above the main window and says how long the port may still take.
 TEST(ConnectingWindow, ClosingItCancelsTheSearch) {
     gui::Tconnectform form;
+    form.setLongestWait(std::chrono::seconds(102));
     form.show();
+    form.showTrying("COM3", "/dev/ttyUSB0");
+    EXPECT_EQ(form.trying()->text(), "Looking for the instrument on COM3 (/dev/ttyUSB0)…\nThis port answers within "
+                                     "102 s, or is passed over.");
     int cancels = 0;
     QObject::connect(&form, &gui::Tconnectform::cancelRequested, [&cancels] { ++cancels; });
     EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
