@@ -61,3 +61,26 @@ TEST(LabThread, CancelEndsTheSearchAsAFailure) {
         << dialogs.details[0].toStdString();
     EXPECT_TRUE(dialogs.details[0].contains("COM2: not tried, the search was cancelled"));
 }
+
+// Quit during the search (its button, Ctrl+Q or closing the window) cancels the search and
+// ends the program, without waiting out the silent port.
+TEST(LabThread, QuitDuringTheSearchEndsIt) {
+    PseudoTerminal silent;
+    ASSERT_TRUE(silent.ok());
+    PortMapping ports;
+    ports.map("COM3", silent.path());
+    ScriptedDialogs dialogs;
+    QWidget connectform;
+    device::UsbLink link([] { return std::make_unique<device::QtSerialPort>(); }, "WARMBOX CALORIMETER 1", {});
+    QTemporaryDir dir;
+    gui::Tmain window(false, dialogs, &connectform, dir.filePath("warmbox"), &link, /*deviceThread=*/true);
+    int exitCode = -1;
+    QObject::connect(&window, &gui::Tmain::quitRequested, [&exitCode](int code) { exitCode = code; });
+    QSignalSpy progress(&window, &gui::Tmain::searchProgress);
+    QTRY_VERIFY_WITH_TIMEOUT(progress.count() >= 1, 5000);
+    window.QuitButtonClick(); // returns once the device thread has ended the search
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(link.searchReport().join('\n').contains("the search was cancelled"))
+        << link.searchReport().join('\n').toStdString();
+    EXPECT_FALSE(dialogs.messages.contains("Cannot connect to USB")) << "the program ends instead";
+}
