@@ -324,6 +324,18 @@ TEST_F(LaboratoryWindow, CommaLocaleCommandsAndPoll) {
 
 // A failed search says what it tried: each port name with its device and why it was
 // passed over; the same lines go to standard error.
+// The start-up questions come one after another: a poll tick while the directory question
+// is open does not put "Cannot connect to USB" on top of it; the next tick after it does.
+TEST_F(LaboratoryWindow, StartUpQuestionsAreNeverStacked) {
+    instrument->portExists = false;
+    gui::Tmain& w = startLab();
+    dialogs.whileChoosingDirectory = [this] { tick(); };
+    w.Timer1Timer();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.log.join('\n').toStdString();
+    tick();
+    EXPECT_EQ(dialogs.messages, QStringList{"Cannot connect to USB"});
+}
+
 TEST_F(LaboratoryWindow, FailedSearchSaysWhatWasTried) {
     instrument->portExists = false;
     gui::Tmain& w = startLab();

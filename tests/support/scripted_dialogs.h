@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 class ScriptedDialogs : public gui::DialogService {
 public:
@@ -19,6 +20,8 @@ public:
     QStringList log;
     QStringList messages;
     QStringList details; // of the detailed messages
+    // Runs while the directory question is open, as events would in its own loop.
+    std::function<void()> whileChoosingDirectory;
 
     void message(const QString& text) override {
         log << "message: " + text;
@@ -46,6 +49,7 @@ public:
     }
     QString chooseDirectory(const QString& initialDirectory) override {
         log << "directory: " + initialDirectory;
+        if (whileChoosingDirectory) whileChoosingDirectory();
         return take(directoryAnswers, QString());
     }
 
