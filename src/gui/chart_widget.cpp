@@ -1,5 +1,6 @@
 #include "gui/chart_widget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -102,7 +103,9 @@ chart::ConstantLine* ChartWidget::markerAt(double x) const {
 }
 
 void ChartWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) dragged_ = markerAt(event->position().x());
+    if (event->button() != Qt::LeftButton) return;
+    dragged_ = markerAt(event->position().x());
+    if (dragged_) selected_ = dragged_;
 }
 
 void ChartWidget::mouseMoveEvent(QMouseEvent* event) {
@@ -117,6 +120,12 @@ void ChartWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !dragged_) return;
     dragged_ = nullptr;
     update(); // the whole chart again, markers in their order
+}
+
+void ChartWidget::keyPressEvent(QKeyEvent* event) {
+    const int direction = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
+    if (direction == 0 || !selected_ || !selected_->isVisible()) return QWidget::keyPressEvent(event);
+    emit markerStepped(selected_, direction * (event->modifiers() & Qt::ShiftModifier ? 10 : 1));
 }
 
 void ChartWidget::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -48,6 +48,9 @@ public:
 signals:
     // A marker was double-clicked: its position is to be typed.
     void markerDoubleClicked(chart::ConstantLine* marker);
+    // Left or Right (with Shift: ten times) on the marker clicked or dragged last: it is to
+    // move by that many samples.
+    void markerStepped(chart::ConstantLine* marker, int samples);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,6 +59,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void changed(chart::ChartChange change);
@@ -65,6 +69,7 @@ private:
 
     chart::ChartRenderer& renderer_;
     chart::ConstantLine* dragged_ = nullptr;
+    chart::ConstantLine* selected_ = nullptr; // clicked or dragged last, for the arrow keys
     QImage cache_;                    // the chart without its markers
     chart::Mapping cacheMapping_{{}, 0, 1, 0, 1}; // its axes, as drawn
     bool cacheValid_ = false;

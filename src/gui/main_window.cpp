@@ -193,6 +193,7 @@ void Tmain::connectHandlers() {
     connect(ResultsButton, &QPushButton::clicked, this, &Tmain::ResultsButtonClick);
     temperatureChart_.renderer.setAfterDraw([this](QPainter& painter, const QSize&) { TempChartAfterDraw(painter); });
     connect(TempChart, &ChartWidget::markerDoubleClicked, this, &Tmain::TempChartMarkerDblClick);
+    connect(TempChart, &ChartWidget::markerStepped, this, &Tmain::TempChartMarkerStep);
     if (worker_) {
         connect(worker_, &device::InstrumentWorker::trying, this, &Tmain::searchProgress);
         connect(worker_, &device::InstrumentWorker::searched, this, &Tmain::instrumentSearched);

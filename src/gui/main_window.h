@@ -124,6 +124,7 @@ public:
     void IntButtonClick();
     void TempChartAfterDraw(QPainter& painter);
     void TempChartMarkerDblClick(chart::ConstantLine* marker);
+    void TempChartMarkerStep(chart::ConstantLine* marker, int samples);
     void SaveimageButtonClick();
     void ResultsButtonClick();
 

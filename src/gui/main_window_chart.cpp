@@ -15,6 +15,9 @@ namespace gui {
 void Tmain::createChart() {
     TempChart = new ChartWidget(temperatureChart_.renderer, this);
     TempChart->setObjectName(QStringLiteral("TempChart"));
+    TempChart->setFocusPolicy(Qt::ClickFocus); // for the arrow keys on a marker
+    TempChart->setToolTip(QStringLiteral(
+        "Drag a line, or double-click it to type its time; arrow keys move it by one sample"));
     TempChart->setGeometry(24, 224, chart::TemperatureChart::WIDTH, chart::TemperatureChart::HEIGHT);
 }
 
@@ -75,6 +78,22 @@ void Tmain::TempChartMarkerDblClick(chart::ConstantLine* marker) {
         return;
     }
     marker->setPosition(*typed);
+}
+
+// An arrow key moves the selected marker from the sample at (or next after) its position
+// by that many samples, for a precision that dragging by whole pixels cannot give.
+void Tmain::TempChartMarkerStep(chart::ConstantLine* marker, int samples) {
+    const core::Measurement& m = session_.measurement();
+    if (m.DATANUM == 0) return;
+    const core::DATA_T* first = &m.DATA_LIST[1];
+    const core::DATA_T* end = first + m.DATANUM;
+    const core::DATA_T* at = std::lower_bound(first, end, marker->position(),
+                                              [](const core::DATA_T& s, double t) { return s.MTIME < t; });
+    // Between two samples the marker counts as on the one before it when it moves on.
+    std::ptrdiff_t from = at - first;
+    if (samples > 0 && (at == end || at->MTIME != marker->position())) --from;
+    const auto index = std::clamp<std::ptrdiff_t>(from + samples, 0, m.DATANUM - 1);
+    marker->setPosition(first[index].MTIME);
 }
 
 // During a run the chart follows the samples: a later time than the axis shows sets the

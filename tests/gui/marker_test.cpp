@@ -192,3 +192,26 @@ TEST_F(MarkerWindow, ResultTextHasAReadableGround) {
     EXPECT_GT(ground.green(), 240);
     EXPECT_GT(ground.blue(), 220);
 }
+
+// With a marker clicked (or just dragged), Left and Right move it by one sample, with
+// Shift by ten; from between two samples the first step goes to the next sample.
+TEST_F(MarkerWindow, ArrowKeysMoveTheSelectedMarkerBySamples) {
+    gui::Tmain& w = start();
+    reload(measurementFile(100)); // one sample per 10 s from 10 s
+    w.FitbaseButtonClick();
+    w.ChartConstantLine1.setPosition(200);
+    const QPoint at(static_cast<int>(std::lround(pixelOf(w, 200))), 200);
+    QTest::mousePress(w.TempChart, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(w.TempChart, Qt::LeftButton, Qt::NoModifier, at);
+    w.ChartConstantLine1.setPosition(200); // the click may have moved it by a fraction of a pixel
+    QTest::keyClick(w.TempChart, Qt::Key_Right);
+    EXPECT_EQ(w.ChartConstantLine1.position(), 210);
+    QTest::keyClick(w.TempChart, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(w.ChartConstantLine1.position(), 310);
+    QTest::keyClick(w.TempChart, Qt::Key_Left);
+    EXPECT_EQ(w.ChartConstantLine1.position(), 300);
+    w.ChartConstantLine1.setPosition(305);
+    QTest::keyClick(w.TempChart, Qt::Key_Right);
+    EXPECT_EQ(w.ChartConstantLine1.position(), 310) << "from between two samples to the next";
+    EXPECT_FALSE(w.TempChart->toolTip().isEmpty());
+}

@@ -13,7 +13,7 @@ public:
     // Answers handed out in order; an exhausted queue answers No / Cancel.
     std::deque<bool> questionAnswers;
     std::deque<QString> openAnswers, saveAnswers, directoryAnswers;
-    std::deque<std::optional<QString>> numberAnswers; // as typed
+    std::deque<QString> numberAnswers; // as typed; a null string cancels
     std::deque<int> choiceAnswers;
 
     // Everything asked, as "kind: text or initial directory".
@@ -55,14 +55,15 @@ public:
 
     std::optional<QString> number(const QString& caption, const QString& label, const QString& text) override {
         log << "number: " + caption + ": " + label + " " + text;
-        return take(numberAnswers, std::optional<QString>());
+        const QString answer = take(numberAnswers, QString());
+        return answer.isNull() ? std::nullopt : std::optional<QString>(answer);
     }
 
 private:
     template <class T>
     static T take(std::deque<T>& queue, T fallback) {
         if (queue.empty()) return fallback;
-        T answer = queue.front();
+        T answer = std::move(queue.front());
         queue.pop_front();
         return answer;
     }
