@@ -15,6 +15,24 @@ namespace {
 
 const device::LinkTiming SHORT_PAUSES{std::chrono::microseconds(1000), std::chrono::milliseconds(50)};
 
+// The program searching on COM3, where a serial device never answers (another USB gadget):
+// with the real pauses its probe holds the search for 100 s.
+struct SilentSearch {
+    PseudoTerminal silent;
+    PortMapping ports;
+    ScriptedDialogs dialogs;
+    QWidget connectform;
+    device::UsbLink link{[] { return std::make_unique<device::QtSerialPort>(); }, "WARMBOX CALORIMETER 1", {}};
+    QTemporaryDir dir;
+    std::unique_ptr<gui::Tmain> window;
+
+    SilentSearch() {
+        ports.map("COM3", silent.path());
+        window = std::make_unique<gui::Tmain>(false, dialogs, &connectform, dir.filePath("warmbox"), &link,
+                                              /*deviceThread=*/true);
+    }
+};
+
 } // namespace
 
 TEST(LabThread, SearchesAndPollsWithoutHoldingTheWindow) {
@@ -39,15 +57,11 @@ TEST(LabThread, SearchesAndPollsWithoutHoldingTheWindow) {
 // A silent serial device holds a search for 100 s per port; "Cancel" ends it at once,
 // as a failed search: the usual message follows, with what was tried.
 TEST(LabThread, CancelEndsTheSearchAsAFailure) {
-    PseudoTerminal silent;
-    ASSERT_TRUE(silent.ok());
-    PortMapping ports;
-    ports.map("COM3", silent.path());
-    ScriptedDialogs dialogs;
-    QWidget connectform;
-    device::UsbLink link([] { return std::make_unique<device::QtSerialPort>(); }, "WARMBOX CALORIMETER 1", {});
-    QTemporaryDir dir;
-    gui::Tmain window(false, dialogs, &connectform, dir.filePath("warmbox"), &link, /*deviceThread=*/true);
+    SilentSearch search;
+    ASSERT_TRUE(search.silent.ok());
+    gui::Tmain& window = *search.window;
+    const PseudoTerminal& silent = search.silent;
+    ScriptedDialogs& dialogs = search.dialogs;
     QSignalSpy progress(&window, &gui::Tmain::searchProgress);
     QTRY_VERIFY_WITH_TIMEOUT(progress.count() >= 1, 5000);
     QElapsedTimer clock;
@@ -65,15 +79,11 @@ TEST(LabThread, CancelEndsTheSearchAsAFailure) {
 // Quit during the search (its button, Ctrl+Q or closing the window) cancels the search and
 // ends the program, without waiting out the silent port.
 TEST(LabThread, QuitDuringTheSearchEndsIt) {
-    PseudoTerminal silent;
-    ASSERT_TRUE(silent.ok());
-    PortMapping ports;
-    ports.map("COM3", silent.path());
-    ScriptedDialogs dialogs;
-    QWidget connectform;
-    device::UsbLink link([] { return std::make_unique<device::QtSerialPort>(); }, "WARMBOX CALORIMETER 1", {});
-    QTemporaryDir dir;
-    gui::Tmain window(false, dialogs, &connectform, dir.filePath("warmbox"), &link, /*deviceThread=*/true);
+    SilentSearch search;
+    ASSERT_TRUE(search.silent.ok());
+    gui::Tmain& window = *search.window;
+    const device::UsbLink& link = search.link;
+    const ScriptedDialogs& dialogs = search.dialogs;
     int exitCode = -1;
     QObject::connect(&window, &gui::Tmain::quitRequested, [&exitCode](int code) { exitCode = code; });
     QSignalSpy progress(&window, &gui::Tmain::searchProgress);
