@@ -3,6 +3,7 @@
 // several at once on threads, and printed in the order of the arguments; a calibration
 // run, when given, is evaluated first and calibrates the others.
 #include "eval_file.h"
+#include "ordered_jobs.h"
 
 #include "core/atomic_write.h"
 #include "core/interval_table.h"
@@ -21,12 +22,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <string_view>
 #include <thread>
 
@@ -236,60 +234,6 @@ private:
     QStringList columns_; // of the table, from its first row
     bool printedUncertainty_ = false;
 };
-
-// Evaluates the files on `jobs` threads (each thread has its own numerical state) and hands
-// each report to `print` in the order of the files, at most a few files ahead of it, so
-// that memory stays bounded and the output is the same as with one job.
-void evaluateInOrder(int count, int jobs, const std::function<void(FileReport&, int)>& evaluate,
-                     const std::function<bool(FileReport&)>& print) {
-    if (jobs <= 1 || count <= 1) {
-        for (int i = 0; i < count; ++i) {
-            FileReport report;
-            evaluate(report, i);
-            if (!print(report)) return;
-        }
-        return;
-    }
-    const int ahead = 4 * jobs;
-    std::vector<std::unique_ptr<FileReport>> done(static_cast<std::size_t>(count));
-    std::mutex mutex;
-    std::condition_variable changed;
-    int next = 0, printed = 0;
-    bool stop = false;
-    auto work = [&] {
-        for (;;) {
-            int i;
-            {
-                std::unique_lock lock(mutex);
-                changed.wait(lock, [&] { return stop || next >= count || next < printed + ahead; });
-                if (stop || next >= count) return;
-                i = next++;
-            }
-            auto report = std::make_unique<FileReport>();
-            evaluate(*report, i);
-            std::lock_guard lock(mutex);
-            done[static_cast<std::size_t>(i)] = std::move(report);
-            changed.notify_all();
-        }
-    };
-    std::vector<std::thread> workers;
-    for (int j = 0; j < std::min(jobs, count); ++j) workers.emplace_back(work);
-    for (int i = 0; i < count; ++i) {
-        std::unique_ptr<FileReport> report;
-        {
-            std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return done[static_cast<std::size_t>(i)] != nullptr; });
-            report = std::move(done[static_cast<std::size_t>(i)]);
-        }
-        const bool goOn = print(*report);
-        std::lock_guard lock(mutex);
-        printed = i + 1;
-        stop = !goOn;
-        changed.notify_all();
-        if (stop) break;
-    }
-    for (std::thread& worker : workers) worker.join();
-}
 
 } // namespace
 
