@@ -58,14 +58,12 @@ void evaluateFile(FileReport& report, const EvalPlan& plan, const std::string& s
                               QString::number(session.R(), 'f', 3)));
 
     core::StepIntervals intervals = plan.intervals;
-    if (plan.placeIntervals) {
-        const core::PlacedIntervals placed = core::placeIntervals(session.measurement());
-        for (core::AnalysisStep step : core::ANALYSIS_STEPS) {
-            const auto i = static_cast<std::size_t>(step);
-            const bool wanted = !plan.steps || (*plan.steps)[i].has_value();
-            intervals[i] = wanted ? placed.intervals[i] : std::nullopt;
-            if (wanted && !placed.problems[i].isEmpty()) fail(report, placed.problems[i]);
-        }
+    const core::PlacedIntervals placed =
+        plan.placeIntervals ? core::placeIntervals(session.measurement()) : core::PlacedIntervals{};
+    for (std::size_t i = 0; i < intervals.size(); ++i) {
+        if (plan.placeIntervals) intervals[i] = placed.intervals[i];
+        if (!plan.steps[i]) intervals[i].reset();
+        else if (!placed.problems[i].isEmpty()) fail(report, placed.problems[i]);
     }
 
     // A stored calibration counts from after the baseline fit, which would start a new one:

@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,9 +27,9 @@ struct StoredCalibration {
 
 // What to do with one file.
 struct EvalPlan {
-    core::StepIntervals intervals;        // from the table or the command line
-    bool placeIntervals = false;          // --auto: the program places them
-    std::optional<core::StepIntervals> steps; // with --auto, which steps run (none: all placed)
+    core::StepIntervals intervals; // from the table or the command line
+    bool placeIntervals = false;   // --auto: the program places them
+    std::array<bool, 4> steps{true, true, true, true}; // which steps may run, by AnalysisStep
     std::optional<double> R;
     std::optional<StoredCalibration> calibration;
     bool energyBalance = false;

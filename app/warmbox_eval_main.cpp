@@ -131,16 +131,9 @@ public:
         const std::optional<core::StepIntervals> row = table_ ? table_->forFile(file) : std::nullopt;
         plan.intervals = row ? *row : request_.intervals;
         plan.placeIntervals = request_.autoIntervals && !row;
-        if (!request_.calibration.isEmpty() && !row) {
-            core::StepIntervals mask;
-            const std::vector<core::AnalysisStep> steps =
-                calibrationRun ? std::vector(std::begin(CALIBRATION_STEPS), std::end(CALIBRATION_STEPS))
-                               : std::vector(std::begin(SAMPLE_STEPS), std::end(SAMPLE_STEPS));
-            for (core::AnalysisStep step : steps) mask[static_cast<std::size_t>(step)] = core::Interval{0, 0};
-            for (std::size_t i = 0; i < mask.size(); ++i)
-                if (!mask[i]) plan.intervals[i].reset();
-            if (plan.placeIntervals) plan.steps = mask;
-        }
+        // With a calibration run, the steps that each kind of run takes.
+        if (!request_.calibration.isEmpty() && !row)
+            plan.steps = calibrationRun ? std::array{true, true, true, false} : std::array{true, false, false, true};
         plan.energyBalance = request_.energyBalance && (calibrationRun || request_.calibration.isEmpty());
         if (request_.energyBalanceSpan)
             plan.energyBalanceSpan = core::TimeSpan{request_.energyBalanceSpan->first, request_.energyBalanceSpan->second};
@@ -151,9 +144,6 @@ public:
     }
 
 private:
-    static constexpr core::AnalysisStep CALIBRATION_STEPS[] = {core::AnalysisStep::Base, core::AnalysisStep::Linear,
-                                                               core::AnalysisStep::Exp};
-    static constexpr core::AnalysisStep SAMPLE_STEPS[] = {core::AnalysisStep::Base, core::AnalysisStep::Integral};
     const core::EvalRequest& request_;
     std::optional<core::IntervalTable> table_;
 };

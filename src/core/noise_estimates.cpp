@@ -1,57 +1,38 @@
 #include "core/noise_estimates.h"
 
+#include "numerics/errors.h"
+#include "numerics/gauss_jordan.h"
+
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
 namespace core {
-
-namespace {
-
-// Solves the symmetric 3×3 system A·c = b by Cramer's rule; false when it is singular.
-bool solve3(const std::array<std::array<double, 3>, 3>& A, const std::array<double, 3>& b, std::array<double, 3>& c) {
-    auto det = [](const std::array<std::array<double, 3>, 3>& M) {
-        return M[0][0] * (M[1][1] * M[2][2] - M[1][2] * M[2][1]) - M[0][1] * (M[1][0] * M[2][2] - M[1][2] * M[2][0]) +
-               M[0][2] * (M[1][0] * M[2][1] - M[1][1] * M[2][0]);
-    };
-    const double d = det(A);
-    if (!(std::fabs(d) > 1e-12)) return false;
-    for (int k = 0; k < 3; ++k) {
-        auto M = A;
-        for (int i = 0; i < 3; ++i) M[i][k] = b[i];
-        c[k] = det(M) / d;
-    }
-    return true;
-}
-
-} // namespace
 
 std::optional<NoiseEstimate> detrendedNoise(const double* x, const double* r, std::int32_t n) {
     if (n < 5) return std::nullopt;
     const auto [lowest, highest] = std::minmax_element(x, x + n);
     const double centre = 0.5 * (*lowest + *highest), halfSpan = 0.5 * (*highest - *lowest);
     if (!(halfSpan > 0)) return std::nullopt;
-    // The quadratic in u = (x − centre)/halfSpan ∈ [−1, 1], where its normal equations are
-    // well conditioned.
-    std::array<double, 5> powers{};
-    std::array<double, 3> moments{};
+    // The quadratic c₁ + c₂·u + c₃·u² in u = (x − centre)/halfSpan ∈ [−1, 1], where its
+    // normal equations are well conditioned.
+    numerics::TMatrix normal;
+    numerics::TVector c;
+    numerics::DIMMATRIX(normal, 3, 3);
+    numerics::DIMVECTOR(c, 3);
     for (std::int32_t i = 0; i < n; ++i) {
         const double u = (x[i] - centre) / halfSpan;
-        double p = 1;
-        for (int k = 0; k < 5; ++k, p *= u) {
-            powers[static_cast<std::size_t>(k)] += p;
-            if (k < 3) moments[static_cast<std::size_t>(k)] += p * r[i];
+        const double p[3] = {1.0, u, u * u};
+        for (int j = 0; j < 3; ++j) {
+            c[j + 1] += p[j] * r[i];
+            for (int k = 0; k < 3; ++k) normal[j + 1][k + 1] += p[j] * p[k];
         }
     }
-    const std::array<std::array<double, 3>, 3> normal = {{{powers[0], powers[1], powers[2]},
-                                                           {powers[1], powers[2], powers[3]},
-                                                           {powers[2], powers[3], powers[4]}}};
-    std::array<double, 3> c{};
-    if (!solve3(normal, moments, c)) return std::nullopt;
+    numerics::LINEQ(normal, c, 1, 3);
+    if (numerics::MATHERR() != numerics::MATOK) return std::nullopt;
     auto detrended = [&](std::int32_t i) {
         const double u = (x[i] - centre) / halfSpan;
-        return r[i] - (c[0] + u * (c[1] + u * c[2]));
+        return r[i] - (c[1] + u * (c[2] + u * c[3]));
     };
     double sumSquares = 0, sumProducts = 0, previous = detrended(0);
     sumSquares += previous * previous;
