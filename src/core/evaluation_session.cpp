@@ -64,7 +64,6 @@ void EvaluationSession::noteCalibration(AnalysisStep step, bool lineWasDone, boo
         result.warning = NEW_CALIBRATION;
         calibrationSource_.clear();
         methodCalibration_.reset();
-        energyBalanceInUse_ = false;
     }
     if (result.kind != PressResult::Kind::Ran || !result.message.isEmpty()) return;
     if (step == AnalysisStep::Linear) {
@@ -87,16 +86,16 @@ bool EvaluationSession::useLatestFits() {
     setCalibration(s.C_P, s.ALPHA, s.u.C_P, s.u.ALPHA, s.u.C_P ? s.BETA * *s.u.C_P * *s.u.C_P : 0.0);
     calibrationSource_ = QStringLiteral("the latest fits of %1 (heating line %2, cooling curve %3), chosen")
                              .arg(name_, latestLine_, latestCooling_);
+    methodCalibration_.reset();
     return true;
 }
 
 void EvaluationSession::useEnergyBalance(const EnergyBalance& balance) {
-    if (!energyBalanceInUse_ && analysis_.LINEDONE && analysis_.EXPDONE)
+    if (!methodCalibration_ && analysis_.LINEDONE && analysis_.EXPDONE)
         methodCalibration_ = SavedCalibration{analysis_.C_P_BASE, analysis_.ALPHA_BASE, analysis_.u.C_P_BASE,
                                               analysis_.u.ALPHA_BASE, analysis_.covarianceBase, calibrationSource_};
     setCalibration(balance.C_P, balance.ALPHA, balance.uC_P, balance.uALPHA, balance.covarianceAlphaC);
     calibrationSource_ = QStringLiteral("the energy balance's, from %1 (the whole run)").arg(name_);
-    energyBalanceInUse_ = true;
 }
 
 bool EvaluationSession::useMethodCalibration() {
@@ -105,7 +104,6 @@ bool EvaluationSession::useMethodCalibration() {
     setCalibration(saved.C_P_BASE, saved.ALPHA_BASE, saved.uC_P_BASE, saved.uALPHA_BASE, saved.covariance);
     calibrationSource_ = saved.source;
     methodCalibration_.reset();
-    energyBalanceInUse_ = false;
     return true;
 }
 
@@ -142,7 +140,6 @@ void EvaluationSession::setCalibration(double C_P_BASE, double ALPHA_BASE, std::
     analysis_.covarianceBase = covariance;
     analysis_.BASEDONE = analysis_.LINEDONE = analysis_.EXPDONE = true;
     calibrationSource_ = QStringLiteral("given");
-    energyBalanceInUse_ = false;
 }
 
 } // namespace core

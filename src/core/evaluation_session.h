@@ -68,7 +68,7 @@ public:
     void useEnergyBalance(const EnergyBalance& balance);
     // Back to the method's calibration after the energy balance's; false without one.
     bool useMethodCalibration();
-    bool energyBalanceInUse() const { return energyBalanceInUse_; }
+    bool canUseMethodCalibration() const { return methodCalibration_.has_value(); }
 
 private:
     // What was fitted of the measurement goes with it; the calibration stays.
@@ -91,7 +91,6 @@ private:
         QString source;
     };
     std::optional<SavedCalibration> methodCalibration_; // while the energy balance's is in use
-    bool energyBalanceInUse_ = false;
 };
 
 // The notice when a first press of "Fit base" starts a new calibration while one is in use.

@@ -216,7 +216,7 @@ void ResultsWindow::showCalibration(const core::EvaluationSession& session, QCha
                                 : QString());
     latestFits_->setVisible(latest);
     useLatestFits_->setVisible(latest);
-    useMethod_->setVisible(session.energyBalanceInUse());
+    useMethod_->setVisible(session.canUseMethodCalibration());
 }
 
 void ResultsWindow::showEnergyBalance(const core::EvaluationSession& session, QChar point) {
