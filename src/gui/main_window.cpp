@@ -245,7 +245,7 @@ void Tmain::INITVALUES() {
 
 void Tmain::Timer1Timer() {
     Timer1->stop();
-    // One question after another: the poll's "Cannot connect" waits until they are answered.
+    // One question after another: "Cannot connect to USB" waits until they are answered.
     startupQuestions_ = true;
     const auto answered = qScopeGuard([this] { startupQuestions_ = false; });
     if (EVALUEB) {

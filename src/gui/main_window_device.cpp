@@ -56,10 +56,11 @@ void Tmain::waitForDevice() {
 }
 
 void Tmain::TimerTimer() {
-    if (device.NOTCONNECTED || startupQuestions_) return;
+    if (device.NOTCONNECTED) return;
     if (!device.CONNECTED) {
-        // What was tried, port by port, is the detail of the message and goes to standard
-        // error too.
+        // Said once the start-up questions are answered, never on top of them. What was
+        // tried, port by port, is the detail of the message and goes to standard error too.
+        if (startupQuestions_) return;
         for (const QString& line : searchReport_) std::fprintf(stderr, "%s\n", qPrintable(line));
         dialogs_.detailedMessage(QStringLiteral("Cannot connect to USB"), searchReport_.join('\n'));
         device.NOTCONNECTED = true;
