@@ -1,6 +1,7 @@
 #include "core/auto_intervals.h"
 
 #include "core/analysis_steps.h"
+#include "core/ranges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,27 +36,27 @@ std::optional<Interval> middle(const Measurement& m, double from, double to) {
 std::optional<std::int32_t> stepStart(const Measurement& m) {
     const std::int32_t n = m.DATANUM, w = std::max<std::int32_t>(5, n / 200);
     if (n < 4 * w) return std::nullopt;
-    std::vector<double> prefix(static_cast<std::size_t>(n) + 1, 0.0);
-    for (std::int32_t k = 1; k <= n; ++k) prefix[static_cast<std::size_t>(k)] = prefix[static_cast<std::size_t>(k - 1)] + m.DATA_LIST[k].T;
-    auto meanOf = [&prefix](std::int32_t first, std::int32_t last) {
-        return (prefix[static_cast<std::size_t>(last)] - prefix[static_cast<std::size_t>(first - 1)]) / (last - first + 1);
+    auto at = [](std::int32_t k) { return static_cast<std::size_t>(k); };
+    std::vector<double> prefix(at(n) + 1, 0.0);
+    for (std::int32_t k = 1; k <= n; ++k) prefix[at(k)] = prefix[at(k - 1)] + m.DATA_LIST[k].T;
+    auto meanOf = [&](std::int32_t first, std::int32_t last) {
+        return (prefix[at(last)] - prefix[at(first - 1)]) / (last - first + 1);
     };
     // change[k]: the mean of the w samples after k less that of the w samples up to k.
-    std::vector<double> change(static_cast<std::size_t>(n) + 1, 0.0);
+    std::vector<double> change(at(n) + 1, 0.0);
     std::int32_t steepest = 0;
     for (std::int32_t k = w; k + w <= n; ++k) {
-        change[static_cast<std::size_t>(k)] = meanOf(k + 1, k + w) - meanOf(k - w + 1, k);
-        if (steepest == 0 || std::fabs(change[static_cast<std::size_t>(k)]) > std::fabs(change[static_cast<std::size_t>(steepest)]))
-            steepest = k;
+        change[at(k)] = meanOf(k + 1, k + w) - meanOf(k - w + 1, k);
+        if (steepest == 0 || std::fabs(change[at(k)]) > std::fabs(change[at(steepest)])) steepest = k;
     }
     // Noise of a difference of two means, from the successive differences of the samples.
     double squares = 0;
     for (std::int32_t k = 1; k < n; ++k) squares += std::pow(m.DATA_LIST[k + 1].T - m.DATA_LIST[k].T, 2);
     const double noise = std::sqrt(squares / (n - 1) / 2) * std::sqrt(2.0 / w);
-    const double largest = std::fabs(change[static_cast<std::size_t>(steepest)]);
+    const double largest = std::fabs(change[at(steepest)]);
     if (steepest == 0 || !(largest > 10 * noise)) return std::nullopt;
     std::int32_t k = steepest;
-    while (k > w && std::fabs(change[static_cast<std::size_t>(k)]) > 0.1 * largest) --k;
+    while (k > w && std::fabs(change[at(k)]) > 0.1 * largest) --k;
     return std::max<std::int32_t>(1, k - w);
 }
 
@@ -76,15 +77,9 @@ PlacedIntervals placeIntervals(const Measurement& m) {
         return placed;
     }
     const double first = timeOf(m, 1), last = timeOf(m, m.DATANUM);
-    std::int32_t on = 0, off = 0;
-    for (std::int32_t k = 1; k <= m.DATANUM; ++k)
-        if (m.DATA_LIST[k].UOUT != 0.0) {
-            if (on == 0) on = k;
-            off = k;
-        }
-
     std::optional<Interval> base;
-    if (on > 0) {
+    if (const std::optional<HeatingSamples> heater = heatingSamples(m, 1, m.DATANUM)) {
+        const std::int32_t on = heater->on, off = heater->off;
         base = middle(m, first, timeOf(m, on));
         set(AnalysisStep::Base, base, QStringLiteral("too few samples before the heater goes on"));
         const double heating = timeOf(m, off) - timeOf(m, on);

@@ -1,6 +1,7 @@
 #include "core/energy_balance.h"
 
 #include "core/noise_estimates.h"
+#include "core/ranges.h"
 #include "numerics/errors.h"
 #include "numerics/gauss_jordan.h"
 
@@ -37,15 +38,10 @@ SampleRange samplesIn(const Measurement& m, std::optional<TimeSpan> span) {
 
 // Why the samples hold no balance to fit, or empty.
 QString unsuitable(const Measurement& m, SampleRange range) {
-    std::int32_t on = -1, off = -1;
-    for (std::int32_t k = range.first; k <= range.last; ++k)
-        if (m.DATA_LIST[k].UOUT != 0.0) {
-            if (on < 0) on = k;
-            off = k;
-        }
-    if (on < 0) return NO_HEATING;
-    const double heating = m.DATA_LIST[off].MTIME - m.DATA_LIST[on].MTIME;
-    const double cooling = m.DATA_LIST[range.last].MTIME - m.DATA_LIST[off].MTIME;
+    const std::optional<HeatingSamples> heater = heatingSamples(m, range.first, range.last);
+    if (!heater) return NO_HEATING;
+    const double heating = m.DATA_LIST[heater->off].MTIME - m.DATA_LIST[heater->on].MTIME;
+    const double cooling = m.DATA_LIST[range.last].MTIME - m.DATA_LIST[heater->off].MTIME;
     return cooling >= std::max(heating, 1.0) ? QString() : TOO_LITTLE_COOLING;
 }
 

@@ -22,4 +22,14 @@ double followingMaximum(double T) { return (std::floor(T / FOLLOW_STEP) + 1) * F
 
 double followingMinimum(double T) { return (std::ceil(T / FOLLOW_STEP) - 1) * FOLLOW_STEP; }
 
+std::optional<HeatingSamples> heatingSamples(const Measurement& m, std::int32_t first, std::int32_t last) {
+    std::optional<HeatingSamples> heating;
+    for (std::int32_t k = first; k <= last; ++k)
+        if (m.DATA_LIST[k].UOUT != 0.0) {
+            if (!heating) heating = HeatingSamples{k, k};
+            heating->off = k;
+        }
+    return heating;
+}
+
 } // namespace core

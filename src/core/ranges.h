@@ -21,6 +21,12 @@ inline constexpr double FOLLOW_STEP = 0.5;
 double followingMaximum(double T);
 double followingMinimum(double T);
 
+// The first and last samples with the heater on (U ≠ 0) among samples first..last.
+struct HeatingSamples {
+    std::int32_t on, off;
+};
+std::optional<HeatingSamples> heatingSamples(const Measurement& m, std::int32_t first, std::int32_t last);
+
 struct TemperatureBounds {
     double MIN;
     double MAX;
