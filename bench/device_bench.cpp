@@ -196,6 +196,16 @@ double processSeconds() {
 // The processor time of the whole program (window and device thread) over 6 s of polling
 // a silent instrument, the window idle in its event loop: per cent of one core. With the
 // argument 0 the poll timer is stopped: what the process costs without polling (the
+// The processor time of the whole process while its event loop runs for `seconds`, in per
+// cent of one core.
+double percentOfOneCore(int seconds) {
+    const double before = processSeconds();
+    QEventLoop loop;
+    QTimer::singleShot(1000 * seconds, &loop, &QEventLoop::quit);
+    loop.exec();
+    return 100.0 * (processSeconds() - before) / seconds;
+}
+
 // simulated instrument's thread among it), the floor to subtract.
 void BM_PollCpuInstrumentSilent(benchmark::State& state) {
     SimulatedLab lab(true);
@@ -203,13 +213,7 @@ void BM_PollCpuInstrumentSilent(benchmark::State& state) {
     gui::Tmain& window = *lab.window;
     lab.silent = true;
     if (state.range(0) == 0) window.Timer->stop(); // the baseline: everything but the poll
-    for (auto _ : state) {
-        const double before = processSeconds();
-        QEventLoop loop;
-        QTimer::singleShot(6000, &loop, &QEventLoop::quit);
-        loop.exec();
-        state.counters["percent_of_one_core"] = 100.0 * (processSeconds() - before) / 6.0;
-    }
+    for (auto _ : state) state.counters["percent_of_one_core"] = percentOfOneCore(6);
 }
 BENCHMARK(BM_PollCpuInstrumentSilent)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -222,13 +226,7 @@ void BM_PollCpuInstrumentUnplugged(benchmark::State& state) {
     QEventLoop settle; // the hang-up is noticed
     QTimer::singleShot(2000, &settle, &QEventLoop::quit);
     settle.exec();
-    for (auto _ : state) {
-        const double before = processSeconds();
-        QEventLoop loop;
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        loop.exec();
-        state.counters["percent_of_one_core"] = 100.0 * (processSeconds() - before) / 5.0;
-    }
+    for (auto _ : state) state.counters["percent_of_one_core"] = percentOfOneCore(5);
 }
 BENCHMARK(BM_PollCpuInstrumentUnplugged)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -29,6 +29,12 @@ protected:
         window->ChartConstantLine2.setPosition(second);
         (window.get()->*press)();
     }
+
+    // "Results", and the window it opens.
+    gui::ResultsWindow* openResults() {
+        window->ResultsButtonClick();
+        return window->findChild<gui::ResultsWindow*>("ResultsWindow");
+    }
 };
 
 using Chart = gui::ChartWidget;
@@ -253,10 +259,9 @@ TEST_F(EvaluationWindow, ReloadEndsAPendingSelection) {
 // The results window follows each completed step: the table with uncertainties, the fits'
 // residual standard deviations, the residuals of the latest fit, and the copied table.
 TEST_F(EvaluationWindow, ResultsWindowFollowsTheSteps) {
-    gui::Tmain& w = start();
+    start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
-    w.ResultsButtonClick();
-    auto* results = w.findChild<gui::ResultsWindow*>("ResultsWindow");
+    gui::ResultsWindow* results = openResults();
     ASSERT_NE(results, nullptr);
     EXPECT_TRUE(results->isVisible());
     EXPECT_FALSE(results->isModal());
@@ -290,15 +295,14 @@ TEST_F(EvaluationWindow, ResultsWindowFollowsTheSteps) {
 // A sample measurement integrated with the calibration of the run before has its u(Q) with
 // no "Fit base" of its own: the sensor noise comes from the sample's samples.
 TEST_F(EvaluationWindow, SampleHeatHasItsUncertaintyWithoutABaselineFit) {
-    gui::Tmain& w = start();
+    start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
     run(&gui::Tmain::FitbaseButtonClick, 50, 550);
     run(&gui::Tmain::FitlinButtonClick, 620, 880);
     run(&gui::Tmain::FitexpButtonClick, 1000, 6000);
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/sample.txt"));
     run(&gui::Tmain::IntButtonClick, 550, 4000);
-    w.ResultsButtonClick();
-    auto* results = w.findChild<gui::ResultsWindow*>("ResultsWindow");
+    gui::ResultsWindow* results = openResults();
     ASSERT_NE(results, nullptr);
     QStringList shown;
     for (int row = 0; row < results->table()->rowCount(); ++row)
@@ -320,7 +324,8 @@ TEST_F(EvaluationWindow, DriftingSurroundingsAreSaidWithoutBlocking) {
 
     gui::Tmain& w = start();
     reload(file);
-    w.ResultsButtonClick();
+    gui::ResultsWindow* results = openResults();
+    ASSERT_NE(results, nullptr);
     run(&gui::Tmain::FitbaseButtonClick, 50, 550);
     run(&gui::Tmain::FitlinButtonClick, 620, 880);
     run(&gui::Tmain::FitexpButtonClick, 1000, 6000);
@@ -328,8 +333,6 @@ TEST_F(EvaluationWindow, DriftingSurroundingsAreSaidWithoutBlocking) {
     EXPECT_TRUE(dialogs.messages.isEmpty()) << "no dialog";
     EXPECT_TRUE(w.session().analysis().EXPDONE) << "the result stands";
     EXPECT_EQ(w.StatusLine->text(), warning);
-    auto* results = w.findChild<gui::ResultsWindow*>("ResultsWindow");
-    ASSERT_NE(results, nullptr);
     EXPECT_EQ(results->warning()->text(), warning);
     EXPECT_TRUE(results->warning()->isVisibleTo(results));
 }
@@ -340,8 +343,7 @@ TEST_F(EvaluationWindow, DriftingSurroundingsAreSaidWithoutBlocking) {
 TEST_F(EvaluationWindow, EnergyBalanceCanBecomeTheCalibration) {
     gui::Tmain& w = start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
-    w.ResultsButtonClick();
-    auto* results = w.findChild<gui::ResultsWindow*>("ResultsWindow");
+    gui::ResultsWindow* results = openResults();
     ASSERT_NE(results, nullptr);
     EXPECT_TRUE(results->energyBalance()->text().startsWith("Energy balance: C_p = 400.03 ± 0.52 J/°C, α = 0.05048 ± "
                                                             "0.00033 W/°C, P₀ = "))
@@ -380,8 +382,7 @@ TEST_F(EvaluationWindow, EnergyBalanceCanBecomeTheCalibration) {
 TEST_F(EvaluationWindow, SuggestIntervalsPlacesTheMarkersOfTheSelectedStep) {
     gui::Tmain& w = start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
-    w.ResultsButtonClick();
-    auto* results = w.findChild<gui::ResultsWindow*>("ResultsWindow");
+    gui::ResultsWindow* results = openResults();
     ASSERT_NE(results, nullptr);
     auto* suggest = results->findChild<QPushButton*>("SuggestIntervalsButton");
     ASSERT_NE(suggest, nullptr);
@@ -410,8 +411,7 @@ TEST_F(EvaluationWindow, SuggestIntervalsPlacesTheMarkersOfTheSelectedStep) {
 TEST_F(EvaluationWindow, TheCalibrationInUseIsInSight) {
     gui::Tmain& w = start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
-    w.ResultsButtonClick();
-    auto* results = w.findChild<gui::ResultsWindow*>("ResultsWindow");
+    gui::ResultsWindow* results = openResults();
     ASSERT_NE(results, nullptr);
     EXPECT_TRUE(results->calibration()->text().startsWith("No calibration for the integral yet"));
     run(&gui::Tmain::FitbaseButtonClick, 50, 550);
