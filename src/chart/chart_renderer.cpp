@@ -73,12 +73,13 @@ Mapping ChartRenderer::mapping(const QSize& size, const QFont& font) const {
     return Mapping(plotArea(size, font), bottom.min, bottom.max, left.min, left.max);
 }
 
-void ChartRenderer::render(QPainter& painter, const QSize& size, const ChartStyle& style) const {
-    renderPass(painter, size, style, Pass::All);
+TextRects ChartRenderer::render(QPainter& painter, const QSize& size, const ChartStyle& style) const {
+    return renderPass(painter, size, style, Pass::All);
 }
 
-void ChartRenderer::renderWithoutMarkers(QPainter& painter, const QSize& size, const ChartStyle& style) const {
-    renderPass(painter, size, style, Pass::WithoutMarkers);
+TextRects ChartRenderer::renderWithoutMarkers(QPainter& painter, const QSize& size,
+                                              const ChartStyle& style) const {
+    return renderPass(painter, size, style, Pass::WithoutMarkers);
 }
 
 template <class Draw>
@@ -92,22 +93,24 @@ void ChartRenderer::inPlotArea(QPainter& painter, const Mapping& mapping, Draw d
     painter.restore();
 }
 
-void ChartRenderer::renderMarkers(QPainter& painter, const Mapping& mapping, const QFont& font) const {
+TextRects ChartRenderer::renderMarkers(QPainter& painter, const Mapping& mapping, const QFont& font,
+                                       TextRects text) const {
     inPlotArea(painter, mapping, [&] {
         painter.setFont(font);
         for (const Series* series : series_)
             if (series->isMarker() && series->isVisible()) {
                 series->draw(painter, mapping);
-                series->drawOnTop(painter, mapping);
+                series->drawOnTop(painter, mapping, text);
             }
     });
+    return text;
 }
 
 void ChartRenderer::renderLastPoint(QPainter& painter, const Mapping& mapping, const PointSeries& series) const {
     inPlotArea(painter, mapping, [&] { series.drawLast(painter, mapping); });
 }
 
-void ChartRenderer::renderPass(QPainter& painter, const QSize& size, const ChartStyle& style, Pass pass) const {
+TextRects ChartRenderer::renderPass(QPainter& painter, const QSize& size, const ChartStyle& style, Pass pass) const {
     painter.setFont(style.font);
     const QFontMetrics metrics(style.font);
     const Axis& left = axes_[LEFT_AXIS];
@@ -154,12 +157,13 @@ void ChartRenderer::renderPass(QPainter& painter, const QSize& size, const Chart
         painter.restore();
     }
 
-    if (afterDraw_) afterDraw_(painter, size);
+    TextRects text = afterDraw_ ? afterDraw_(painter, size) : TextRects();
     if (pass == Pass::All)
         inPlotArea(painter, mapping, [&] {
             for (const Series* series : series_)
-                if (series->isVisible()) series->drawOnTop(painter, mapping);
+                if (series->isVisible()) series->drawOnTop(painter, mapping, text);
         });
+    return text;
 }
 
 } // namespace chart

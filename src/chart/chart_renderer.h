@@ -44,8 +44,9 @@ public:
     void addSeries(Series* series);
     const std::vector<Series*>& series() const { return series_; }
 
-    // Runs after every drawing pass with the painter still active and the size drawn.
-    void setAfterDraw(std::function<void(QPainter&, const QSize&)> afterDraw) { afterDraw_ = std::move(afterDraw); }
+    // Runs after every drawing pass with the painter still active and the size drawn;
+    // returns where it drew text, which the markers' labels keep clear of.
+    void setAfterDraw(std::function<TextRects(QPainter&, const QSize&)> afterDraw) { afterDraw_ = std::move(afterDraw); }
     // Runs whenever an axis or a series changed, with what changed, so that a view can
     // repaint as little as it must.
     void setChangeHandler(std::function<void(ChartChange)> onChange) { onChange_ = std::move(onChange); }
@@ -55,26 +56,29 @@ public:
     QRectF plotArea(const QSize& size, const QFont& font) const;
     Mapping mapping(const QSize& size, const QFont& font) const;
 
-    // The whole chart, every series in its order, then the after-draw hook.
-    void render(QPainter& painter, const QSize& size, const ChartStyle& style) const;
-    // The chart without its markers: what stays while a marker is dragged.
-    void renderWithoutMarkers(QPainter& painter, const QSize& size, const ChartStyle& style) const;
+    // The whole chart, every series in its order, then the after-draw hook, then what the
+    // series draw on top; returns the rectangles of the text on top.
+    TextRects render(QPainter& painter, const QSize& size, const ChartStyle& style) const;
+    // The chart without its markers: what stays while a marker is dragged. Returns the
+    // rectangles of the after-draw text.
+    TextRects renderWithoutMarkers(QPainter& painter, const QSize& size, const ChartStyle& style) const;
     // The visible markers alone, clipped to the plot area of `mapping` (of this chart at
-    // its size, as mapping() gives it: a view that draws often keeps it).
-    void renderMarkers(QPainter& painter, const Mapping& mapping, const QFont& font) const;
+    // its size, as mapping() gives it: a view that draws often keeps it), their labels
+    // clear of `text` (what renderWithoutMarkers returned); returns `text` with the labels.
+    TextRects renderMarkers(QPainter& painter, const Mapping& mapping, const QFont& font, TextRects text) const;
     // The newest point of a series alone, clipped to the plot area.
     void renderLastPoint(QPainter& painter, const Mapping& mapping, const PointSeries& series) const;
 
 private:
     enum class Pass { All, WithoutMarkers };
-    void renderPass(QPainter& painter, const QSize& size, const ChartStyle& style, Pass pass) const;
+    TextRects renderPass(QPainter& painter, const QSize& size, const ChartStyle& style, Pass pass) const;
     // Draws onto the plot area, clipped, when both axes have a range.
     template <class Draw>
     void inPlotArea(QPainter& painter, const Mapping& mapping, Draw draw) const;
 
     Axis axes_[2];
     std::vector<Series*> series_;
-    std::function<void(QPainter&, const QSize&)> afterDraw_;
+    std::function<TextRects(QPainter&, const QSize&)> afterDraw_;
     std::function<void(ChartChange)> onChange_;
 };
 

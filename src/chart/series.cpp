@@ -69,11 +69,11 @@ void ConstantLine::setPosition(double position) {
     changed(ChartChange::MarkerMoved);
 }
 
-QString ConstantLine::label() const {
+QString ConstantLine::label(double axisSpan) const {
     if (unit_.isEmpty()) return {};
     QLocale locale = QLocale::system();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(position_, 'g', 6) + ' ' + unit_;
+    return locale.toString(position_, 'f', axisSpan > 1000 ? 0 : 1) + ' ' + unit_;
 }
 
 void ConstantLine::draw(QPainter& painter, const Mapping& mapping) const {
@@ -84,20 +84,32 @@ void ConstantLine::draw(QPainter& painter, const Mapping& mapping) const {
     painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
 }
 
-void ConstantLine::drawOnTop(QPainter& painter, const Mapping& mapping) const {
+void ConstantLine::drawOnTop(QPainter& painter, const Mapping& mapping, TextRects& taken) const {
     const double x = mapping.xPixel(position_);
     if (unit_.isEmpty() || !std::isfinite(x)) return;
     const QRectF& area = mapping.area();
-    painter.setPen(QPen(color_, 1));
-    // Right of the line, or left of it where the plot area ends.
     constexpr double GAP = 3;
-    const QString text = label();
+    constexpr double PADDING = 2;
+    const QString text = label(mapping.xSpan());
     const QFontMetricsF metrics(painter.font());
-    const double width = metrics.horizontalAdvance(text);
+    const double width = metrics.horizontalAdvance(text) + 2 * PADDING;
+    // Right of the line, or left of it where the plot area ends; below any text there.
     const double left = x + GAP + width <= area.right() ? x + GAP : x - GAP - width;
-    // On a light ground of its own: the label may lie over points, curves or result text.
-    painter.fillRect(QRectF(left - 1, area.top() + GAP, width + 2, metrics.height()), QColor(255, 255, 255, 220));
-    painter.drawText(QPointF(left, area.top() + GAP + metrics.ascent()), text);
+    QRectF box(left, area.top() + GAP, width, metrics.height());
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const QRectF& other : taken)
+            if (box.intersects(other)) {
+                box.moveTop(other.bottom() + 1);
+                moved = true;
+            }
+    }
+    taken.push_back(box);
+    // A pale ground framed in the line's colour shows the label apart from the chart.
+    painter.fillRect(box, QColor(242, 242, 242, 230));
+    painter.setPen(QPen(color_, 1));
+    painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.drawText(QPointF(box.left() + PADDING, box.top() + metrics.ascent()), text);
 }
 
 } // namespace chart

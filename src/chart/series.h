@@ -8,12 +8,17 @@
 #include <QVector>
 
 #include <functional>
+#include <vector>
 
 class QPainter;
 
 namespace chart {
 
 class ChartRenderer;
+
+// Rectangles of text drawn on top of the plot area, in pixels: text drawn later keeps
+// clear of them.
+using TextRects = std::vector<QRectF>;
 
 // What changed in a series, so that a view can redraw only what it must.
 enum class ChartChange {
@@ -33,6 +38,8 @@ public:
     double xPixel(double x) const { return area_.left() + (x - xMin_) * xScale_; }
     double yPixel(double y) const { return area_.bottom() - (y - yMin_) * yScale_; }
     double xValue(double pixel) const { return xMin_ + (pixel - area_.left()) / xScale_; }
+    // The length of the x axis in axis units.
+    double xSpan() const { return area_.width() / xScale_; }
 
 private:
     QRectF area_;
@@ -47,8 +54,9 @@ public:
     void setVisible(bool visible);
 
     virtual void draw(QPainter& painter, const Mapping& mapping) const = 0;
-    // What is drawn on top of everything, the after-draw text included.
-    virtual void drawOnTop(QPainter&, const Mapping&) const {}
+    // What is drawn on top of everything, the after-draw text included. Text drawn there
+    // keeps clear of the rectangles in `taken` and adds its own.
+    virtual void drawOnTop(QPainter&, const Mapping&, TextRects& /*taken*/) const {}
     // Lines that the user moves over the chart: a view may draw them on top of a cached
     // picture of the rest while one is dragged.
     virtual bool isMarker() const { return false; }
@@ -97,8 +105,9 @@ private:
 };
 
 // A vertical line at a position on the x axis, which the user can drag. With a unit, it
-// carries its position as a label at its top end, e.g. "550 s", inside the plot area and
-// on top of everything else, so that no text hides it.
+// carries its position as a label at its top end, e.g. "550.5 s", inside the plot area and
+// on top of everything else. The label covers no other text: where text stands at the
+// top of the line, the label moves down just below it.
 class ConstantLine : public Series {
 public:
     ConstantLine(double position, const QColor& color) : position_(position), color_(color) {}
@@ -107,11 +116,12 @@ public:
     void setPosition(double position);
     QColor color() const { return color_; }
     void setLabelUnit(const QString& unit) { unit_ = unit; }
-    // The label as drawn; empty without a unit.
-    QString label() const;
+    // The label as drawn on an x axis `axisSpan` long: one decimal, or whole units on an
+    // axis longer than 1000 units; empty without a unit.
+    QString label(double axisSpan) const;
 
     void draw(QPainter& painter, const Mapping& mapping) const override;
-    void drawOnTop(QPainter& painter, const Mapping& mapping) const override;
+    void drawOnTop(QPainter& painter, const Mapping& mapping, TextRects& taken) const override;
     bool isMarker() const override { return true; }
 
 private:

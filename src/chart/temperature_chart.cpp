@@ -38,7 +38,7 @@ TemperatureChart::TemperatureChart(const core::AnalysisState& analysis,
         renderer.addSeries(series);
     }
     renderer.setAfterDraw([this](QPainter& painter, const QSize& size) {
-        drawResultText(painter, size.width(), painter.font());
+        return drawResultText(painter, size.width(), painter.font());
     });
 }
 
@@ -59,9 +59,9 @@ void TemperatureChart::plotAll(const core::Measurement& m, const core::PlotWindo
     for (std::int32_t i = 1; i <= m.DATANUM; ++i) plot(m.DATA_LIST[i], window);
 }
 
-void TemperatureChart::drawResultText(QPainter& painter, int width, const QFont& font) {
+TextRects TemperatureChart::drawResultText(QPainter& painter, int width, const QFont& font) {
     const std::vector<core::ResultLine> lines = resultText_();
-    if (lines.empty()) return;
+    if (lines.empty()) return {};
     constexpr int defaultscale = 1;
     const int SCALE = defaultscale;
     const int X0 = 100 * SCALE;
@@ -71,6 +71,7 @@ void TemperatureChart::drawResultText(QPainter& painter, int width, const QFont&
     // rounded half to even.
     resultDrawer_.setFont(font, clBlue);
     const int DY = static_cast<int>(std::nearbyint(1.5 * resultDrawer_.measure("A").height()));
+    QRect blocks[2]; // what each column covers, from its first line to its last
     for (const core::ResultLine& line : lines) {
         int X = X0 + (line.rightColumn ? DX : 0);
         const int Y = Y0 + line.line * DY;
@@ -78,12 +79,18 @@ void TemperatureChart::drawResultText(QPainter& painter, int width, const QFont&
         // data and the curves.
         int width = 0;
         for (const QString& piece : line.pieces) width += static_cast<int>(std::ceil(resultDrawer_.measure(piece).width()));
-        painter.fillRect(QRect(X - TEXT_PADDING, Y, width + 2 * TEXT_PADDING, DY), TEXT_GROUND);
+        const QRect ground(X - TEXT_PADDING, Y, width + 2 * TEXT_PADDING, DY);
+        painter.fillRect(ground, TEXT_GROUND);
+        blocks[line.rightColumn] |= ground;
         for (const QString& piece : line.pieces) {
             resultDrawer_.draw(painter, QPointF(X, Y), piece);
             X += static_cast<int>(std::ceil(resultDrawer_.measure(piece).width()));
         }
     }
+    TextRects drawn;
+    for (const QRect& block : blocks)
+        if (!block.isNull()) drawn.push_back(block);
+    return drawn;
 }
 
 QImage TemperatureChart::image(const ChartStyle& style) {

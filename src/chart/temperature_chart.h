@@ -39,8 +39,9 @@ public:
     // Appends every sample of the measurement that lies inside the window.
     void plotAll(const core::Measurement& m, const core::PlotWindow& window);
 
-    // Draws the result text of the visible result blocks; the chart is `width` wide.
-    void drawResultText(QPainter& painter, int width, const QFont& font);
+    // Draws the result text of the visible result blocks and returns what each of its two
+    // columns covers; the chart is `width` wide.
+    TextRects drawResultText(QPainter& painter, int width, const QFont& font);
 
     // The chart painted at its own size, with the default style of the program's window.
     QImage image(const ChartStyle& style);

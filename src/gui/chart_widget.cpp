@@ -59,7 +59,7 @@ bool ChartWidget::markersShown() const {
 void ChartWidget::buildCache() {
     if (cache_.size() != size()) cache_ = QImage(size(), QImage::Format_RGB32);
     QPainter painter(&cache_);
-    renderer_.renderWithoutMarkers(painter, size(), style());
+    cacheText_ = renderer_.renderWithoutMarkers(painter, size(), style());
     cacheMapping_ = renderer_.mapping(size(), font());
     cacheValid_ = true;
     ++cacheBuilds_;
@@ -72,7 +72,7 @@ void ChartWidget::paintFrame(QPainter& painter) {
     }
     if (!cacheValid_) buildCache();
     painter.drawImage(0, 0, cache_);
-    renderer_.renderMarkers(painter, cacheMapping_, font());
+    renderer_.renderMarkers(painter, cacheMapping_, font(), cacheText_);
 }
 
 void ChartWidget::paintEvent(QPaintEvent*) {

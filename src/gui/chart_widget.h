@@ -72,6 +72,7 @@ private:
     chart::ConstantLine* selected_ = nullptr; // clicked or dragged last, for the arrow keys
     QImage cache_;                    // the chart without its markers
     chart::Mapping cacheMapping_{{}, 0, 1, 0, 1}; // its axes, as drawn
+    chart::TextRects cacheText_;                  // its text on top, which labels keep clear of
     bool cacheValid_ = false;
     int cacheBuilds_ = 0;
 };

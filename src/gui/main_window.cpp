@@ -191,7 +191,7 @@ void Tmain::connectHandlers() {
     connect(FitexpButton, &QPushButton::clicked, this, &Tmain::FitexpButtonClick);
     connect(IntButton, &QPushButton::clicked, this, &Tmain::IntButtonClick);
     connect(ResultsButton, &QPushButton::clicked, this, &Tmain::ResultsButtonClick);
-    temperatureChart_.renderer.setAfterDraw([this](QPainter& painter, const QSize&) { TempChartAfterDraw(painter); });
+    temperatureChart_.renderer.setAfterDraw([this](QPainter& painter, const QSize&) { return TempChartAfterDraw(painter); });
     connect(TempChart, &ChartWidget::markerDoubleClicked, this, &Tmain::TempChartMarkerDblClick);
     connect(TempChart, &ChartWidget::markerStepped, this, &Tmain::TempChartMarkerStep);
     if (worker_) {

@@ -122,7 +122,7 @@ public:
     void FitlinButtonClick();
     void FitexpButtonClick();
     void IntButtonClick();
-    void TempChartAfterDraw(QPainter& painter);
+    chart::TextRects TempChartAfterDraw(QPainter& painter);
     void TempChartMarkerDblClick(chart::ConstantLine* marker);
     void TempChartMarkerStep(chart::ConstantLine* marker, int samples);
     void SaveimageButtonClick();

@@ -166,8 +166,8 @@ void Tmain::endSelections() {
     ChartConstantLine2.setVisible(false);
 }
 
-void Tmain::TempChartAfterDraw(QPainter& painter) {
-    temperatureChart_.drawResultText(painter, TempChart->width(), TempChart->font());
+chart::TextRects Tmain::TempChartAfterDraw(QPainter& painter) {
+    return temperatureChart_.drawResultText(painter, TempChart->width(), TempChart->font());
 }
 
 void Tmain::SaveimageButtonClick() {

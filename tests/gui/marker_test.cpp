@@ -1,11 +1,14 @@
 // Working the chart: marker times shown and typed, a fast drag from the cached chart, a
 // chart that follows a run, and result text on a readable ground.
+#include "chart/temperature_chart.h"
 #include "core/evaluation_session.h"
 #include "gui/color_button.h"
 #include "gui/float_spin_edit.h"
 #include "main_window_fixture.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 
 // The window tests of this file, under a suite name of their own.
@@ -37,14 +40,53 @@ TEST_F(MarkerWindow, MarkersCarryTheirTimes) {
     w.FitbaseButtonClick();
     w.ChartConstantLine1.setPosition(50);
     w.ChartConstantLine2.setPosition(550.5);
-    EXPECT_EQ(w.ChartConstantLine1.label(), "50 s");
-    EXPECT_EQ(w.ChartConstantLine2.label(), "550.5 s");
+    // One decimal at most, whole seconds on an axis longer than 1000 s.
+    const chart::Axis& time = w.TempChart->axis(Chart::BOTTOM_AXIS);
+    ASSERT_GT(time.max - time.min, 1000);
+    EXPECT_EQ(w.ChartConstantLine1.label(time.max - time.min), "50 s");
+    EXPECT_EQ(w.ChartConstantLine2.label(time.max - time.min), "551 s");
+    EXPECT_EQ(w.ChartConstantLine2.label(1000), "550.5 s");
+    EXPECT_EQ(w.ChartConstantLine1.label(1000), "50.0 s");
     const QImage image = w.TempChart->renderImage();
     const QRectF area = w.TempChart->plotArea();
     const int x1 = static_cast<int>(pixelOf(w, 50)), top = static_cast<int>(area.top());
     EXPECT_GT(pixelsOfColor(image, QRect(x1 + 2, top + 2, 40, 16), gui::clLime), 5) << "the green marker's time in green";
     const int x2 = static_cast<int>(pixelOf(w, 550.5));
     EXPECT_GT(pixelsOfColor(image, QRect(x2 + 2, top + 2, 50, 16), gui::clRed), 5) << "the red marker's time in red";
+}
+
+// The labels of the markers lie at the top of their lines but cover neither the result
+// text nor each other: on screen (the cached chart of a drag) and in pictures alike.
+TEST(MarkerLabels, CoverNoTextNorEachOther) {
+    core::EvaluationSession session;
+    ASSERT_TRUE(session.load(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt")).loaded);
+    session.evaluate(core::AnalysisStep::Base, {50, 550});
+    session.evaluate(core::AnalysisStep::Linear, {610.035, 876.232});
+    chart::TemperatureChart chart(session.analysis(), [&session] { return session.resultText(); });
+    chart.setWindow({20, 35, 6300});
+    chart.marker1.setPosition(610.035);
+    chart.marker2.setPosition(876.232);
+    chart.marker1.setVisible(true);
+    chart.marker2.setVisible(true);
+    const chart::ChartStyle style{QGuiApplication::font()};
+    const QSize size(chart::TemperatureChart::WIDTH, chart::TemperatureChart::HEIGHT);
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const chart::TextRects whole = chart.renderer.render(painter, size, style);
+    const chart::TextRects resultText = chart.renderer.renderWithoutMarkers(painter, size, style);
+    const chart::TextRects dragged =
+        chart.renderer.renderMarkers(painter, chart.renderer.mapping(size, style.font), style.font, resultText);
+    EXPECT_EQ(dragged, whole) << "the labels of a drag lie where the whole chart puts them";
+
+    ASSERT_EQ(whole.size(), resultText.size() + 2) << "the result text, then the two labels";
+    const chart::Mapping mapping = chart.renderer.mapping(size, style.font);
+    for (std::size_t i = resultText.size(); i < whole.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(whole[i].intersects(whole[j])) << i << " covers " << j;
+        const double line = mapping.xPixel(i == resultText.size() ? 610.035 : 876.232);
+        EXPECT_LT(std::fabs(whole[i].left() - line), 5) << "beside its own line";
+        EXPECT_GT(whole[i].top(), resultText.front().bottom()) << "below the result text at the top";
+    }
+    EXPECT_EQ(chart.marker1.label(mapping.xSpan()), "610 s");
 }
 
 // A double-click on a marker asks for its time; the typed interval gives exactly what the
