@@ -40,7 +40,7 @@ void evaluateEnergyBalance(FileReport& report, const EvalPlan& plan) {
 
 core::LoadResult load(FileReport& report, const std::string& standardInput) {
     if (report.file == QLatin1String("-")) return report.session->loadContents(standardInput);
-    return report.session->load(report.file);
+    return report.session->load(report.file, report.systemPath);
 }
 
 } // namespace

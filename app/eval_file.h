@@ -39,7 +39,8 @@ struct EvalPlan {
 
 struct FileReport {
     QString file;
-    QString role; // "calibration" for the run that calibrates the others
+    QByteArray systemPath; // the file's name as the system's bytes, where `file` cannot say it
+    QString role;          // "calibration" for the run that calibrates the others
     std::unique_ptr<core::EvaluationSession> session = std::make_unique<core::EvaluationSession>();
     QStringList messages;
     std::string text;          // for standard output

@@ -15,7 +15,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLibrary>
@@ -100,6 +102,18 @@ void writeOutputs(FileReport& report, const core::EvalRequest& request, const Pi
         report.messages << QStringLiteral("Cannot write the picture \"%1\"!").arg(request.picture);
         report.failed = true;
     }
+}
+
+// The arguments whose bytes the locale's encoding cannot say (a Latin-1 name in a UTF-8
+// locale): their text as messages show it, with the bytes that open the file.
+QHash<QString, QByteArray> undecodableArguments(int argc, char** argv) {
+    QHash<QString, QByteArray> names;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        const QString shown = QFile::decodeName(bytes);
+        if (QFile::encodeName(shown) != bytes) names.insert(shown, bytes);
+    }
+    return names;
 }
 
 // --csv never replaces an input, nor (without --force) another measurement file.
@@ -249,6 +263,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const core::EvalRequest& request = *parsed.request;
+    const QHash<QString, QByteArray> systemNames = undecodableArguments(argc, argv);
     if (request.help) return out(core::evalHelpText()), finish(0);
     if (request.version) return out(core::versionLine("warmbox-eval") + '\n'), finish(0);
     auto usageError = [](const QString& message) {
@@ -288,6 +303,7 @@ int main(int argc, char* argv[]) {
     if (!request.calibration.isEmpty()) {
         FileReport report;
         report.file = request.calibration;
+        report.systemPath = systemNames.value(report.file);
         report.role = QStringLiteral("calibration");
         evaluateFile(report, planner.plan(report.file, true, text), standardInput);
         calibration = calibrationOf(report, request.energyBalance);
@@ -302,6 +318,7 @@ int main(int argc, char* argv[]) {
         static_cast<int>(request.files.size()), jobs,
         [&](FileReport& report, int i) {
             report.file = request.files[i];
+            report.systemPath = systemNames.value(report.file);
             EvalPlan plan = planner.plan(report.file, false, text);
             if (calibration) plan.calibration = calibration;
             evaluateFile(report, plan, standardInput);

@@ -8,10 +8,10 @@ EvaluationSession::EvaluationSession() : measurement_(makeMeasurement()) {
     analysis_.allocateWorkArrays();
 }
 
-LoadResult EvaluationSession::load(const QString& path) {
+LoadResult EvaluationSession::load(const QString& path, const QByteArray& systemPath) {
     endSelections();
     analysis_.clearDisplayFlags();
-    LoadResult loaded = readMeasurementFile(path, *measurement_);
+    LoadResult loaded = readMeasurementFile(path, *measurement_, systemPath);
     if (loaded.loaded) {
         ++measurement_->number;
         forgetMeasurementResults(QFileInfo(path).fileName());

@@ -31,7 +31,8 @@ public:
     // "ReLoad": reads the file into the measurement and takes R from its first line when it
     // holds one. The result blocks are hidden and a pending interval selection ends, so
     // that no second press fits the new measurement on markers left from the old one.
-    LoadResult load(const QString& path);
+    // `systemPath`: the file's name as the system's bytes where `path` cannot say it.
+    LoadResult load(const QString& path, const QByteArray& systemPath = {});
     // The same for the contents of a measurement file read from elsewhere (standard input).
     LoadResult loadContents(std::string_view contents);
     // A new run begins: the same ending of results and selections, and no samples.

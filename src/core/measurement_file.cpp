@@ -6,11 +6,16 @@
 #include "core/atomic_write.h"
 
 #include <QFile>
-#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace core {
 
@@ -188,18 +193,22 @@ QString stopProblem(const ParsedMeasurement& parsed, const QString& source) {
     return {};
 }
 
-LoadResult readMeasurementFile(const QString& path, Measurement& m) {
+LoadResult readMeasurementFile(const QString& path, Measurement& m, const QByteArray& systemPath) {
     LoadResult result;
+    const QByteArray name = systemPath.isEmpty() ? QFile::encodeName(path) : systemPath;
     // A FIFO would block the open or the read for ever, and a device or directory is no
     // measurement: only regular files (or links to them) are read.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
+    struct stat status;
+    if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
         result.problem = QStringLiteral("\"%1\" is not a regular file and cannot be loaded!").arg(path);
         return result;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.problem = QStringLiteral("Cannot open the file \"%1\"! (%2)").arg(path, file.errorString());
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    QFile file;
+    if (descriptor < 0 || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const QString reason = descriptor < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
+        result.problem = QStringLiteral("Cannot open the file \"%1\"! (%2)").arg(path, reason);
+        if (descriptor >= 0) ::close(descriptor);
         return result;
     }
     // Read as a stream: memory stays bounded by the rows kept, whatever the file's size,

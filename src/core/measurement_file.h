@@ -76,12 +76,14 @@ QString stopProblem(const ParsedMeasurement& parsed, const QString& source);
 
 // Reads the file at path into the buffer and sets DATANUM. `problem` is the message for
 // the user (empty when the whole file was loaded); when the file cannot be read, or is not
-// a regular file, nothing changes and `loaded` is false.
+// a regular file, nothing changes and `loaded` is false. `systemPath` is the name as the
+// system's bytes, where `path` (which the messages show) cannot say it: a name that is
+// not valid in the locale's encoding.
 struct LoadResult {
     bool loaded = false;
     std::optional<double> R;
     QString problem;
 };
-LoadResult readMeasurementFile(const QString& path, Measurement& m);
+LoadResult readMeasurementFile(const QString& path, Measurement& m, const QByteArray& systemPath = {});
 
 } // namespace core

@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QTemporaryDir>
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -157,4 +159,20 @@ TEST(Marking, Details) {
     const EvalRun twice = runEval({calibration, "--base", "1:2", "--base", "3:4"});
     EXPECT_EQ(twice.exitCode, 2);
     EXPECT_TRUE(twice.err.contains("--base is given more than once"));
+    // A name that is not valid UTF-8 in a UTF-8 locale (Latin-1 "käse.txt") opens as the
+    // system names it; a shell passes its bytes, which a QStringList cannot.
+    ASSERT_TRUE(QFile::copy(QDir(WARMBOX_SOURCE_DIR).filePath(sample), dir.filePath("kaese.txt")));
+    ASSERT_EQ(std::rename(QFile::encodeName(dir.filePath("kaese.txt")).constData(),
+                          (QFile::encodeName(dir.path()) + "/k\xe4se.txt").constData()),
+              0);
+    QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C.UTF-8");
+    environment.insert("NAME", dir.path() + "/k\\0344se.txt"); // octal for printf's %b
+    shell.setProcessEnvironment(environment);
+    shell.start("/bin/sh", {"-c", QStringLiteral("exec \"$0\" --json --base 50:550 \"$(printf %b \"$NAME\")\""),
+                            QStringLiteral(WARMBOX_EVAL)});
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(shell.readAllStandardOutput()).object()["DATANUM"].toInt(), 4000);
 }
