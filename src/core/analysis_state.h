@@ -52,17 +52,30 @@ struct AnalysisState {
     // first press (markers shown, caption "Select interval") and its second press.
     bool selecting[4] = {false, false, false, false};
 
-    // Work arrays of the fits, allocated once and shared by all of them.
+    // Work arrays of the fits. XX, YY and XXN hold the samples of the fit in progress:
+    // every fit writes the samples it uses before it reads them and keeps nothing in them
+    // after its step, so one set per thread serves every analysis on it (warmbox-eval
+    // evaluates thousands of files without sizing 2 MB of them anew for each).
     numerics::TMatrix XX, V;
     numerics::TVector YY, XXN, B;
 
     void clearDisplayFlags() { BASEFITB = LINFITB = EXPFITB = INTB = false; }
 
-    // Sizes the work arrays for the largest measurement.
+    // Sizes the work arrays for the largest measurement; XX, YY and XXN are this thread's.
     void allocateWorkArrays() {
-        numerics::DIMMATRIX(XX, 20000, 4);
-        numerics::DIMVECTOR(YY, 20000);
-        numerics::DIMVECTOR(XXN, 20000);
+        struct SampleArrays {
+            numerics::TMatrix XX;
+            numerics::TVector YY, XXN;
+            SampleArrays() {
+                numerics::DIMMATRIX(XX, 20000, 4);
+                numerics::DIMVECTOR(YY, 20000);
+                numerics::DIMVECTOR(XXN, 20000);
+            }
+        };
+        static thread_local const SampleArrays samples;
+        XX = samples.XX;
+        YY = samples.YY;
+        XXN = samples.XXN;
         numerics::DIMVECTOR(B, 4);
         numerics::DIMMATRIX(V, 4, 4);
     }
