@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace {
 
 const QString CALIBRATION = QStringLiteral(WARMBOX_SOURCE_DIR "/examples/calibration.txt");
@@ -53,11 +55,15 @@ void BM_EvalInProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_EvalInProcess)->Unit(benchmark::kMillisecond);
 
+QString systemPython() {
+    // The system's Python, where Debian's numpy and scipy are; else the first on the path.
+    const QString python = QStandardPaths::findExecutable("python3", {"/usr/bin"});
+    return python.isEmpty() ? QStandardPaths::findExecutable("python3") : python;
+}
+
 // The same evaluation as a Python script with numpy and scipy's curve_fit.
 void BM_PythonReference(benchmark::State& state) {
-    // The system's Python, where Debian's numpy and scipy are; else the first on the path.
-    QString python = QStandardPaths::findExecutable("python3", {"/usr/bin"});
-    if (python.isEmpty()) python = QStandardPaths::findExecutable("python3");
+    const QString python = systemPython();
     for (auto _ : state)
         if (!run(python, {WARMBOX_SOURCE_DIR "/bench/eval_reference.py", CALIBRATION}))
             return state.SkipWithError("python3 with numpy and scipy is needed");
@@ -80,24 +86,34 @@ private:
     QStringList files_;
 };
 
-// warmbox-eval on the class with all cores...
+// Seconds that a program takes to its end; negative when it failed.
+double timed(const QString& program, const QStringList& arguments) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!run(program, arguments)) return -1;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// warmbox-eval on the class with all cores, against the same fits of the same files in one
+// numpy/scipy process, run in turn with it so that both see the same machine; `ratio` is
+// warmbox-eval's total time over the script's.
 void BM_EvalClass300(benchmark::State& state) {
     const ClassOfFiles students(300);
-    for (auto _ : state)
-        if (!run(WARMBOX_EVAL, students.files() + STEPS)) return state.SkipWithError("warmbox-eval failed");
+    const QString python = systemPython();
+    double eval = 0, reference = 0;
+    for (auto _ : state) {
+        const double seconds = timed(WARMBOX_EVAL, students.files() + STEPS);
+        const double script = timed(python, QStringList{WARMBOX_SOURCE_DIR "/bench/eval_reference_batch.py"} +
+                                                students.files());
+        if (seconds < 0) return state.SkipWithError("warmbox-eval failed");
+        if (script < 0) return state.SkipWithError("python3 with numpy and scipy is needed");
+        state.SetIterationTime(seconds);
+        eval += seconds;
+        reference += script;
+    }
+    state.counters["script_ms"] = 1000 * reference / static_cast<double>(state.iterations());
+    state.counters["ratio"] = eval / reference;
 }
-BENCHMARK(BM_EvalClass300)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// ... beside the same fits of the same files in one numpy/scipy process.
-void BM_PythonClass300(benchmark::State& state) {
-    const ClassOfFiles students(300);
-    QString python = QStandardPaths::findExecutable("python3", {"/usr/bin"});
-    if (python.isEmpty()) python = QStandardPaths::findExecutable("python3");
-    for (auto _ : state)
-        if (!run(python, QStringList{WARMBOX_SOURCE_DIR "/bench/eval_reference_batch.py"} + students.files()))
-            return state.SkipWithError("python3 with numpy and scipy is needed");
-}
-BENCHMARK(BM_PythonClass300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EvalClass300)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // A class's worth of files in one call: files per second.
 void BM_EvalBatch100(benchmark::State& state) {

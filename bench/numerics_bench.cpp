@@ -219,6 +219,81 @@ void BM_ObjectiveFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_ObjectiveFloor)->ArgName("samples")->Arg(20000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
+// Floor of the derivative pass: one loop over the same samples with one exp each, the
+// three derivatives and the nine sums of the half gradient and the upper Hessian, in
+// locals, storing nothing.
+void BM_DerivativePassFloor(benchmark::State& state) {
+    CoolingData d(static_cast<int>(state.range(0)));
+    d.resetStart();
+    const double b1 = d.b[1], b2 = d.b[2], b3 = d.b[3];
+    const double* x = d.x.data();
+    const double* y = d.y.data();
+    for (auto _ : state) {
+        double g1 = 0, g2 = 0, g3 = 0, h11 = 0, h12 = 0, h13 = 0, h22 = 0, h23 = 0, h33 = 0;
+        for (int k = 1; k <= d.n; ++k) {
+            const double e = std::exp(-b2 * x[k]);
+            const double r = y[k] - (e * b1 + b3);
+            const double d2 = e * (-x[k] * b1);
+            g1 -= e * r;
+            g2 -= d2 * r;
+            g3 -= r;
+            h11 += e * e;
+            h12 += e * d2;
+            h13 += e;
+            h22 += d2 * d2;
+            h23 += d2;
+            h33 += 1.0;
+        }
+        benchmark::DoNotOptimize(g1 + g2 + g3 + h11 + h12 + h13 + h22 + h23 + h33);
+    }
+}
+BENCHMARK(BM_DerivativePassFloor)->ArgName("samples")->Arg(20000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// Floor of the whole fit: plain Gauss–Newton on the same model, samples and start, each
+// step one fused pass (residuals, gradient and normal equations together) and a 3×3 solve
+// by Cramer's rule, until the step changes every parameter by less than 1e-8 of it.
+void BM_GaussNewtonFloor(benchmark::State& state) {
+    CoolingData d(static_cast<int>(state.range(0)));
+    const double* x = d.x.data();
+    const double* y = d.y.data();
+    int steps = 0;
+    for (auto _ : state) {
+        double p[3] = {d.start[1], d.start[2], d.start[3]};
+        for (steps = 1; steps <= 100; ++steps) {
+            double g[3] = {}, h[3][3] = {};
+            for (int k = 1; k <= d.n; ++k) {
+                const double e = std::exp(-p[1] * x[k]);
+                const double r = y[k] - (e * p[0] + p[2]);
+                const double j[3] = {e, e * (-x[k] * p[0]), 1.0};
+                for (int a = 0; a < 3; ++a) {
+                    g[a] += j[a] * r;
+                    for (int b = a; b < 3; ++b) h[a][b] += j[a] * j[b];
+                }
+            }
+            h[1][0] = h[0][1];
+            h[2][0] = h[0][2];
+            h[2][1] = h[1][2];
+            auto det = [&h](const double* c0, const double* c1, const double* c2) {
+                return c0[0] * (c1[1] * c2[2] - c1[2] * c2[1]) - c1[0] * (c0[1] * c2[2] - c0[2] * c2[1]) +
+                       c2[0] * (c0[1] * c1[2] - c0[2] * c1[1]);
+            };
+            const double c0[3] = {h[0][0], h[1][0], h[2][0]}, c1[3] = {h[0][1], h[1][1], h[2][1]},
+                         c2[3] = {h[0][2], h[1][2], h[2][2]};
+            const double all = det(c0, c1, c2);
+            const double step[3] = {det(g, c1, c2) / all, det(c0, g, c2) / all, det(c0, c1, g) / all};
+            bool small = true;
+            for (int a = 0; a < 3; ++a) {
+                p[a] += step[a];
+                small = small && std::fabs(step[a]) < 1e-8 * std::fabs(p[a]);
+            }
+            if (small) break;
+        }
+        benchmark::DoNotOptimize(p[1]);
+    }
+    state.counters["passes"] = steps;
+}
+BENCHMARK(BM_GaussNewtonFloor)->ArgName("samples")->Arg(20000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

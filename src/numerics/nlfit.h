@@ -68,7 +68,9 @@ double sumOfSquares(Model model, const TVector& B) {
     double* yCalc = GYCALC.data();
     double* r = GR.data();
     double S = 0.0;
-    for (std::int32_t K = GLB; K <= GUB; ++K) {
+    // The bounds in locals: read from the per-thread state, they would be read again (through
+    // its access function) at every observation.
+    for (std::int32_t K = GLB, ub = GUB; K <= ub; ++K) {
         yCalc[K] = model(x[K], B);
         r[K] = y[K] - yCalc[K];
         S = S + r[K] * r[K];
@@ -78,14 +80,18 @@ double sumOfSquares(Model model, const TVector& B) {
     return S;
 }
 
-template <class Derivatives>
-void gaussNewtonSystem(Derivatives derivatives, const TVector& B, const TVector& G,
-                       const TMatrix& H) {
-    const std::int32_t first = GFIRSTPAR, last = GLASTPAR;
-    // The sums build up in local arrays, which the compiler keeps at hand, and go to G and
-    // H once at the end: the same additions in the same order as sums in place.
-    double g[MAXPARAM + 1] = {};
-    double h[MAXPARAM + 1][MAXPARAM + 1] = {};
+// Adds one observation's terms to the sums of parameters first..last: its part of the
+// half gradient (derivatives d, residual r) and of the upper half of the Hessian.
+inline void addTerms(std::int32_t first, std::int32_t last, const double* d, double r, double* g,
+                     double (*h)[MAXPARAM + 1]) {
+    for (std::int32_t I = first; I <= last; ++I) {
+        g[I] = g[I] - d[I] * r;
+        for (std::int32_t J = I; J <= last; ++J) h[I][J] = h[I][J] + d[I] * d[J];
+    }
+}
+
+template <class Derivatives, class AddTerms>
+void sumTerms(Derivatives derivatives, AddTerms add, const TVector& B, double* g, double (*h)[MAXPARAM + 1]) {
     const double* x = GX.data();
     const double* yCalc = GYCALC.data();
     const double* r = GR.data();
@@ -93,11 +99,28 @@ void gaussNewtonSystem(Derivatives derivatives, const TVector& B, const TVector&
     const double* d = D.data();
     for (std::int32_t K = GLB, ub = GUB; K <= ub; ++K) {
         derivatives(x[K], yCalc[K], B, D);
-        for (std::int32_t I = first; I <= last; ++I) {
-            g[I] = g[I] - d[I] * r[K];
-            for (std::int32_t J = I; J <= last; ++J) h[I][J] = h[I][J] + d[I] * d[J];
-        }
+        add(d, r[K], g, h);
     }
+}
+
+template <class Derivatives>
+void gaussNewtonSystem(Derivatives derivatives, const TVector& B, const TVector& G,
+                       const TMatrix& H) {
+    const std::int32_t first = GFIRSTPAR, last = GLASTPAR;
+    // The sums build up in local arrays, which the compiler keeps at hand, and go to G and
+    // H once at the end: the same additions in the same order as sums in place. Each sum
+    // is its own chain over the observations, so for the three parameters of the cooling
+    // curve the loops over parameters unroll with every sum's order unchanged.
+    double g[MAXPARAM + 1] = {};
+    double h[MAXPARAM + 1][MAXPARAM + 1] = {};
+    if (first == 1 && last == 3)
+        sumTerms(derivatives, [](const double* d, double r, double* gs, double (*hs)[MAXPARAM + 1]) {
+            addTerms(1, 3, d, r, gs, hs);
+        }, B, g, h);
+    else
+        sumTerms(derivatives, [first, last](const double* d, double r, double* gs, double (*hs)[MAXPARAM + 1]) {
+            addTerms(first, last, d, r, gs, hs);
+        }, B, g, h);
     for (std::int32_t I = first; I <= last; ++I) {
         G[I] = g[I];
         for (std::int32_t J = I; J <= last; ++J) H[I][J] = h[I][J];
