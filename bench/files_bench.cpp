@@ -54,31 +54,54 @@ void BM_Save(benchmark::State& state) {
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
-// Floor: the same lines from std::to_chars, written as a safe save must write them: to a
-// temporary file beside the target, flushed and synced to disk, then renamed over it.
+// Appends `value` with six decimals, right-aligned in 14 characters, by integer
+// arithmetic alone: the value in millionths, rounded, its digits written from the right.
+char* appendMicros(char* out, double value) {
+    constexpr int WIDTH = 14;
+    const bool negative = value < 0;
+    unsigned long long micros = static_cast<unsigned long long>(std::fabs(value) * 1e6 + 0.5);
+    char digits[24];
+    char* p = digits + sizeof digits;
+    for (int place = 0; place < 6 || micros > 0 || place == 6; ++place) {
+        if (place == 6) *--p = '.';
+        *--p = static_cast<char>('0' + micros % 10);
+        micros /= 10;
+    }
+    if (negative) *--p = '-';
+    const auto length = static_cast<int>(digits + sizeof digits - p);
+    for (int pad = WIDTH - length; pad > 0; --pad) *out++ = ' ';
+    return static_cast<char*>(std::memcpy(out, p, static_cast<std::size_t>(length))) + length;
+}
+
+// Floor: the same lines formatted by integer arithmetic into one buffer sized beforehand,
+// written as a safe save must write them: to a temporary file beside the target, synced
+// to disk, then renamed over it.
 void BM_SaveFloor(benchmark::State& state) {
     Files f;
     const std::string file = (f.dir.path() + "/floor.txt").toStdString();
+    std::vector<char> buffer(static_cast<std::size_t>(SAMPLES) * 80);
     for (auto _ : state) {
-        std::string out;
-        out.reserve(SAMPLES * 72);
-        char digits[64];
+        char* out = buffer.data();
         for (int i = 1; i <= SAMPLES; ++i) {
             const core::DATA_T& s = f.m->DATA_LIST[i];
-            for (double v : {s.MTIME, s.T, s.T_OUT, s.TC, s.UOUT}) {
-                const auto r = std::to_chars(digits, digits + 64, v, std::chars_format::fixed, 6);
-                out.append(static_cast<std::size_t>(std::max<long>(0, 14 - (r.ptr - digits))), ' ');
-                out.append(digits, r.ptr);
-            }
-            out += "\r\n";
+            for (double v : {s.MTIME, s.T, s.T_OUT, s.TC, s.UOUT}) out = appendMicros(out, v);
+            *out++ = '\r';
+            *out++ = '\n';
         }
         const std::string temporary = file + ".new";
         const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        benchmark::DoNotOptimize(write(fd, out.data(), out.size()));
+        benchmark::DoNotOptimize(write(fd, buffer.data(), static_cast<std::size_t>(out - buffer.data())));
         fsync(fd);
         close(fd);
         std::rename(temporary.c_str(), file.c_str());
     }
+    // The same sample lines as the program's own file, or it is no floor of the same work.
+    QFile own(f.path), floor(QString::fromStdString(file));
+    own.open(QIODevice::ReadOnly);
+    floor.open(QIODevice::ReadOnly);
+    const QByteArray ownBytes = own.readAll();
+    const qsizetype samples = ownBytes.indexOf('\n', ownBytes.indexOf('\n') + 1) + 1;
+    if (ownBytes.mid(samples) != floor.readAll()) state.SkipWithError("the floor writes other lines");
 }
 BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMillisecond);
 
@@ -147,17 +170,20 @@ void BM_Render(benchmark::State& state) {
 BENCHMARK(BM_Render)->Unit(benchmark::kMillisecond);
 
 // Floor: what a chart must draw, at its plainest, into an image of the chart's size: the
-// points with one QPainter::drawPoints (pixels computed beforehand), the frame, the marks
-// and labels of both axes, the two titles and the result text (lines of plain text).
+// points as one store each into the image's pixels (their offsets computed beforehand),
+// the frame, the marks and labels of both axes, the two titles and the result text (lines
+// of plain text).
 void BM_RenderFloor(benchmark::State& state) {
     Window w;
     w.main.session().analysis().BASEFITB = w.main.session().analysis().LINFITB = true;
     const QRectF area = w.main.TempChart->plotArea();
-    std::vector<QPointF> pixels;
+    const QSize size = w.main.TempChart->size();
+    std::vector<int> pixels; // offsets into the image's 32-bit pixels
     for (int i = 0; i < w.main.TempChartLineSeries.count(); ++i) {
         const QPointF p = w.main.TempChartLineSeries.point(i);
-        pixels.emplace_back(area.left() + p.x() / 21000 * area.width(),
-                            area.bottom() - (p.y() - 20) / 13 * area.height());
+        const int x = static_cast<int>(area.left() + p.x() / 21000 * area.width());
+        const int y = static_cast<int>(area.bottom() - (p.y() - 20) / 13 * area.height());
+        pixels.push_back(y * size.width() + x);
     }
     QStringList resultLines;
     for (const core::ResultLine& line : core::resultText(w.main.session().analysis())) {
@@ -167,7 +193,7 @@ void BM_RenderFloor(benchmark::State& state) {
     }
     const QFont font = w.main.TempChart->font();
     for (auto _ : state) {
-        QImage image(w.main.TempChart->size(), QImage::Format_RGB32);
+        QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::lightGray);
         QPainter painter(&image);
         painter.setFont(font);
@@ -185,8 +211,12 @@ void BM_RenderFloor(benchmark::State& state) {
         }
         painter.drawText(QPointF(area.center().x(), image.height() - 4), QStringLiteral("Time [s]"));
         painter.drawText(QPointF(2, area.center().y()), QStringLiteral("Temp [°C]"));
-        painter.setPen(QPen(Qt::darkGreen, 1));
-        painter.drawPoints(pixels.data(), static_cast<int>(pixels.size()));
+        painter.end();
+        auto* bits = reinterpret_cast<QRgb*>(image.bits()); // one scan line is the width here
+        const QRgb green = qRgb(0, 128, 0);
+        for (int offset : pixels) bits[offset] = green;
+        painter.begin(&image);
+        painter.setFont(font);
         painter.setPen(Qt::blue);
         for (int line = 0; line < resultLines.size(); ++line)
             painter.drawText(QPointF(100, 32 + 21 * line), resultLines[line]);
