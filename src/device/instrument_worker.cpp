@@ -19,9 +19,17 @@ void InstrumentWorker::poll() {
     report.acceptedBlocks = state_.acceptedBlocks;
     report.TIMEPOINTER = state_.TIMEPOINTER;
     report.portGone = link_.portGone();
+    report.runStarts = runStarts_;
+    report.blocksBeforeRunStart = blocksBeforeRunStart_;
     emit polled(report);
 }
 
-void InstrumentWorker::send(const QString& command) { link_.SENDUSB(command); }
+void InstrumentWorker::send(const QString& command) {
+    if (command == QLatin1String("START 1")) {
+        ++runStarts_;
+        blocksBeforeRunStart_ = state_.acceptedBlocks;
+    }
+    link_.SENDUSB(command);
+}
 
 } // namespace device

@@ -19,6 +19,8 @@ struct PollReport {
     std::uint64_t acceptedBlocks = 0;  // data blocks accepted so far
     std::int32_t TIMEPOINTER = 0;      // phase of the poll cycle after the step
     bool portGone = false;             // the port reports that its device is gone
+    std::uint64_t runStarts = 0;       // "START 1" commands sent so far
+    std::uint64_t blocksBeforeRunStart = 0; // blocks accepted before the latest of them went out
 };
 
 class InstrumentWorker : public QObject {
@@ -35,7 +37,8 @@ public slots:
     void search();
     // One step of the poll cycle; emits `polled`.
     void poll();
-    // One command line to the instrument.
+    // One command line to the instrument. Commands and polls go out here in one order, so
+    // the worker notes which blocks came before a run's "START 1".
     void send(const QString& command);
 
 signals:
@@ -47,6 +50,8 @@ private:
     UsbLink& link_;
     DeviceState state_;
     core::DATA_T CURDATA_;
+    std::uint64_t runStarts_ = 0;
+    std::uint64_t blocksBeforeRunStart_ = 0;
 };
 
 } // namespace device

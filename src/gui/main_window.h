@@ -6,6 +6,7 @@
 #include "chart/temperature_chart.h"
 #include "core/energy_balance.h"
 #include "core/evaluation_session.h"
+#include "core/recording_run.h"
 #include "core/run_journal.h"
 #include "core/settings.h"
 #include "device/instrument_worker.h"
@@ -176,7 +177,7 @@ private:
     void sendOutputVoltage();
     void switchHeaterOff();
     bool instrumentMissing();
-    void recordingStep();
+    void recordingStep(const device::PollReport& report);
     bool followRun(const core::DATA_T& sample);
     core::PlotWindow plotWindow() const;
     void pressAnalysisButton(core::AnalysisStep step);
@@ -204,8 +205,8 @@ private:
     QWidget* lostNotice_ = nullptr; // shown while the instrument does not answer
     bool lostNoticeGiven_ = false;  // once per time the instrument falls silent
     core::RunJournal journal_;      // of the current measurement, while it is not saved
+    core::RecordingRun run_{session_.measurement(), journal_};
     bool journalFailed_ = false;    // said once per run
-    bool fullBufferSaid_ = false;   // said once per run
     bool ending_ = false;
     bool searching_ = false;        // the instrument search runs on the device thread
     bool startupQuestions_ = false; // the start-up questions are being asked

@@ -83,7 +83,7 @@ void Tmain::instrumentPolled(const device::PollReport& report) {
         showReadouts(report.CURDATA);
     }
     noticeLostInstrument(report);
-    recordingStep();
+    recordingStep(report);
 }
 
 // After 3 reads in a row without a data block, or when the port reports that the device is
@@ -118,24 +118,18 @@ void Tmain::journalFailed() {
                          .arg(journal_.path().isEmpty() ? settings.JOURNALDIRECTORY : journal_.path()));
 }
 
-// Records the latest data block while a run is active, once, on the tick that asks for
-// the next one.
-void Tmain::recordingStep() {
-    core::Measurement& m = session_.measurement();
-    if (!m.RUNNING || !(m.CURDATA.MTIME > 0) || device.TIMEPOINTER != 1) return;
-    if (m.recordedBlock == device.acceptedBlocks) return;
-    m.recordedBlock = device.acceptedBlocks;
-    if (!m.CURDATAIsNew()) return;
-    const core::DATA_T& sample = m.recordCURDATA();
-    if (journal_.isOpen() && !journal_.append(sample)) journalFailed();
-    if (!followRun(sample)) ADD_DRAW(sample);
-    if (m.DATANUM == core::DATASIZE - 1 && !fullBufferSaid_) {
-        fullBufferSaid_ = true;
+// Shows what the run recorded of the latest poll step.
+void Tmain::recordingStep(const device::PollReport& report) {
+    const core::RecordingStep step =
+        run_.record({report.TIMEPOINTER, report.acceptedBlocks, report.runStarts, report.blocksBeforeRunStart});
+    if (!step.sample) return;
+    if (step.journalFailed) journalFailed();
+    if (!followRun(*step.sample)) ADD_DRAW(*step.sample);
+    if (step.bufferFull)
         dialogs_.message(QStringLiteral("The measurement is full (19999 samples): each further sample replaces the "
                                         "newest one. Save it and start a new run to keep recording."));
-    }
     if (device.UOUTRUNNING) {
-        device.MTIME = m.CURDATA.MTIME - device.MTIME_0;
+        device.MTIME = step.sample->MTIME - device.MTIME_0;
         mtimeedit->setText("t=" + core::formatFixed(device.MTIME, 3) + " s");
     }
 }
@@ -230,7 +224,7 @@ void Tmain::StartButtonClick() {
     // Every run whose journal cannot be written says so.
     journalFailed_ = false;
     if (!journal_.open(settings.JOURNALDIRECTORY, QDateTime::currentDateTime(), session_.R())) journalFailed();
-    fullBufferSaid_ = false;
+    run_.begin();
     endSelections();
     session_.startRun();
     showResults();

@@ -19,7 +19,9 @@ constexpr int CYCLES = 40; // poll cycles of the run, four ticks each
 struct FaultCase {
     const char* name;
     QStringList options;
-    int minimumSamples; // recorded when the window keeps up with the instrument
+    // Recorded when the window keeps up with the instrument: one per cycle but the first,
+    // whose block was read before the run's start.
+    int minimumSamples;
 };
 
 // Short pauses make a time-out of the first line 5000 × 100 µs; the counts are unchanged.
@@ -41,6 +43,7 @@ TEST_P(LabFault, KeepsPollingAndLosesNoSample) {
 
     for (int tick = 0; tick < 4; ++tick) window.TimerTimer();
     const std::uint64_t acceptedBefore = window.device.acceptedBlocks;
+    const double idleTime = lab.measurement().CURDATA.MTIME;
     window.StartButtonClick();
     window.UEdit->setValue(3.0);
     double longestTick = 0;
@@ -68,10 +71,12 @@ TEST_P(LabFault, KeepsPollingAndLosesNoSample) {
                 fault.name, static_cast<unsigned long long>(accepted), static_cast<long long>(recorded.size()),
                 static_cast<long long>(savedTimes(saved).size()), longestTick);
     EXPECT_LT(longestTick, 4 * TIMEOUT_SECONDS + 0.5) << "a tick waits for one read time-out at most";
-    // The block accepted before the start is recorded first; the last one accepted is
-    // recorded on the next cycle, which comes only when the instrument fell silent first.
-    EXPECT_GE(recorded.size(), static_cast<qsizetype>(accepted)) << "no accepted block lost";
-    EXPECT_LE(recorded.size(), static_cast<qsizetype>(accepted) + 1) << "no block recorded twice";
+    // Only blocks polled after "START 1" went out belong to the run; the last one accepted
+    // is recorded on the next cycle, which comes only when the instrument fell silent first.
+    ASSERT_FALSE(recorded.isEmpty());
+    EXPECT_GT(recorded.first(), idleTime) << "the block read before the start is not the run's";
+    EXPECT_GE(recorded.size(), static_cast<qsizetype>(accepted) - 1) << "no accepted block lost";
+    EXPECT_LE(recorded.size(), static_cast<qsizetype>(accepted)) << "no block recorded twice";
     EXPECT_GE(recorded.size(), fault.minimumSamples);
     for (qsizetype i = 1; i < recorded.size(); ++i) ASSERT_LT(recorded[i - 1], recorded[i]) << "sample " << i;
     EXPECT_GT(coldest, 1.0) << "no garbled value recorded as 0 °C";
@@ -82,11 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, LabFault,
     ::testing::Values(FaultCase{"garbled number line", {"--fault", "garble", "--fault-every", "5"},
                                 CYCLES * 4 / 5 - 1},
-                      FaultCase{"block sent twice", {"--fault", "repeat", "--fault-every", "5"}, CYCLES},
-                      FaultCase{"junk lines after a block", {"--fault", "junk", "--fault-every", "5"}, CYCLES},
+                      FaultCase{"block sent twice", {"--fault", "repeat", "--fault-every", "5"}, CYCLES - 1},
+                      FaultCase{"junk lines after a block", {"--fault", "junk", "--fault-every", "5"}, CYCLES - 1},
                       FaultCase{"reply not starting with Data", {"--fault", "not-data", "--fault-every", "5"},
                                 CYCLES * 4 / 5 - 1},
-                      FaultCase{"CR LF line ends", {"--fault", "crlf"}, CYCLES},
+                      FaultCase{"CR LF line ends", {"--fault", "crlf"}, CYCLES - 1},
                       FaultCase{"silence after 34 blocks", {"--fault", "silence", "--silence-after", "34"}, 30},
                       FaultCase{"hang-up after 34 blocks", {"--close-after", "34"}, 30}),
     [](const ::testing::TestParamInfo<FaultCase>& info) {

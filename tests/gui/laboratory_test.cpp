@@ -250,9 +250,11 @@ TEST_F(LaboratoryWindow, RunRecordsEachBlockOnce) {
     EXPECT_EQ(w.StartButton->text(), "Stop");
     EXPECT_EQ(instrument->commands, QStringList{"START 1"});
     EXPECT_TRUE(w.session().measurement().SAVEREQUEST);
-    tick(4 * 5);
+    // The block read before "START 1" went out (time 1 s) is not the run's: the run
+    // records the blocks from 2 s on, each on the cycle after it came.
+    tick(4 * 6);
     ASSERT_EQ(w.session().measurement().DATANUM, 5) << "one sample per poll cycle";
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(w.session().measurement().DATA_LIST[i].MTIME, i);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(w.session().measurement().DATA_LIST[i].MTIME, i + 1);
     EXPECT_EQ(w.TempChartLineSeries.count(), 5) << "each sample is plotted as it arrives";
     w.StartButtonClick();
     EXPECT_EQ(w.StartButton->text(), "Start");
