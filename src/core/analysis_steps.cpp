@@ -3,7 +3,7 @@
 #include "core/noise_estimates.h"
 #include "numerics/errors.h"
 #include "numerics/mulfit.h"
-#include "numerics/nlfit.h"
+#include "numerics/fit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,6 @@
 
 namespace core {
 
-using numerics::MATHERR;
 
 void GETINTERVAL(AnalysisState& state, const Measurement& m, double position1, double position2) {
     // Strict comparisons: a marker on a sample's time selects that sample, and a NaN ends
@@ -37,14 +36,13 @@ QString fitStraightLine(AnalysisState& s, const Measurement& m) {
         s.XX[i][2] = 1.0;
         s.YY[i] = sample.T;
     }
-    numerics::MULFIT(s.XX, s.YY, 1, n, 2, false, s.B, s.V);
-    switch (MATHERR()) {
-    case numerics::MATERRDIM:
-        return TOO_FEW_SAMPLES;
-    case numerics::MATSING:
-        return DEGENERATE_SAMPLES;
-    default:
+    switch (numerics::fitLinear(s.XX, s.YY, 1, n, 2, false, s.B, s.V).outcome) {
+    case numerics::FitOutcome::Converged:
         return {};
+    case numerics::FitOutcome::TooFewObservations:
+        return TOO_FEW_SAMPLES;
+    default:
+        return DEGENERATE_SAMPLES;
     }
 }
 
@@ -166,11 +164,12 @@ QString exponentialFit(AnalysisState& s, const Measurement& m) {
     s.B[2] = rate;
     s.B[3] = asymptote;
 
-    numerics::NLFIT<REGFUNC, DERIVPROC>(s.XXN, s.YY, 1, N, 1000, 1e-8, s.B, 1, 3, s.V);
-    switch (MATHERR()) {
-    case numerics::OPTOK:
+    const numerics::FitSummary fit = numerics::fitCurve<REGFUNC, DERIVPROC>(
+        s.XXN, s.YY, 1, N, s.B, 1, 3, s.V, {.maxIterations = MAXITER, .tolerance = TOL});
+    switch (fit.outcome) {
+    case numerics::FitOutcome::Converged:
         break;
-    case numerics::OPTSING:
+    case numerics::FitOutcome::Singular:
         return DEGENERATE_SAMPLES;
     default: // no convergence within the iterations, or the damping past its limit
         return NOT_CONVERGED;

@@ -14,6 +14,10 @@ enum class AnalysisStep { Base = 0, Linear = 1, Exp = 2, Integral = 3 };
 inline constexpr AnalysisStep ANALYSIS_STEPS[] = {AnalysisStep::Base, AnalysisStep::Linear, AnalysisStep::Exp,
                                                   AnalysisStep::Integral};
 
+// Iteration limit and tolerance of the cooling fit.
+inline constexpr std::int32_t MAXITER = 1000;
+inline constexpr double TOL = 1e-8;
+
 // Messages of a fit that cannot be made; the step then changes no result or flag.
 inline const QString TOO_FEW_SAMPLES = QStringLiteral("The interval holds too few samples for this fit!");
 inline const QString DEGENERATE_SAMPLES =

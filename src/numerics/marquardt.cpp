@@ -4,6 +4,7 @@
 #include "numerics/errors.h"
 #include "numerics/gauss_jordan.h"
 #include "numerics/linmin.h"
+#include "numerics/solver_state.h"
 #include "numerics/vector_state.h"
 
 namespace numerics {
@@ -76,6 +77,7 @@ void MARQUARDT(TFUNCNVAR Func, THESSGRAD HessGrad, const TVector& X, std::int32_
     DIMVECTOR(DeltaX, UB);
 
     std::int32_t Iter = 0;
+    GITERATIONS = 0;
     double Lambda = LAMBDA0;
     F_min = Func(X);
 
@@ -93,6 +95,7 @@ void MARQUARDT(TFUNCNVAR Func, THESSGRAD HessGrad, const TVector& X, std::int32_
             call.TERMINATE(OPTNONCONV);
             return;
         }
+        GITERATIONS = Iter;
 
         // Trials with growing damping until the line search lowers the objective.
         double F1 = 0.0;

@@ -3,6 +3,8 @@
 #include "numerics/errors.h"
 #include "numerics/marquardt.h"
 
+#include <limits>
+
 namespace numerics {
 
 thread_local TVector GX, GY;
@@ -13,6 +15,8 @@ thread_local TVector GD;
 thread_local TREGFUNC GREGFUNC = nullptr;
 thread_local TDERIVPROC GDERIVPROC = nullptr;
 thread_local TVector GBMIN, GBMAX;
+thread_local std::int32_t GITERATIONS = 0;
+thread_local double GOBJECTIVE = 0;
 
 namespace {
 
@@ -87,6 +91,8 @@ void GENNLFIT(TREGFUNC RegFunc, TDERIVPROC DerivProc, const TVector& X, const TV
               std::int32_t LB, std::int32_t UB, std::int32_t MaxIter, double Tol, const TVector& B,
               std::int32_t FirstPar, std::int32_t LastPar, const TMatrix& V,
               TFUNCNVAR Objective, THESSGRAD HessGrad) {
+    GITERATIONS = 0;
+    GOBJECTIVE = std::numeric_limits<double>::quiet_NaN();
     SETGLOBALVAR(RegFunc, DerivProc, X, Y, LB, UB, FirstPar, LastPar);
     if (MATHERR() != MATOK) return;
     if (NULLPARAM(B, FirstPar, LastPar)) {
@@ -97,6 +103,7 @@ void GENNLFIT(TREGFUNC RegFunc, TDERIVPROC DerivProc, const TVector& X, const TV
     DIMVECTOR(G, LastPar);
     double F_min = 0.0;
     MARQUARDT(Objective, HessGrad, B, FirstPar, LastPar, MaxIter, Tol, F_min, G, V);
+    GOBJECTIVE = F_min;
 }
 
 void NLFIT(TREGFUNC RegFunc, TDERIVPROC DerivProc, const TVector& X, const TVector& Y,

@@ -3,6 +3,7 @@
 // of squared residuals with MARQUARDT, each parameter kept inside a box of bounds.
 
 #include "numerics/procedures.h"
+#include "numerics/solver_state.h"
 
 namespace numerics {
 
@@ -10,17 +11,8 @@ inline constexpr std::int32_t MAXPARAM = 10; // highest parameter index
 inline constexpr double MAX_BOUND = 1e6;     // box of a parameter without valid bounds
 inline constexpr double MAX_FUNC = 1e30;     // objective ceiling, and its value outside the box
 
-// Driver state, one per thread (so that files can be fitted on several threads, each
-// exactly as alone); set up anew by every fit and kept afterwards.
-extern thread_local TVector GX, GY;                  // the caller's observations (shared, not copied)
-extern thread_local std::int32_t GLB, GUB;           // first and last observation
-extern thread_local std::int32_t GFIRSTPAR, GLASTPAR; // first and last fitted parameter
-extern thread_local TVector GYCALC, GR;              // model values and residuals of the latest evaluation
-                                        // inside the box
-extern thread_local TVector GD;                      // derivative vector handed to the derivative procedure
-extern thread_local TREGFUNC GREGFUNC;
-extern thread_local TDERIVPROC GDERIVPROC;
-extern thread_local TVector GBMIN, GBMAX;            // bounds, 0..MAXPARAM; they persist between fits
+// The library's own state of a fit lives in numerics/solver_state.h; callers fit through
+// numerics/fit.h, which returns what a fit found.
 
 // Sets the box of parameter I. Ignored when I > MAXPARAM or ParamMin >= ParamMax.
 void SETPARAMBOUNDS(std::uint8_t I, double ParamMin, double ParamMax);

@@ -4,6 +4,7 @@
 
 #include "numerics/compvec.h"
 #include "numerics/errors.h"
+#include "numerics/fit.h"
 #include "numerics/gauss_jordan.h"
 #include "numerics/linmin.h"
 #include "numerics/marquardt.h"

@@ -296,3 +296,37 @@ TEST_F(Analysis, HeatingLineRefusals) {
     EXPECT_TRUE(heatingLineFit(s, *m, 4.0).isEmpty());
     EXPECT_NEAR(s.C_P_BASE, 100, 1e-6);
 }
+
+// The derivatives of the cooling model that the fit and its uncertainties use agree with
+// central differences of the model itself, at the examples' scale and beyond; DERIVPROC
+// hands them to the fit as written.
+TEST(CoolingModel, DerivativesMatchFiniteDifferences) {
+    struct Point {
+        double t, amplitude, rate, asymptote;
+    };
+    for (const Point& p : {Point{1000, 1.62, 1.24e-4, 20.49}, Point{6000, 1.62, 1.24e-4, 20.49},
+                           Point{0, 12, 4e-4, 20.5}, Point{300, 0.5, 0.01, 25}, Point{20000, 8, 4e-4, 15}}) {
+        const cooling::Gradient g = cooling::gradient(p.t, p.amplitude, p.rate);
+        auto central = [](auto f, double x) {
+            const double h = 1e-6 * std::max(std::fabs(x), 1e-3);
+            return (f(x + h) - f(x - h)) / (2 * h);
+        };
+        const double byAmplitude = central([&](double a) { return cooling::value(p.t, a, p.rate, p.asymptote); }, p.amplitude);
+        const double byRate = central([&](double b) { return cooling::value(p.t, p.amplitude, b, p.asymptote); }, p.rate);
+        const double byAsymptote = central([&](double c) { return cooling::value(p.t, p.amplitude, p.rate, c); }, p.asymptote);
+        EXPECT_NEAR(g.amplitude, byAmplitude, 1e-7 * std::max(1.0, std::fabs(byAmplitude))) << "t = " << p.t;
+        EXPECT_NEAR(g.rate, byRate, 1e-6 * std::max(1.0, std::fabs(byRate))) << "t = " << p.t;
+        EXPECT_NEAR(g.asymptote, byAsymptote, 1e-7) << "t = " << p.t;
+
+        numerics::TVector B, D;
+        numerics::DIMVECTOR(B, 3);
+        numerics::DIMVECTOR(D, 3);
+        B[1] = p.amplitude;
+        B[2] = p.rate;
+        B[3] = p.asymptote;
+        DERIVPROC(p.t, REGFUNC(p.t, B), B, D);
+        EXPECT_EQ(D[1], g.amplitude);
+        EXPECT_EQ(D[2], g.rate);
+        EXPECT_EQ(D[3], g.asymptote);
+    }
+}

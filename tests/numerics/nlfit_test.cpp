@@ -1,4 +1,5 @@
 #include "numerics/errors.h"
+#include "numerics/fit.h"
 #include "numerics/nlfit.h"
 
 #include <gtest/gtest.h>
@@ -207,4 +208,59 @@ TEST(Nlfit, BuiltInModelFitsBitForBit) {
         EXPECT_EQ(builtIn.b[i], byPointer.b[i]);
         for (int j = 1; j <= 3; ++j) EXPECT_EQ(builtIn.v[i][j], byPointer.v[i][j]);
     }
+}
+
+// The typed face returns what the fit left in the library's state: the outcome of its error
+// code, the iterations, the objective at the solution (the sum of squares there, bit for
+// bit), and the caller's parameters and covariance; refusals keep their meaning.
+TEST(FitSummary, SaysWhatTheFitFound) {
+    Fit f = coolingCurve(200, 0.01);
+    f.start(5.0, 0.05, 21.0);
+    const FitSummary fit = fitCurve<cooling, coolingDerivatives>(f.x, f.y, 1, f.n, f.b, 1, 3, f.v, {});
+    ASSERT_TRUE(fit.converged());
+    EXPECT_EQ(fit.code, MATHERR());
+    EXPECT_GT(fit.iterations, 0);
+    EXPECT_LE(fit.iterations, 1000);
+    EXPECT_EQ(fit.objective, OLS_OBJFUNC(f.b));
+    EXPECT_EQ(fit.parameters.data(), f.b.data()) << "the caller's parameters, not a copy";
+    EXPECT_EQ(fit.covariance.data(), f.v.data());
+
+    struct Refusal {
+        const char* what;
+        int points;
+        double startRate;
+        CurveFitOptions options;
+        FitOutcome outcome;
+    };
+    for (const Refusal& refusal : {Refusal{"one iteration", 200, 0.05, {.maxIterations = 1}, FitOutcome::NotConverged},
+                                   Refusal{"a zero start", 200, 0.0, {}, FitOutcome::ZeroStart},
+                                   Refusal{"three points", 3, 0.05, {}, FitOutcome::TooFewObservations}}) {
+        Fit g = coolingCurve(refusal.points, 0.01);
+        g.start(5.0, refusal.startRate, 21.0);
+        const FitSummary failed = fitCurve<cooling, coolingDerivatives>(g.x, g.y, 1, g.n, g.b, 1, 3, g.v, refusal.options);
+        EXPECT_EQ(failed.outcome, refusal.outcome) << refusal.what;
+        EXPECT_FALSE(failed.converged()) << refusal.what;
+    }
+}
+
+TEST(FitSummary, ALineAndItsSumOfSquares) {
+    TMatrix x, v;
+    TVector y, b;
+    DIMMATRIX(x, 5, 2);
+    DIMMATRIX(v, 2, 2);
+    DIMVECTOR(y, 5);
+    DIMVECTOR(b, 2);
+    const double values[] = {0, 1.1, 2.9, 5.2, 6.8, 9.1};
+    for (int k = 1; k <= 5; ++k) {
+        x[k][1] = k;
+        x[k][2] = 1;
+        y[k] = values[k];
+    }
+    const FitSummary line = fitLinear(x, y, 1, 5, 2, false, b, v);
+    ASSERT_TRUE(line.converged());
+    double squares = 0;
+    for (int k = 1; k <= 5; ++k) squares += std::pow(y[k] - (b[1] * k + b[2]), 2);
+    EXPECT_DOUBLE_EQ(line.objective, squares);
+    EXPECT_EQ(line.iterations, 0);
+    EXPECT_EQ(fitLinear(x, y, 1, 2, 2, false, b, v).outcome, FitOutcome::TooFewObservations);
 }
