@@ -6,6 +6,7 @@
 #include "gui/float_spin_edit.h"
 #include "gui/main_window.h"
 #include "sim/example_runs.h"
+#include "support/click_button.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -39,9 +40,9 @@ struct Chart {
         main.TimeEdit->setValue(21000);
         main.TempminEdit->setValue(20);
         main.TempmaxEdit->setValue(23);
-        main.SETTMIN();
-        main.SETTIMEMAX();
-        if (markers) main.FitbaseButtonClick();
+        QTest::keyClick(main.TempminEdit, Qt::Key_Return);
+        QTest::keyClick(main.TimeEdit, Qt::Key_Return);
+        if (markers) clickButton(main, "FitbaseButton");
         main.TempChart->resize(655, 448);
     }
 

@@ -7,6 +7,7 @@
 #include "gui/dialog_service.h"
 #include "gui/main_window.h"
 #include "sim/instrument_responder.h"
+#include "support/click_button.h"
 #include "support/port_mapping.h"
 #include "support/pty_instrument.h"
 
@@ -145,7 +146,7 @@ void BM_PollCycle(benchmark::State& state) {
     const double before = threadSeconds();
     for (auto _ : state) {
         for (int tick = 0; tick < 4; ++tick) {
-            window.TimerTimer();
+            fireTimer(window, "TimerTimer");
             QApplication::processEvents();
         }
     }

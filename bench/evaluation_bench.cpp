@@ -7,6 +7,7 @@
 #include "gui/main_window.h"
 #include "sim/calorimeter_model.h"
 #include "sim/example_runs.h"
+#include "support/click_button.h"
 
 #include <QApplication>
 #include <QImage>
@@ -140,7 +141,7 @@ void BM_SaveImage(benchmark::State& state) {
     Window w;
     w.main.session().measurement() = *longMeasurement();
     w.main.REDRAW();
-    for (auto _ : state) w.main.SaveimageButtonClick();
+    for (auto _ : state) clickButton(w.main, "SaveimageButton");
 }
 BENCHMARK(BM_SaveImage)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -146,7 +147,7 @@ struct Window {
         main.TimeEdit->setValue(21000);
         main.TempminEdit->setValue(20);
         main.TempmaxEdit->setValue(33);
-        main.SETTIMEMAX();
+        QTest::keyClick(main.TimeEdit, Qt::Key_Return);
     }
 };
 

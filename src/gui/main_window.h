@@ -92,6 +92,28 @@ public:
     device::DeviceState device;
     std::int32_t IMAGENUM = 0; // pictures saved since start-up
 
+public:
+    // Drawing the chart, also for the benchmarks of its costs.
+    chart::TextRects TempChartAfterDraw(QPainter& painter);
+    void ADD_DRAW(const core::DATA_T& X);
+    void REDRAW();
+
+    // Ends the instrument search as a failed one (the "Connecting" window's Cancel).
+    void cancelSearch();
+    // Opens a measurement file as "ReLoad" does, asking first when one is unsaved.
+    void openMeasurement(const QString& path);
+
+signals:
+    // The program is to end with this exit code.
+    void quitRequested(int exitCode);
+    // The instrument search tries this port name and device.
+    void searchProgress(const QString& portName, const QString& device);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    // The handlers of what the user (or a timer) did, wired in connectHandlers().
     // Start-up and end.
     void Timer1Timer();
     void QuitButtonClick();
@@ -114,44 +136,27 @@ public:
     // Measurement files.
     void SaveButtonClick();
     void RedrawButtonClick();
-    bool SAVEFILEP();
-    bool SAVEQUESTION();
-    void LOADDRAW(const QString& fileName);
 
     // Evaluation and pictures.
     void FitbaseButtonClick();
     void FitlinButtonClick();
     void FitexpButtonClick();
     void IntButtonClick();
-    chart::TextRects TempChartAfterDraw(QPainter& painter);
     void TempChartMarkerDblClick(chart::ConstantLine* marker);
     void TempChartMarkerStep(chart::ConstantLine* marker, int samples);
     void SaveimageButtonClick();
     void ResultsButtonClick();
 
     // Chart ranges.
-    void ADD_DRAW(const core::DATA_T& X);
-    void REDRAW();
-    void MINMAX();
     void SETTMAX();
     void SETTMIN();
     void SETTIMEMAX();
 
-    // Ends the instrument search as a failed one (the "Connecting" window's Cancel).
-    void cancelSearch();
-    // Opens a measurement file as "ReLoad" does, asking first when one is unsaved.
-    void openMeasurement(const QString& path);
-
-signals:
-    // The program is to end with this exit code.
-    void quitRequested(int exitCode);
-    // The instrument search tries this port name and device.
-    void searchProgress(const QString& portName, const QString& device);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
+    bool SAVEFILEP();
+    bool SAVEQUESTION();
+    void LOADDRAW(const QString& fileName);
+    void MINMAX();
     void createControls();
     void setToolTips();
     void showFileName(const QString& fileName);

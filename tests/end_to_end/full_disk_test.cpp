@@ -3,6 +3,7 @@
 // output each leave the old file as it was, say which file, and report nothing as written.
 #include "gui/main_window_fixture.h"
 #include "eval_run.h"
+#include "support/click_button.h"
 #include "support/small_tmpfs.h"
 
 #include <QProcess>
@@ -43,7 +44,7 @@ TEST_F(FullDiskInside, NothingIsReportedWritten) {
     reload(QStringLiteral(WARMBOX_SOURCE_DIR "/examples/calibration.txt"));
     w.session().measurement().SAVEREQUEST = true;
     dialogs.saveAnswers.push_back(measurement);
-    w.SaveButtonClick();
+    clickButton(w, "SaveButton");
     EXPECT_EQ(readFile(measurement), before);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(measurement)) << dialogs.messages[0].toStdString();

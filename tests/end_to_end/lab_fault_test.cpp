@@ -4,6 +4,7 @@
 #include "device/instrument_poll.h"
 #include "gui/float_spin_edit.h"
 #include "lab_session.h"
+#include "support/click_button.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -41,21 +42,21 @@ TEST_P(LabFault, KeepsPollingAndLosesNoSample) {
     ASSERT_TRUE(lab.window->device.CONNECTED);
     gui::Tmain& window = *lab.window;
 
-    for (int tick = 0; tick < 4; ++tick) window.TimerTimer();
+    for (int tick = 0; tick < 4; ++tick) fireTimer(window, "TimerTimer");
     const std::uint64_t acceptedBefore = window.device.acceptedBlocks;
     const double idleTime = lab.measurement().CURDATA.MTIME;
-    window.StartButtonClick();
+    clickButton(window, "StartButton");
     window.UEdit->setValue(3.0);
     double longestTick = 0;
     for (int tick = 0; tick < 4 * CYCLES; ++tick) {
-        if (tick == 40) window.UoutButtonClick(); // heater on
+        if (tick == 40) clickButton(window, "UoutButton"); // heater on
         QElapsedTimer clock;
         clock.start();
-        window.TimerTimer();
+        fireTimer(window, "TimerTimer");
         longestTick = std::max(longestTick, 1e-3 * static_cast<double>(clock.elapsed()));
     }
-    window.UoutButtonClick(); // heater off
-    window.StartButtonClick();
+    clickButton(window, "UoutButton"); // heater off
+    clickButton(window, "StartButton");
     const std::uint64_t accepted = window.device.acceptedBlocks - acceptedBefore;
     const QList<double> recorded = sampleTimes(lab.measurement());
     double coldest = 100;

@@ -3,6 +3,7 @@
 // recorded, with the instrument's times, and a new start offers the run and recovers it.
 #include "core/measurement_file.h"
 #include "gui/main_window.h"
+#include "support/click_button.h"
 #include "support/scripted_dialogs.h"
 
 #include <QDir>
@@ -144,7 +145,7 @@ TEST(LabKill, RunSurvivesSigkillAndIsRecovered) {
     dialogs.choiceAnswers = {0};
     gui::Tmain restarted(true, dialogs, nullptr, dir.filePath("warmbox"));
     restarted.Timer1->stop();
-    restarted.Timer1Timer();
+    fireTimer(restarted, "Timer1Timer");
     EXPECT_EQ(dialogs.log.filter("choice: Recover").size(), 1);
     const core::Measurement& m = restarted.session().measurement();
     QList<double> recovered;

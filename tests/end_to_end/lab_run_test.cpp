@@ -3,6 +3,7 @@
 // run of 6000 model seconds takes a few seconds.
 #include "gui/float_spin_edit.h"
 #include "lab_session.h"
+#include "support/click_button.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,20 +26,20 @@ TEST(LabRun, CalibrationRunAgainstTheSimulator) {
 
     // Ticks the poll until the run holds n samples.
     auto recordUntil = [&](int n) {
-        for (int ticks = 0; m.DATANUM < n && ticks < 8 * n + 100; ++ticks) window.TimerTimer();
+        for (int ticks = 0; m.DATANUM < n && ticks < 8 * n + 100; ++ticks) fireTimer(window, "TimerTimer");
         ASSERT_EQ(m.DATANUM, n);
     };
-    window.TimerTimer();
+    fireTimer(window, "TimerTimer");
     EXPECT_FALSE(lab.connectform.isVisible()) << "the first tick hides the connecting window";
-    window.StartButtonClick();
+    clickButton(window, "StartButton");
     recordUntil(300);
     window.UEdit->setValue(3.0);
-    window.UoutButtonClick(); // heater on
+    clickButton(window, "UoutButton"); // heater on
     recordUntil(450);
-    window.UoutButtonClick(); // heater off
+    clickButton(window, "UoutButton"); // heater off
     const QString heatingTime = window.mtimeedit->text();
     recordUntil(3000);
-    window.StartButtonClick();
+    clickButton(window, "StartButton");
     const QString saved = lab.save("calibration.txt");
     lab.quit();
     ASSERT_TRUE(lab.simulator.ended()) << "the simulator ends when the port is closed";

@@ -7,6 +7,7 @@
 #include "core/measurement_file.h"
 #include "device/usb_link.h"
 #include "gui/main_window.h"
+#include "support/click_button.h"
 #include "support/port_mapping.h"
 #include "support/scripted_dialogs.h"
 
@@ -64,13 +65,13 @@ public:
     QString save(const QString& name) {
         const QString path = dir.filePath(name);
         dialogs.saveAnswers.push_back(path);
-        window->SaveButtonClick();
+        clickButton(*window, "SaveButton");
         return path;
     }
 
     // "Quit", and the program ends: its port closes.
     void quit() {
-        window->QuitButtonClick();
+        clickButton(*window, "QuitButton");
         window.reset();
         link.reset();
     }

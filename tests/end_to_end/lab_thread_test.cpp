@@ -2,6 +2,7 @@
 // the search and the poll wait on the port, shows which port it tries, and can cancel.
 #include "gui/main_window.h"
 #include "lab_session.h"
+#include "support/click_button.h"
 #include "support/pseudo_terminal.h"
 
 #include <QElapsedTimer>
@@ -44,9 +45,9 @@ TEST(LabThread, SearchesAndPollsWithoutHoldingTheWindow) {
     EXPECT_EQ(progress.first().at(1).toString(), lab.simulator.path);
     // The poll timer runs: read-outs come from the thread.
     QTRY_VERIFY_WITH_TIMEOUT(lab.window->T->text() != "T=", 10000);
-    lab.window->StartButtonClick();
+    clickButton(*lab.window, "StartButton");
     QTRY_VERIFY_WITH_TIMEOUT(lab.measurement().DATANUM >= 3, 10000);
-    lab.window->StartButtonClick();
+    clickButton(*lab.window, "StartButton");
     const QString saved = lab.save("run.txt");
     EXPECT_EQ(savedTimes(saved), sampleTimes(lab.measurement()));
     lab.quit();
@@ -88,7 +89,7 @@ TEST(LabThread, QuitDuringTheSearchEndsIt) {
     QObject::connect(&window, &gui::Tmain::quitRequested, [&exitCode](int code) { exitCode = code; });
     QSignalSpy progress(&window, &gui::Tmain::searchProgress);
     QTRY_VERIFY_WITH_TIMEOUT(progress.count() >= 1, 5000);
-    window.QuitButtonClick(); // returns once the device thread has ended the search
+    clickButton(window, "QuitButton"); // returns once the device thread has ended the search
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(link.searchReport().join('\n').contains("the search was cancelled"))
         << link.searchReport().join('\n').toStdString();

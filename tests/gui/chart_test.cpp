@@ -2,6 +2,7 @@
 #include "gui/fitting_window.h"
 #include "gui/float_spin_edit.h"
 #include "main_window_fixture.h"
+#include "support/click_button.h"
 
 #include <QImage>
 
@@ -122,20 +123,19 @@ TEST_F(ChartWindow, ChartRendersAtItsOwnSize) {
 // with $WARMBOX_SCREENSHOT_SIZE (e.g. 1366x740) the window as a screen of that size shows it.
 TEST_F(ChartWindow, Screenshot) {
     gui::Tmain& w = start();
-    w.Timer1Timer();
+    fireTimer(w, "Timer1Timer");
     const QByteArray example = qgetenv("WARMBOX_SCREENSHOT_MEASUREMENT");
     reload(example.isEmpty() ? measurementFile(150) : QString::fromLocal8Bit(example));
     // $WARMBOX_SCREENSHOT_STEPS: "T1:T2" intervals for the steps in their order, the last
     // one left with its markers shown.
-    void (gui::Tmain::*const presses[])() = {&gui::Tmain::FitbaseButtonClick, &gui::Tmain::FitlinButtonClick,
-                                             &gui::Tmain::FitexpButtonClick, &gui::Tmain::IntButtonClick};
+    const char* const presses[] = {"FitbaseButton", "FitlinButton", "FitexpButton", "IntButton"};
     const QStringList steps = QString::fromLocal8Bit(qgetenv("WARMBOX_SCREENSHOT_STEPS")).split(' ', Qt::SkipEmptyParts);
     for (int i = 0; i < std::min<int>(steps.size(), 4); ++i) {
         const QStringList times = steps[i].split(':');
-        (w.*presses[i])();
+        clickButton(w, presses[i]);
         w.ChartConstantLine1.setPosition(times.value(0).toDouble());
         w.ChartConstantLine2.setPosition(times.value(1).toDouble());
-        (w.*presses[i])();
+        clickButton(w, presses[i]);
     }
     const QByteArray target = qgetenv("WARMBOX_SCREENSHOT");
     const QString path = target.isEmpty() ? dir.filePath("window.png") : QString::fromLocal8Bit(target);

@@ -4,6 +4,7 @@
 #include "gui/fitting_window.h"
 #include "gui/float_spin_edit.h"
 #include "main_window_fixture.h"
+#include "support/click_button.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -57,7 +58,7 @@ TEST_F(DesktopWindow, KeyboardShortcuts) {
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(dialogs.log.last(), "save: " + measures);
     dialogs.directoryAnswers.push_back(dir.path());
-    w.Timer1Timer();
+    fireTimer(w, "Timer1Timer");
     QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(QDir(dir.path()).entryList({"*_image.jpg"}, QDir::Files).size(), 1);
     QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
@@ -79,14 +80,14 @@ TEST_F(DesktopWindow, EveryControlSaysWhatItDoes) {
 TEST_F(DesktopWindow, TitleNamesTheFileAndTheStatusLineThePicture) {
     dialogs.directoryAnswers.push_back(dir.path());
     gui::Tmain& w = start();
-    w.Timer1Timer();
+    fireTimer(w, "Timer1Timer");
     EXPECT_EQ(w.windowTitle(), "Calorimetry") << "nothing loaded yet";
     reload(measurementFile(10, "first.txt"));
     EXPECT_EQ(w.windowTitle(), "Calorimetry — first.txt");
     dialogs.saveAnswers.push_back(dir.filePath("copy.txt"));
-    w.SaveButtonClick();
+    clickButton(w, "SaveButton");
     EXPECT_EQ(w.windowTitle(), "Calorimetry — copy.txt");
-    w.SaveimageButtonClick();
+    clickButton(w, "SaveimageButton");
     const QStringList pictures = QDir(dir.path()).entryList({"*_image.jpg"}, QDir::Files);
     ASSERT_EQ(pictures.size(), 1);
     // The whole file name on the line; the folder elided in its middle where it is long.

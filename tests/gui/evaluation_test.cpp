@@ -7,6 +7,7 @@
 #include "core/result_text.h"
 #include "sim/example_runs.h"
 #include "main_window_fixture.h"
+#include "support/click_button.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -23,16 +24,16 @@
 class EvaluationWindow : public MainWindowTest {
 protected:
     // Both presses of an analysis button with the markers moved to `first` and `second`.
-    void run(void (gui::Tmain::*press)(), double first, double second) {
-        (window.get()->*press)();
+    void run(const char* button, double first, double second) {
+        clickButton(*window, button);
         window->ChartConstantLine1.setPosition(first);
         window->ChartConstantLine2.setPosition(second);
-        (window.get()->*press)();
+        clickButton(*window, button);
     }
 
     // "Results", and the window it opens.
     gui::ResultsWindow* openResults() {
-        window->ResultsButtonClick();
+        clickButton(*window, "ResultsButton");
         return window->findChild<gui::ResultsWindow*>("ResultsWindow");
     }
 };
@@ -56,12 +57,12 @@ int bluePixels(const QImage& image, const QRect& area) {
 
 TEST_F(EvaluationWindow, TwoPressProtocolOfFitBase) {
     gui::Tmain& w = start();
-    w.FitbaseButtonClick();
+    clickButton(w, "FitbaseButton");
     EXPECT_TRUE(dialogs.log.isEmpty()) << "no samples: nothing happens";
     EXPECT_FALSE(w.ChartConstantLine1.isVisible());
 
     reload(measurementFile(100)); // samples at 10 s .. 1000 s, time axis up to 1050 s
-    w.FitbaseButtonClick();
+    clickButton(w, "FitbaseButton");
     EXPECT_EQ(w.FitbaseButton->text(), "Select interval");
     EXPECT_EQ(w.FitbaseButton->faceColor(), gui::clRed);
     EXPECT_TRUE(w.ChartConstantLine1.isVisible() && w.ChartConstantLine2.isVisible());
@@ -70,7 +71,7 @@ TEST_F(EvaluationWindow, TwoPressProtocolOfFitBase) {
     EXPECT_EQ(w.ChartConstantLine1.color(), gui::clLime);
     EXPECT_EQ(w.ChartConstantLine2.color(), gui::clRed);
 
-    w.FitbaseButtonClick();
+    clickButton(w, "FitbaseButton");
     EXPECT_EQ(w.FitbaseButton->text(), "Fit base");
     EXPECT_EQ(w.FitbaseButton->faceColor(), gui::clSilver);
     EXPECT_EQ(w.session().analysis().N0, 2);
@@ -84,9 +85,9 @@ TEST_F(EvaluationWindow, TwoPressProtocolOfFitBase) {
 TEST_F(EvaluationWindow, RefusalsShowTheirMessageAndChangeNothing) {
     gui::Tmain& w = start();
     reload(measurementFile(20));
-    w.FitlinButtonClick();
-    w.FitexpButtonClick();
-    w.IntButtonClick();
+    clickButton(w, "FitlinButton");
+    clickButton(w, "FitexpButton");
+    clickButton(w, "IntButton");
     EXPECT_EQ(dialogs.messages, (QStringList{"Run \"Fit base\" first!", "Run \"Fit linear\" first!",
                                              "The parameters of the calorimeter are not determined!"}));
     EXPECT_EQ(w.FitlinButton->text(), "Fit linear");
@@ -96,7 +97,7 @@ TEST_F(EvaluationWindow, RefusalsShowTheirMessageAndChangeNothing) {
 TEST_F(EvaluationWindow, MarkersAreDraggedWithTheLeftButton) {
     gui::Tmain& w = start();
     reload(measurementFile(100));
-    w.FitbaseButtonClick();
+    clickButton(w, "FitbaseButton");
     const QRectF area = w.TempChart->plotArea();
     auto pixelOf = [&](double time) {
         return QPoint(qRound(area.left() + time / 1050.0 * area.width()), qRound(area.center().y()));
@@ -116,10 +117,10 @@ TEST_F(EvaluationWindow, MarkersAreDraggedWithTheLeftButton) {
 TEST_F(EvaluationWindow, FailedFitShowsAMessageAndKeepsTheResults) {
     gui::Tmain& w = start();
     reload(measurementFile(20));
-    w.FitbaseButtonClick();
+    clickButton(w, "FitbaseButton");
     w.ChartConstantLine1.setPosition(50);
     w.ChartConstantLine2.setPosition(60); // two samples: one for the line
-    w.FitbaseButtonClick();
+    clickButton(w, "FitbaseButton");
     EXPECT_EQ(dialogs.messages, QStringList{"The interval holds too few samples for this fit!"});
     EXPECT_FALSE(w.BaseFuncSeries.isVisible());
     EXPECT_FALSE(w.session().analysis().BASEDONE);
@@ -130,16 +131,16 @@ TEST_F(EvaluationWindow, CalibrationAndIntegralOfTheExamples) {
     gui::Tmain& w = start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
     const struct {
-        void (gui::Tmain::*press)();
+        const char* button;
         double first, second;
-    } steps[] = {{&gui::Tmain::FitbaseButtonClick, 50, 550},
-                 {&gui::Tmain::FitlinButtonClick, 620, 880},
-                 {&gui::Tmain::FitexpButtonClick, 1000, 6000}};
+    } steps[] = {{"FitbaseButton", 50, 550},
+                 {"FitlinButton", 620, 880},
+                 {"FitexpButton", 1000, 6000}};
     for (const auto& step : steps) {
-        (w.*step.press)();
+        clickButton(w, step.button);
         w.ChartConstantLine1.setPosition(step.first);
         w.ChartConstantLine2.setPosition(step.second);
-        (w.*step.press)();
+        clickButton(w, step.button);
     }
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_TRUE(w.ExpFuncSeries.isVisible());
@@ -147,15 +148,15 @@ TEST_F(EvaluationWindow, CalibrationAndIntegralOfTheExamples) {
 
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/sample.txt"));
     const double axisMax = w.TempChart->axis(Chart::LEFT_AXIS).max;
-    w.IntButtonClick();
+    clickButton(w, "IntButton");
     EXPECT_DOUBLE_EQ(w.ChartConstantLine1.position(), w.session().markers().TINT1);
     w.ChartConstantLine1.setPosition(550);
     w.ChartConstantLine2.setPosition(4000);
-    w.IntButtonClick();
+    clickButton(w, "IntButton");
     EXPECT_NEAR(w.session().analysis().Q, 600, 0.05 * 600);
     EXPECT_DOUBLE_EQ(w.TempChart->axis(Chart::LEFT_AXIS).max, axisMax + 0.001);
-    w.IntButtonClick();
-    w.IntButtonClick();
+    clickButton(w, "IntButton");
+    clickButton(w, "IntButton");
     EXPECT_DOUBLE_EQ(w.TempChart->axis(Chart::LEFT_AXIS).max, axisMax + 0.002);
     EXPECT_EQ(w.session().markers().TINT1, 550);
 }
@@ -177,11 +178,11 @@ TEST_F(EvaluationWindow, ResultTextIsDrawnAtItsPlace) {
 TEST_F(EvaluationWindow, SaveImageWritesNumberedPicturesOfTheChart) {
     dialogs.directoryAnswers.push_back(dir.path());
     gui::Tmain& w = start();
-    w.Timer1Timer();
+    fireTimer(w, "Timer1Timer");
     reload(measurementFile(100));
     w.session().analysis().BASEFITB = true;
-    w.SaveimageButtonClick();
-    w.SaveimageButtonClick();
+    clickButton(w, "SaveimageButton");
+    clickButton(w, "SaveimageButton");
     EXPECT_EQ(w.IMAGENUM, 2);
     const QStringList pictures = QDir(dir.path()).entryList({"*_image.jpg"}, QDir::Files, QDir::Name);
     ASSERT_EQ(pictures.size(), 2);
@@ -195,7 +196,7 @@ TEST_F(EvaluationWindow, SaveImageWritesNumberedPicturesOfTheChart) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
     w.settings.IMAGEDIRECTORY = dir.filePath("missing/");
-    w.SaveimageButtonClick();
+    clickButton(w, "SaveimageButton");
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(dir.filePath("missing/")));
     EXPECT_EQ(w.IMAGENUM, 3);
@@ -215,11 +216,11 @@ TEST_F(EvaluationWindow, CommaLocaleResultText) {
 TEST_F(EvaluationWindow, PicturesNeverOverwritePictures) {
     dialogs.directoryAnswers.push_back(dir.path());
     gui::Tmain& w = start();
-    w.Timer1Timer();
+    fireTimer(w, "Timer1Timer");
     reload(measurementFile(10));
     const QString taken = core::pictureName(w.settings.IMAGEDIRECTORY, QDateTime::currentDateTime(), 1);
     writeFile(QFileInfo(taken).fileName(), "an earlier picture");
-    w.SaveimageButtonClick();
+    clickButton(w, "SaveimageButton");
     EXPECT_EQ(readFile(taken), "an earlier picture");
     EXPECT_EQ(QDir(dir.path()).entryList({"*_image.jpg"}, QDir::Files).size(), 2);
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -229,10 +230,10 @@ TEST_F(EvaluationWindow, PicturesNeverOverwritePictures) {
 TEST_F(EvaluationWindow, PictureOnAFullDiskIsReported) {
     dialogs.directoryAnswers.push_back(dir.path());
     gui::Tmain& w = start();
-    w.Timer1Timer();
+    fireTimer(w, "Timer1Timer");
     reload(measurementFile(10));
     core::setWriteFailureAfterBytes(4096);
-    w.SaveimageButtonClick();
+    clickButton(w, "SaveimageButton");
     core::setWriteFailureAfterBytes(-1);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(dir.path()));
@@ -244,14 +245,14 @@ TEST_F(EvaluationWindow, PictureOnAFullDiskIsReported) {
 TEST_F(EvaluationWindow, ReloadEndsAPendingSelection) {
     gui::Tmain& w = start();
     reload(measurementFile(100));
-    w.FitbaseButtonClick();
+    clickButton(w, "FitbaseButton");
     ASSERT_EQ(w.FitbaseButton->text(), "Select interval");
     reload(measurementFile(50, "other.txt"));
     EXPECT_EQ(w.FitbaseButton->text(), "Fit base");
     EXPECT_EQ(w.FitbaseButton->faceColor(), gui::clSilver);
     EXPECT_FALSE(w.ChartConstantLine1.isVisible());
     EXPECT_FALSE(w.ChartConstantLine2.isVisible());
-    w.FitbaseButtonClick();
+    clickButton(w, "FitbaseButton");
     EXPECT_EQ(w.FitbaseButton->text(), "Select interval") << "a first press again";
     EXPECT_FALSE(w.session().analysis().BASEDONE);
 }
@@ -267,9 +268,9 @@ TEST_F(EvaluationWindow, ResultsWindowFollowsTheSteps) {
     EXPECT_FALSE(results->isModal());
     EXPECT_EQ(results->table()->rowCount(), 0) << "no step yet";
 
-    run(&gui::Tmain::FitbaseButtonClick, 50, 550);
+    run("FitbaseButton", 50, 550);
     EXPECT_EQ(results->residuals().count(), 500);
-    run(&gui::Tmain::FitlinButtonClick, 620, 880);
+    run("FitlinButton", 620, 880);
     EXPECT_EQ(results->residuals().count(), 260) << "the latest fit's residuals";
     QStringList shown;
     for (int row = 0; row < results->table()->rowCount(); ++row)
@@ -279,7 +280,7 @@ TEST_F(EvaluationWindow, ResultsWindowFollowsTheSteps) {
     EXPECT_TRUE(results->fits()->text().contains("Heating line: n = 260, s = 0.00525 °C, r₁ = "))
         << results->fits()->text().toStdString();
     EXPECT_TRUE(shown.contains("U_H = 3 ± — V")) << "no uncertainty, and why";
-    run(&gui::Tmain::FitexpButtonClick, 1000, 6000);
+    run("FitexpButton", 1000, 6000);
     EXPECT_EQ(results->residuals().count(), 5000);
 
     const QStringList copied = results->copiedText().split('\n');
@@ -297,11 +298,11 @@ TEST_F(EvaluationWindow, ResultsWindowFollowsTheSteps) {
 TEST_F(EvaluationWindow, SampleHeatHasItsUncertaintyWithoutABaselineFit) {
     start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
-    run(&gui::Tmain::FitbaseButtonClick, 50, 550);
-    run(&gui::Tmain::FitlinButtonClick, 620, 880);
-    run(&gui::Tmain::FitexpButtonClick, 1000, 6000);
+    run("FitbaseButton", 50, 550);
+    run("FitlinButton", 620, 880);
+    run("FitexpButton", 1000, 6000);
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/sample.txt"));
-    run(&gui::Tmain::IntButtonClick, 550, 4000);
+    run("IntButton", 550, 4000);
     gui::ResultsWindow* results = openResults();
     ASSERT_NE(results, nullptr);
     QStringList shown;
@@ -326,9 +327,9 @@ TEST_F(EvaluationWindow, DriftingSurroundingsAreSaidWithoutBlocking) {
     reload(file);
     gui::ResultsWindow* results = openResults();
     ASSERT_NE(results, nullptr);
-    run(&gui::Tmain::FitbaseButtonClick, 50, 550);
-    run(&gui::Tmain::FitlinButtonClick, 620, 880);
-    run(&gui::Tmain::FitexpButtonClick, 1000, 6000);
+    run("FitbaseButton", 50, 550);
+    run("FitlinButton", 620, 880);
+    run("FitexpButton", 1000, 6000);
     const QString warning = "The temperature of the surroundings changes by 0.28 °C in this interval; α may be off!";
     EXPECT_TRUE(dialogs.messages.isEmpty()) << "no dialog";
     EXPECT_TRUE(w.session().analysis().EXPDONE) << "the result stands";
@@ -348,14 +349,14 @@ TEST_F(EvaluationWindow, EnergyBalanceCanBecomeTheCalibration) {
     EXPECT_TRUE(results->energyBalance()->text().startsWith("Energy balance: C_p = 400.03 ± 0.52 J/°C, α = 0.05048 ± "
                                                             "0.00033 W/°C, P₀ = "))
         << results->energyBalance()->text().toStdString();
-    w.FitbaseButtonClick();
+    clickButton(w, "FitbaseButton");
     w.ChartConstantLine1.setPosition(50);
     w.ChartConstantLine2.setPosition(550);
-    w.FitbaseButtonClick();
-    w.FitlinButtonClick();
+    clickButton(w, "FitbaseButton");
+    clickButton(w, "FitlinButton");
     w.ChartConstantLine1.setPosition(620);
     w.ChartConstantLine2.setPosition(880);
-    w.FitlinButtonClick();
+    clickButton(w, "FitlinButton");
     EXPECT_TRUE(results->energyBalance()->text().contains(
         "The method's C_p is 1.9 % higher: its heating line ignores the heat lost meanwhile."));
 
@@ -366,10 +367,10 @@ TEST_F(EvaluationWindow, EnergyBalanceCanBecomeTheCalibration) {
     EXPECT_TRUE(w.session().analysis().EXPDONE);
 
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/sample.txt"));
-    w.IntButtonClick();
+    clickButton(w, "IntButton");
     w.ChartConstantLine1.setPosition(550);
     w.ChartConstantLine2.setPosition(4000);
-    w.IntButtonClick();
+    clickButton(w, "IntButton");
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
     const core::AnalysisState& s = w.session().analysis();
     ASSERT_TRUE(s.u.Q);
@@ -414,16 +415,16 @@ TEST_F(EvaluationWindow, TheCalibrationInUseIsInSight) {
     gui::ResultsWindow* results = openResults();
     ASSERT_NE(results, nullptr);
     EXPECT_TRUE(results->calibration()->text().startsWith("No calibration for the integral yet"));
-    run(&gui::Tmain::FitbaseButtonClick, 50, 550);
-    run(&gui::Tmain::FitlinButtonClick, 620, 880);
-    run(&gui::Tmain::FitexpButtonClick, 1000, 6000);
+    run("FitbaseButton", 50, 550);
+    run("FitlinButton", 620, 880);
+    run("FitexpButton", 1000, 6000);
     EXPECT_EQ(results->calibration()->text(),
               "Calibration for the integral: C_p = 407.57 ± 0.39 J/°C, α = 0.05053 ± 0.00025 W/°C — the method's, "
               "from calibration.txt (heating line 620–880 s, cooling curve 1000–6000 s)");
 
     // A heating line fitted again elsewhere changes C_p, not the calibration: said, and offered.
-    run(&gui::Tmain::FitlinButtonClick, 700, 890);
-    run(&gui::Tmain::FitexpButtonClick, 1000, 6000);
+    run("FitlinButton", 700, 890);
+    run("FitexpButton", 1000, 6000);
     auto* useLatest = results->findChild<QPushButton*>("UseLatestFitsButton");
     ASSERT_NE(useLatest, nullptr);
     ASSERT_TRUE(useLatest->isVisibleTo(results));
@@ -447,11 +448,11 @@ TEST_F(EvaluationWindow, TheCalibrationInUseIsInSight) {
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/sample.txt"));
     EXPECT_EQ(results->table()->rowCount(), 2) << "the calibration's two rows, no fit of another file";
     EXPECT_TRUE(results->copiedText().startsWith("File\tsample.txt\nCalibration\tthe latest fits of calibration.txt"));
-    run(&gui::Tmain::IntButtonClick, 550, 4000);
+    run("IntButton", 550, 4000);
     EXPECT_EQ(results->residuals().count(), 3450) << "the plot shows what the integral summed";
 
     // A first "Fit base" on the sample starts a new calibration: said once, without a dialog.
-    w.FitbaseButtonClick();
+    clickButton(w, "FitbaseButton");
     EXPECT_EQ(w.StatusLine->text(), core::NEW_CALIBRATION);
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_TRUE(results->calibration()->text().startsWith("No calibration for the integral yet"));

@@ -2,6 +2,7 @@
 #include "core/atomic_write.h"
 #include "gui/float_spin_edit.h"
 #include "main_window_fixture.h"
+#include "support/click_button.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -40,7 +41,7 @@ TEST_F(FilesWindow, SaveAndReloadRoundTripIsByteExact) {
     const QString original = measurementFile(5);
     reload(original);
     dialogs.saveAnswers.push_back(dir.filePath("copy.txt"));
-    w.SaveButtonClick();
+    clickButton(w, "SaveButton");
     EXPECT_EQ(readFile(dir.filePath("copy.txt")), readFile(original));
     EXPECT_EQ(dialogs.log.last(), "save: " + dir.path() + "/measures/");
 }
@@ -99,7 +100,7 @@ TEST_F(FilesWindow, CancelledReloadChangesNothing) {
     gui::Tmain& w = start();
     reload(measurementFile(3));
     w.BaseFuncSeries.setVisible(true);
-    w.RedrawButtonClick(); // no answer: the open dialog is cancelled
+    clickButton(w, "RedrawButton"); // no answer: the open dialog is cancelled
     EXPECT_EQ(w.session().measurement().DATANUM, 3);
     EXPECT_TRUE(w.BaseFuncSeries.isVisible());
 }
@@ -108,7 +109,7 @@ TEST_F(FilesWindow, ReloadDuringARunDoesNothing) {
     gui::Tmain& w = start();
     w.session().measurement().RUNNING = true;
     w.session().measurement().SAVEREQUEST = true;
-    w.RedrawButtonClick();
+    clickButton(w, "RedrawButton");
     EXPECT_TRUE(dialogs.log.isEmpty());
 }
 
@@ -133,7 +134,7 @@ TEST_F(FilesWindow, SaveQuestionPaths) {
         dialogs.questionAnswers = {c.answer};
         dialogs.saveAnswers = {c.saveTo.isEmpty() ? QString() : dir.filePath(c.saveTo)};
         dialogs.openAnswers = {measurementFile(2)};
-        w.RedrawButtonClick();
+        clickButton(w, "RedrawButton");
         EXPECT_EQ(w.session().measurement().DATANUM == 2, c.reloads) << c.name;
         EXPECT_EQ(w.session().measurement().SAVEREQUEST, c.stillUnsaved) << c.name;
         EXPECT_EQ(dialogs.log[0], "question: Save: Measurement is not saved! Save?") << c.name;
@@ -145,15 +146,15 @@ TEST_F(FilesWindow, SaveButtonKeepsUnsavedStateUnlessTheFileIsWritten) {
     gui::Tmain& w = start();
     reload(measurementFile(2));
     w.session().measurement().SAVEREQUEST = true;
-    w.SaveButtonClick(); // cancelled
+    clickButton(w, "SaveButton"); // cancelled
     EXPECT_TRUE(w.session().measurement().SAVEREQUEST);
     dialogs.saveAnswers.push_back(dir.filePath("no/such/dir.txt"));
-    w.SaveButtonClick();
+    clickButton(w, "SaveButton");
     EXPECT_TRUE(w.session().measurement().SAVEREQUEST);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains("no/such/dir.txt"));
     dialogs.saveAnswers.push_back(dir.filePath("ok.txt"));
-    w.SaveButtonClick();
+    clickButton(w, "SaveButton");
     EXPECT_FALSE(w.session().measurement().SAVEREQUEST);
 }
 
@@ -174,7 +175,7 @@ TEST_F(FilesWindow, CommaLocaleReadouts) {
     EXPECT_EQ(w.TimeEditbox->text(), "t=30,0 s");
     EXPECT_EQ(w.poweredit->text(), "U_power=0,000 V");
     dialogs.saveAnswers.push_back(dir.filePath("saved.txt"));
-    w.SaveButtonClick();
+    clickButton(w, "SaveButton");
     EXPECT_EQ(readFile(dir.filePath("saved.txt")).count(','), 0) << "files always use '.'";
 }
 
@@ -188,12 +189,12 @@ TEST_F(FilesWindow, SaveOnAFullDiskKeepsTheOldFileAndTheQuestion) {
     w.session().measurement().SAVEREQUEST = true;
     core::setWriteFailureAfterBytes(4096);
     dialogs.saveAnswers.push_back(target);
-    w.SaveButtonClick();
+    clickButton(w, "SaveButton");
     core::setWriteFailureAfterBytes(-1);
     EXPECT_EQ(readFile(target), before);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(target));
     EXPECT_TRUE(w.session().measurement().SAVEREQUEST);
-    w.QuitButtonClick();
+    clickButton(w, "QuitButton");
     EXPECT_TRUE(dialogs.log.last().startsWith("question: Save"));
 }

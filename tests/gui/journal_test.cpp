@@ -2,6 +2,7 @@
 // removed with a saved or given-up run, offered after a crash.
 #include "core/measurement_file.h"
 #include "main_window_fixture.h"
+#include "support/click_button.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -17,7 +18,7 @@ QStringList journals(const QString& directory) { return QDir(directory).entryLis
 
 TEST_F(JournalWindow, RunIsJournalledAsSaveWritesIt) {
     gui::Tmain& w = startLab();
-    w.StartButtonClick();
+    clickButton(w, "StartButton");
     tick(4 * 5);
     const QStringList files = journals(journalDirectory());
     ASSERT_EQ(files.size(), 1);
@@ -26,21 +27,21 @@ TEST_F(JournalWindow, RunIsJournalledAsSaveWritesIt) {
     EXPECT_EQ(journal, QByteArray::fromStdString(core::formatMeasurement(w.session().R(), w.session().measurement())))
         << "every recorded sample, as Save writes it";
 
-    w.StartButtonClick(); // stopped: the journal stays until the run is saved
+    clickButton(w, "StartButton"); // stopped: the journal stays until the run is saved
     EXPECT_EQ(journals(journalDirectory()).size(), 1);
     dialogs.saveAnswers.push_back(dir.filePath("run.txt"));
-    w.SaveButtonClick();
+    clickButton(w, "SaveButton");
     EXPECT_TRUE(journals(journalDirectory()).isEmpty()) << "a saved run needs no journal";
 }
 
 TEST_F(JournalWindow, GivingUpARunRemovesItsJournal) {
     gui::Tmain& w = startLab();
-    w.StartButtonClick();
+    clickButton(w, "StartButton");
     tick(4 * 3);
-    w.StartButtonClick();
+    clickButton(w, "StartButton");
     ASSERT_EQ(journals(journalDirectory()).size(), 1);
     dialogs.questionAnswers.push_back(false); // "No" to the save question at Quit
-    w.QuitButtonClick();
+    clickButton(w, "QuitButton");
     EXPECT_TRUE(journals(journalDirectory()).isEmpty());
 }
 
@@ -49,7 +50,7 @@ TEST_F(JournalWindow, GivingUpARunRemovesItsJournal) {
 TEST_F(JournalWindow, UnsavedRunIsOfferedAtStartUp) {
     {
         gui::Tmain& w = startLab();
-        w.StartButtonClick();
+        clickButton(w, "StartButton");
         tick(4 * 4);
         ASSERT_EQ(journals(journalDirectory()).size(), 1);
         window.release(); // a crash: nothing is saved, nothing removed
@@ -60,7 +61,7 @@ TEST_F(JournalWindow, UnsavedRunIsOfferedAtStartUp) {
 
     dialogs.choiceAnswers = {1}; // No
     gui::Tmain& again = start();
-    again.Timer1Timer();
+    fireTimer(again, "Timer1Timer");
     ASSERT_TRUE(dialogs.log.filter("choice: Recover").size() == 1) << dialogs.log.join('\n').toStdString();
     EXPECT_TRUE(QRegularExpression("A measurement recorded on \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d with 3 samples "
                                    "was not saved\\. Recover it\\? \\[&Yes/&No/&Discard\\]")
@@ -74,12 +75,12 @@ TEST_F(JournalWindow, UnsavedRunIsOfferedAtStartUp) {
 
     dialogs.choiceAnswers = {0}; // Yes
     gui::Tmain& recovered = start();
-    recovered.Timer1Timer();
+    fireTimer(recovered, "Timer1Timer");
     EXPECT_EQ(recovered.session().measurement().DATANUM, 3);
     EXPECT_EQ(recovered.TempChartLineSeries.count(), 3) << "drawn as after ReLoad";
     EXPECT_TRUE(recovered.session().measurement().SAVEREQUEST);
     dialogs.saveAnswers.push_back(dir.filePath("recovered.txt"));
-    recovered.SaveButtonClick();
+    clickButton(recovered, "SaveButton");
     EXPECT_EQ(readFile(dir.filePath("recovered.txt")), recorded);
     EXPECT_FALSE(QFile::exists(file)) << "saved: the journal is gone";
 }
@@ -91,7 +92,7 @@ TEST_F(JournalWindow, DiscardedJournalIsDeleted) {
     journal.write("R= 4.600\r\n%Time\r\n1 20 19 25 0\r\n");
     journal.close();
     dialogs.choiceAnswers = {2};
-    start().Timer1Timer();
+    fireTimer(start(), "Timer1Timer");
     EXPECT_TRUE(journals(journalDirectory()).isEmpty());
 }
 
@@ -102,7 +103,7 @@ TEST_F(JournalWindow, UnwritableJournalIsSaidOnce) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     gui::Tmain& w = startLab();
-    w.StartButtonClick();
+    clickButton(w, "StartButton");
     tick(4 * 4);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith("The recovery journal")) << dialogs.messages[0].toStdString();
@@ -134,11 +135,11 @@ TEST_F(JournalWindow, JournalWithABadLineIsKeptAfterTheSave) {
     const QString file = leftBehind(journalDirectory(), samples(1, 18) + "garbage line\r\n" + samples(20, 43));
     dialogs.choiceAnswers = {0};
     gui::Tmain& w = start();
-    w.Timer1Timer();
+    fireTimer(w, "Timer1Timer");
     EXPECT_EQ(w.session().measurement().DATANUM, 18);
     ASSERT_FALSE(dialogs.messages.filter("44 lines of the recovery journal").isEmpty()) << dialogs.messages.join('\n').toStdString();
     dialogs.saveAnswers.push_back(dir.filePath("part.txt"));
-    w.SaveButtonClick();
+    clickButton(w, "SaveButton");
     EXPECT_TRUE(QFile::exists(file)) << "the 43 samples after the bad line live only there";
     EXPECT_TRUE(dialogs.messages.last().contains(file) && dialogs.messages.last().contains("it is kept"))
         << dialogs.messages.last().toStdString();
@@ -148,7 +149,7 @@ TEST_F(JournalWindow, JournalWithABadLineIsKeptAfterTheSave) {
 TEST_F(JournalWindow, JournalWithoutSamplesIsSetAside) {
     const QString file = leftBehind(journalDirectory(), "not a sample\r\n");
     gui::Tmain& w = start();
-    w.Timer1Timer();
+    fireTimer(w, "Timer1Timer");
     EXPECT_TRUE(dialogs.log.filter("choice: Recover").isEmpty());
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(QFile::exists(file + ".unreadable"));
@@ -165,11 +166,11 @@ TEST_F(JournalWindow, UnwritableJournalIsSaidInEveryRun) {
     blocker.close();
     gui::Tmain& w = startLab();
     for (int run = 1; run <= 2; ++run) {
-        w.StartButtonClick();
+        clickButton(w, "StartButton");
         tick(4 * 2);
-        w.StartButtonClick();
+        clickButton(w, "StartButton");
         dialogs.saveAnswers.push_back(dir.filePath(QStringLiteral("run%1.txt").arg(run)));
-        w.SaveButtonClick();
+        clickButton(w, "SaveButton");
     }
     EXPECT_EQ(dialogs.messages.filter("The recovery journal").size(), 2) << dialogs.messages.join('\n').toStdString();
 }

@@ -3,6 +3,7 @@
 #include "gui/color_button.h"
 #include "gui/float_spin_edit.h"
 #include "main_window_fixture.h"
+#include "support/click_button.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -75,7 +76,7 @@ TEST_F(LaboratoryWindow, PollCycleOfFourTicks) {
 // would spoil every fit over it.
 TEST_F(LaboratoryWindow, GarbledBlockIsRejectedWhole) {
     gui::Tmain& w = startLab();
-    w.StartButtonClick();
+    clickButton(w, "StartButton");
     tick(4); // one good block, recorded on the next request
     const QString shown = w.T->text();
     for (const char* garbled : {"abc", "2#.5", "nan", "timeout"})
@@ -95,7 +96,7 @@ TEST_F(LaboratoryWindow, GarbledBlockIsRejectedWhole) {
 // not fall behind; junk lines after a block do not swallow the next one.
 TEST_F(LaboratoryWindow, RepeatedBlocksAndStrayLines) {
     gui::Tmain& w = startLab();
-    w.StartButtonClick();
+    clickButton(w, "StartButton");
     const QByteArray first = instrument->block(), second = instrument->block();
     instrument->replies = {first + first + "junk\nmore junk\n", "x\ny\nz\n" + second, second};
     tick(4 * 3);
@@ -110,14 +111,14 @@ TEST_F(LaboratoryWindow, RepeatedBlocksAndStrayLines) {
 // Saved during the run, then recorded on: the measurement is unsaved again, so Quit asks.
 TEST_F(LaboratoryWindow, SamplesAfterASaveAreNotLostAtQuit) {
     gui::Tmain& w = startLab();
-    w.StartButtonClick();
+    clickButton(w, "StartButton");
     tick(4 * 3);
     dialogs.saveAnswers.push_back(dir.filePath("early.txt"));
-    w.SaveButtonClick();
+    clickButton(w, "SaveButton");
     EXPECT_FALSE(w.session().measurement().SAVEREQUEST);
     tick(4 * 2);
     EXPECT_TRUE(w.session().measurement().SAVEREQUEST);
-    w.QuitButtonClick();
+    clickButton(w, "QuitButton");
     EXPECT_TRUE(dialogs.log.last().startsWith("question: Save")) << dialogs.log.join('\n').toStdString();
 }
 
@@ -151,10 +152,10 @@ TEST_F(LaboratoryWindow, SilentInstrumentEndsTheSkipAtTheFirstTimeout) {
 TEST_F(LaboratoryWindow, ManualAndRemote) {
     gui::Tmain& w = startLab();
     instrument->commands.clear();
-    w.ManualButtonClick();
+    clickButton(w, "ManualButton");
     EXPECT_EQ(w.ManualButton->text(), "Manual");
     EXPECT_TRUE(w.device.MANUALB);
-    w.ManualButtonClick();
+    clickButton(w, "ManualButton");
     EXPECT_EQ(w.ManualButton->text(), "Remote");
     EXPECT_EQ(instrument->commands, (QStringList{"MANUAL 1", "MANUAL 0", "UOUTSTART 0"}));
 }
@@ -166,16 +167,16 @@ TEST_F(LaboratoryWindow, SetPointCommands) {
     QTest::keyClicks(w.TempheaterEdit, "45");
     QTest::keyClick(w.TempheaterEdit, Qt::Key_Return);
     w.UEdit->setValue(1.5);
-    w.UEditKeyPress();
-    w.TempheaterButtonClick();
+    QTest::keyClick(w.UEdit, Qt::Key_Return);
+    clickButton(w, "TempheaterButton");
     EXPECT_EQ(instrument->commands, (QStringList{"TTARGET 38.000", "UOUT 1.500", "TTARGET 38.000"}));
 
-    w.ManualButtonClick(); // manual: only the mouse release over UEdit sends
+    clickButton(w, "ManualButton"); // manual: only the mouse release over UEdit sends
     instrument->commands.clear();
     w.UEdit->lineEdit()->clear();
     QTest::keyClicks(w.UEdit, "2");
     QTest::keyClick(w.UEdit, Qt::Key_Return);
-    w.TempheaterButtonClick();
+    clickButton(w, "TempheaterButton");
     EXPECT_TRUE(instrument->commands.isEmpty());
     QTest::mouseClick(w.UEdit->lineEdit(), Qt::LeftButton);
     EXPECT_EQ(instrument->commands, QStringList{"UOUT 2.000"});
@@ -192,14 +193,14 @@ TEST_F(LaboratoryWindow, TypingInUEditSendsInRemoteMode) {
 TEST_F(LaboratoryWindow, OutputVoltageOnlyDuringARun) {
     gui::Tmain& w = startLab();
     instrument->commands.clear();
-    w.UoutButtonClick();
+    clickButton(w, "UoutButton");
     EXPECT_TRUE(instrument->commands.isEmpty()) << "no run: nothing happens";
 
-    w.StartButtonClick();
+    clickButton(w, "StartButton");
     tick(6); // CURDATA holds the block of 2 s
     const double switchedOnAt = w.session().measurement().CURDATA.MTIME;
     instrument->commands.clear();
-    w.UoutButtonClick();
+    clickButton(w, "UoutButton");
     EXPECT_EQ(instrument->commands, (QStringList{"UOUT 1.000", "UOUTSTART 1"}));
     EXPECT_EQ(w.UoutButton->faceColor(), clRed);
     EXPECT_EQ(w.device.MTIME_0, switchedOnAt);
@@ -210,7 +211,7 @@ TEST_F(LaboratoryWindow, OutputVoltageOnlyDuringARun) {
 
     // Stopping switches the heater off: a finished run never leaves it on unattended.
     instrument->commands.clear();
-    w.StartButtonClick();
+    clickButton(w, "StartButton");
     EXPECT_FALSE(w.device.UOUTRUNNING);
     EXPECT_EQ(instrument->commands, (QStringList{"UOUTSTART 0", "START 0"}));
     EXPECT_EQ(w.UoutButton->faceColor(), clSilver);
@@ -222,9 +223,8 @@ TEST_F(LaboratoryWindow, NoPretendRunWithoutAnInstrument) {
     gui::Tmain& w = startLab();
     tick();
     dialogs.messages.clear();
-    for (void (gui::Tmain::*press)() : {&gui::Tmain::StartButtonClick, &gui::Tmain::UoutButtonClick,
-                                         &gui::Tmain::TempheaterButtonClick, &gui::Tmain::ManualButtonClick})
-        (w.*press)();
+    for (const char* button : {"StartButton", "UoutButton", "TempheaterButton", "ManualButton"})
+        clickButton(w, button);
     EXPECT_EQ(dialogs.messages, QStringList(4, "Cannot connect to USB"));
     EXPECT_FALSE(w.session().measurement().RUNNING);
     EXPECT_EQ(w.StartButton->text(), "Start");
@@ -234,7 +234,7 @@ TEST_F(LaboratoryWindow, NoPretendRunWithoutAnInstrument) {
 
 TEST_F(LaboratoryWindow, FullBufferIsSaidOnce) {
     gui::Tmain& w = startLab();
-    w.StartButtonClick();
+    clickButton(w, "StartButton");
     w.session().measurement().DATANUM = 19997;
     tick(4 * 5);
     EXPECT_EQ(dialogs.messages,
@@ -246,7 +246,7 @@ TEST_F(LaboratoryWindow, RunRecordsEachBlockOnce) {
     gui::Tmain& w = startLab();
     tick(4);
     instrument->commands.clear();
-    w.StartButtonClick();
+    clickButton(w, "StartButton");
     EXPECT_EQ(w.StartButton->text(), "Stop");
     EXPECT_EQ(instrument->commands, QStringList{"START 1"});
     EXPECT_TRUE(w.session().measurement().SAVEREQUEST);
@@ -256,7 +256,7 @@ TEST_F(LaboratoryWindow, RunRecordsEachBlockOnce) {
     ASSERT_EQ(w.session().measurement().DATANUM, 5) << "one sample per poll cycle";
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(w.session().measurement().DATA_LIST[i].MTIME, i + 1);
     EXPECT_EQ(w.TempChartLineSeries.count(), 5) << "each sample is plotted as it arrives";
-    w.StartButtonClick();
+    clickButton(w, "StartButton");
     EXPECT_EQ(w.StartButton->text(), "Start");
     EXPECT_EQ(instrument->commands.last(), "START 0");
     tick(8);
@@ -265,7 +265,7 @@ TEST_F(LaboratoryWindow, RunRecordsEachBlockOnce) {
 
 TEST_F(LaboratoryWindow, RejectedBlocksDuringARunAreNotRecordedAgain) {
     gui::Tmain& w = startLab();
-    w.StartButtonClick();
+    clickButton(w, "StartButton");
     tick(4);
     for (int i = 0; i < 3; ++i) instrument->replies.push_back("Error\nEnd\n");
     tick(3 * 2); // three requests, each answered with a rejected block
@@ -278,7 +278,7 @@ TEST_F(LaboratoryWindow, RejectedBlocksDuringARunAreNotRecordedAgain) {
 
 TEST_F(LaboratoryWindow, FullBufferKeepsReplacingTheNewestSample) {
     gui::Tmain& w = startLab();
-    w.StartButtonClick();
+    clickButton(w, "StartButton");
     w.session().measurement().DATANUM = 19997;
     tick(4 * 4); // records the blocks of 1 s, 2 s and 3 s
     EXPECT_EQ(w.session().measurement().DATANUM, 19999);
@@ -288,17 +288,17 @@ TEST_F(LaboratoryWindow, FullBufferKeepsReplacingTheNewestSample) {
 
 TEST_F(LaboratoryWindow, StartAsksToSaveTheLastMeasurement) {
     gui::Tmain& w = startLab();
-    w.StartButtonClick();
+    clickButton(w, "StartButton");
     tick(8);
-    w.StartButtonClick();
+    clickButton(w, "StartButton");
     instrument->commands.clear();
     dialogs.questionAnswers.push_back(true); // Yes, then Cancel
-    w.StartButtonClick();
+    clickButton(w, "StartButton");
     EXPECT_FALSE(w.session().measurement().RUNNING) << "the unsaved measurement is kept";
     EXPECT_TRUE(instrument->commands.isEmpty());
 
     dialogs.questionAnswers.push_back(false);
-    w.StartButtonClick();
+    clickButton(w, "StartButton");
     EXPECT_TRUE(w.session().measurement().RUNNING);
     EXPECT_EQ(w.session().measurement().DATANUM, 0);
     EXPECT_EQ(instrument->commands, QStringList{"START 1"});
@@ -307,7 +307,7 @@ TEST_F(LaboratoryWindow, StartAsksToSaveTheLastMeasurement) {
 TEST_F(LaboratoryWindow, QuitResetsTheInstrument) {
     gui::Tmain& w = startLab();
     instrument->commands.clear();
-    w.QuitButtonClick();
+    clickButton(w, "QuitButton");
     EXPECT_EQ(instrument->commands, QStringList{"RESET"});
     EXPECT_EQ(exitCode, 0);
 }
@@ -318,7 +318,7 @@ TEST_F(LaboratoryWindow, CommaLocaleCommandsAndPoll) {
     gui::Tmain& w = startLab();
     instrument->commands.clear();
     w.UEdit->setValue(1.5);
-    w.UEditMouseUp();
+    QTest::mouseRelease(w.UEdit->lineEdit(), Qt::LeftButton);
     EXPECT_EQ(instrument->commands, QStringList{"UOUT 1,500"});
     tick(2);
     EXPECT_EQ(w.T->text(), "T=21,500 °C");
@@ -332,7 +332,7 @@ TEST_F(LaboratoryWindow, StartUpQuestionsAreNeverStacked) {
     instrument->portExists = false;
     gui::Tmain& w = startLab();
     dialogs.whileChoosingDirectory = [this] { tick(); };
-    w.Timer1Timer();
+    fireTimer(w, "Timer1Timer");
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.log.join('\n').toStdString();
     tick();
     EXPECT_EQ(dialogs.messages, QStringList{"Cannot connect to USB"});
@@ -369,7 +369,7 @@ TEST_F(LaboratoryWindow, FailedSearchSaysWhatWasTried) {
 // blocks come again; the recorded samples stay.
 TEST_F(LaboratoryWindow, LostInstrumentIsNoticed) {
     gui::Tmain& w = startLab();
-    w.StartButtonClick();
+    clickButton(w, "StartButton");
     tick(8);
     instrument->answerGetdata = false;
     tick(2 * 2); // a silent read ends at its time-out and the next tick asks again

@@ -4,6 +4,7 @@
 
 #include "device/usb_link.h"
 #include "gui/main_window.h"
+#include "support/click_button.h"
 #include "support/scripted_dialogs.h"
 #include "support/fake_instrument_port.h"
 
@@ -51,7 +52,7 @@ protected:
 
     // n ticks of the poll timer.
     void tick(int n = 1) {
-        for (int i = 0; i < n; ++i) window->TimerTimer();
+        for (int i = 0; i < n; ++i) fireTimer(*window, "TimerTimer");
     }
 
     QString writeFile(const QString& name, const QByteArray& contents) {
@@ -72,7 +73,7 @@ protected:
     // Reloads a file through the "ReLoad" button.
     void reload(const QString& path) {
         dialogs.openAnswers.push_back(path);
-        window->RedrawButtonClick();
+        clickButton(*window, "RedrawButton");
     }
 
     // A measurement of n samples, one per 10 s from 10 s, temperatures 20 + i/10.

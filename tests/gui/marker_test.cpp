@@ -5,6 +5,7 @@
 #include "gui/color_button.h"
 #include "gui/float_spin_edit.h"
 #include "main_window_fixture.h"
+#include "support/click_button.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -37,7 +38,7 @@ int pixelsOfColor(const QImage& image, const QRect& rect, const QColor& color) {
 TEST_F(MarkerWindow, MarkersCarryTheirTimes) {
     gui::Tmain& w = start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
-    w.FitbaseButtonClick();
+    clickButton(w, "FitbaseButton");
     w.ChartConstantLine1.setPosition(50);
     w.ChartConstantLine2.setPosition(550.5);
     // One decimal at most, whole seconds on an axis longer than 1000 s.
@@ -95,7 +96,7 @@ TEST_F(MarkerWindow, TypedMarkerTimesGiveWhatTheToolGives) {
     gui::Tmain& w = start();
     const QString file = QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt");
     reload(file);
-    w.FitbaseButtonClick();
+    clickButton(w, "FitbaseButton");
     for (const auto& [marker, time] : {std::pair{&w.ChartConstantLine1, 50.0}, std::pair{&w.ChartConstantLine2, 550.0}}) {
         dialogs.numberAnswers.push_back(QString::number(time));
         QTest::mouseDClick(w.TempChart, Qt::LeftButton, Qt::NoModifier,
@@ -103,7 +104,7 @@ TEST_F(MarkerWindow, TypedMarkerTimesGiveWhatTheToolGives) {
         EXPECT_EQ(marker->position(), time);
     }
     EXPECT_TRUE(dialogs.log.filter("number: Marker").size() == 2) << dialogs.log.join('\n').toStdString();
-    w.FitbaseButtonClick();
+    clickButton(w, "FitbaseButton");
 
     core::EvaluationSession tool;
     tool.load(file);
@@ -112,7 +113,7 @@ TEST_F(MarkerWindow, TypedMarkerTimesGiveWhatTheToolGives) {
     EXPECT_EQ(w.session().analysis().N0, tool.analysis().N0);
 
     // A time outside the time axis is refused and moves nothing.
-    w.FitlinButtonClick();
+    clickButton(w, "FitlinButton");
     const double before = w.ChartConstantLine1.position();
     dialogs.numberAnswers.push_back(QStringLiteral("-5"));
     QTest::mouseDClick(w.TempChart, Qt::LeftButton, Qt::NoModifier,
@@ -128,7 +129,7 @@ TEST_F(MarkerWindow, CommaLocaleMarkerDialog) {
     if (QLocale::system().decimalPoint() != ",") GTEST_SKIP() << "needs a decimal-comma locale";
     gui::Tmain& w = start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
-    w.FitbaseButtonClick();
+    clickButton(w, "FitbaseButton");
     for (const auto& [typed, time] : {std::pair{"620.5", 620.5}, std::pair{"620,5", 620.5}, std::pair{"1000.5", 1000.5}}) {
         dialogs.numberAnswers.push_back(QString::fromLatin1(typed));
         QTest::mouseDClick(w.TempChart, Qt::LeftButton, Qt::NoModifier,
@@ -147,7 +148,7 @@ TEST_F(MarkerWindow, CommaLocaleMarkerDialog) {
 TEST_F(MarkerWindow, DraggingRepaintsFromTheCachedChart) {
     gui::Tmain& w = start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
-    w.FitbaseButtonClick();
+    clickButton(w, "FitbaseButton");
     w.TempChart->grab();
     const QPoint grip(static_cast<int>(std::lround(pixelOf(w, w.ChartConstantLine1.position()))), 200);
     QTest::mousePress(w.TempChart, Qt::LeftButton, Qt::NoModifier, grip);
@@ -164,8 +165,8 @@ TEST_F(MarkerWindow, DraggingRepaintsFromTheCachedChart) {
     QTest::mouseRelease(w.TempChart, Qt::LeftButton, Qt::NoModifier, QPoint(grip.x() + 100, 200));
 
     w.TimeEdit->setValue(5000);
-    w.SETTIMEMAX();
-    w.FitbaseButtonClick(); // the fit: results and curve change
+    QTest::keyClick(w.TimeEdit, Qt::Key_Return);
+    clickButton(w, "FitbaseButton"); // the fit: results and curve change
     w.TempChart->grab();
     const QPoint moved(static_cast<int>(std::lround(pixelOf(w, w.ChartConstantLine1.position()))), 200);
     QTest::mousePress(w.TempChart, Qt::LeftButton, Qt::NoModifier, moved);
@@ -176,7 +177,7 @@ TEST_F(MarkerWindow, DraggingRepaintsFromTheCachedChart) {
 
 TEST_F(MarkerWindow, ARunAddsEachSampleToTheCachedChart) {
     gui::Tmain& w = startLab();
-    w.StartButtonClick();
+    clickButton(w, "StartButton");
     tick(8);
     w.TempChart->grab();
     const int builds = w.TempChart->cacheBuilds();
@@ -192,7 +193,7 @@ TEST_F(MarkerWindow, ARunAddsEachSampleToTheCachedChart) {
 // typed during the run stays until a sample falls outside it.
 TEST_F(MarkerWindow, TheChartFollowsARun) {
     gui::Tmain& w = startLab();
-    w.StartButtonClick();
+    clickButton(w, "StartButton");
     instrument->time = 2500; // the next block's time is 2501 s
     tick(8);
     EXPECT_DOUBLE_EQ(w.TimeEdit->value(), 1.5 * 2501);
@@ -200,9 +201,9 @@ TEST_F(MarkerWindow, TheChartFollowsARun) {
     EXPECT_EQ(w.TempChartLineSeries.count(), 1) << "the sample is drawn";
 
     w.TempmaxEdit->setValue(22);
-    w.SETTMAX();
+    QTest::keyClick(w.TempmaxEdit, Qt::Key_Return);
     w.TempminEdit->setValue(21);
-    w.SETTMIN();
+    QTest::keyClick(w.TempminEdit, Qt::Key_Return);
     tick(4); // 21.5 °C: inside the typed range
     EXPECT_DOUBLE_EQ(w.TempmaxEdit->value(), 22);
     instrument->temperature = 36.25;
@@ -240,7 +241,7 @@ TEST_F(MarkerWindow, ResultTextHasAReadableGround) {
 TEST_F(MarkerWindow, ArrowKeysMoveTheSelectedMarkerBySamples) {
     gui::Tmain& w = start();
     reload(measurementFile(100)); // one sample per 10 s from 10 s
-    w.FitbaseButtonClick();
+    clickButton(w, "FitbaseButton");
     w.ChartConstantLine1.setPosition(200);
     const QPoint at(static_cast<int>(std::lround(pixelOf(w, 200))), 200);
     QTest::mousePress(w.TempChart, Qt::LeftButton, Qt::NoModifier, at);

@@ -3,6 +3,7 @@
 #include "gui/connect_form.h"
 #include "gui/float_spin_edit.h"
 #include "main_window_fixture.h"
+#include "support/click_button.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -135,7 +136,7 @@ TEST_F(StartupWindow, EvaluationStartUp) {
 
 TEST_F(StartupWindow, CancelledDirectoryChoiceKeepsTheDirectories) {
     gui::Tmain& w = start(true);
-    w.Timer1Timer();
+    fireTimer(w, "Timer1Timer");
     EXPECT_EQ(w.settings.SAVEDIRECTORY, dir.path() + "/measures/");
     EXPECT_EQ(w.settings.IMAGEDIRECTORY, dir.path() + "/prints/");
 }
@@ -146,7 +147,7 @@ TEST_F(StartupWindow, LaboratoryStartUp) {
     EXPECT_EQ(w.session().R(), 4.6) << "an unreadable parameter file gives the default in both modes";
     EXPECT_FALSE(w.REdit->isVisible());
     EXPECT_FALSE(w.RButton->isVisible());
-    w.Timer1Timer();
+    fireTimer(w, "Timer1Timer");
     EXPECT_TRUE(connectform.isVisible()) << "the first poll tick hides it in laboratory mode";
     EXPECT_TRUE(w.StartButton->isVisible());
 }
@@ -192,7 +193,7 @@ TEST_F(StartupWindow, REditAppliesWhenItLosesTheFocus) {
 
 TEST_F(StartupWindow, QuitWithoutUnsavedMeasurementEndsAtOnce) {
     start();
-    window->QuitButtonClick();
+    clickButton(*window, "QuitButton");
     EXPECT_TRUE(dialogs.log.isEmpty());
     EXPECT_EQ(exitCode, 0);
 }
@@ -212,7 +213,7 @@ TEST_F(StartupWindow, CancelledSaveOnQuitKeepsTheProgramRunning) {
     w.Timer1->stop();
     w.session().measurement().SAVEREQUEST = true;
     dialogs.questionAnswers.push_back(true); // Yes, then Cancel in the save dialog
-    w.QuitButtonClick();
+    clickButton(w, "QuitButton");
     EXPECT_EQ(exitCode, -1);
     EXPECT_TRUE(w.session().measurement().SAVEREQUEST);
 
