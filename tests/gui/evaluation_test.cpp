@@ -16,6 +16,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
@@ -311,6 +313,11 @@ TEST_F(EvaluationWindow, SampleHeatHasItsUncertaintyWithoutABaselineFit) {
     EXPECT_TRUE(shown.filter(QRegularExpression("^Q = 61[0-9]\\.[0-9] ± [0-9.]+$")).size() == 1)
         << shown.join('\n').toStdString();
     EXPECT_FALSE(results->warning()->isVisibleTo(results)) << "steady surroundings";
+    // "Copy" puts the table on the clipboard, after the file and the calibration's source.
+    clickButton(*results, "CopyResultsButton");
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith("File\tsample.txt\nCalibration\t")) << copied.left(80).toStdString();
+    EXPECT_TRUE(copied.contains(QRegularExpression("\nQ\t61[0-9]"))) << copied.toStdString();
 }
 
 // Surroundings that warm during the cooling: the cooling fit stands, and the doubt is said
