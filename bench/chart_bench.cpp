@@ -5,6 +5,7 @@
 #include "gui/dialog_service.h"
 #include "gui/float_spin_edit.h"
 #include "gui/main_window.h"
+#include "support/window_controls.h"
 #include "sim/example_runs.h"
 #include "support/click_button.h"
 
@@ -25,10 +26,11 @@ constexpr int SAMPLES = 20000;
 struct Chart {
     gui::QtDialogService dialogs;
     gui::Tmain main{true, dialogs, nullptr, QStringLiteral("bench")};
+    WindowControls ui{main};
     QImage target{655, 448, QImage::Format_RGB32};
 
     explicit Chart(bool markers) {
-        main.Timer1->stop();
+        ui.Timer1->stop();
         core::Measurement& m = main.session().measurement();
         sim::CalorimeterParameters parameters;
         sim::calibrationRun(parameters, m);
@@ -37,44 +39,44 @@ struct Chart {
             m.DATA_LIST[i].MTIME = i;
         }
         m.DATANUM = SAMPLES;
-        main.TimeEdit->setValue(21000);
-        main.TempminEdit->setValue(20);
-        main.TempmaxEdit->setValue(23);
-        QTest::keyClick(main.TempminEdit, Qt::Key_Return);
-        QTest::keyClick(main.TimeEdit, Qt::Key_Return);
+        ui.TimeEdit->setValue(21000);
+        ui.TempminEdit->setValue(20);
+        ui.TempmaxEdit->setValue(23);
+        QTest::keyClick(ui.TempminEdit, Qt::Key_Return);
+        QTest::keyClick(ui.TimeEdit, Qt::Key_Return);
         if (markers) clickButton(main, "FitbaseButton");
-        main.TempChart->resize(655, 448);
+        ui.TempChart->resize(655, 448);
     }
 
     void grabMarker() {
-        const QRectF area = main.TempChart->plotArea();
-        const chart::Axis& time = main.TempChart->axis(gui::ChartWidget::BOTTOM_AXIS);
-        const double x = area.left() + (main.ChartConstantLine1.position() - time.min) / (time.max - time.min) * area.width();
+        const QRectF area = ui.TempChart->plotArea();
+        const chart::Axis& time = ui.TempChart->axis(gui::ChartWidget::BOTTOM_AXIS);
+        const double x = area.left() + (ui.ChartConstantLine1.position() - time.min) / (time.max - time.min) * area.width();
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, 200), QPointF(x, 200), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
-        QCoreApplication::sendEvent(main.TempChart, &press);
+        QCoreApplication::sendEvent(ui.TempChart, &press);
     }
 };
 
 void BM_MarkerMove(benchmark::State& state) {
     Chart c(true);
     c.grabMarker();
-    double position = c.main.ChartConstantLine1.position();
+    double position = c.ui.ChartConstantLine1.position();
     for (auto _ : state) {
         position = position == 5000 ? 6000 : 5000;
-        c.main.ChartConstantLine1.setPosition(position);
+        c.ui.ChartConstantLine1.setPosition(position);
         QPainter painter(&c.target);
-        c.main.TempChart->paintFrame(painter);
+        c.ui.TempChart->paintFrame(painter);
     }
-    state.counters["points"] = c.main.TempChartLineSeries.count();
+    state.counters["points"] = c.ui.TempChartLineSeries.count();
 }
 BENCHMARK(BM_MarkerMove)->Unit(benchmark::kMicrosecond);
 
 // Floor: a ready frame of the chart blitted, and the two marker lines drawn on it.
 void BM_MarkerMoveFloor(benchmark::State& state) {
     Chart c(true);
-    const QImage frame = c.main.TempChart->renderImage();
-    const QRectF area = c.main.TempChart->plotArea();
+    const QImage frame = c.ui.TempChart->renderImage();
+    const QRectF area = c.ui.TempChart->plotArea();
     int x = 200;
     for (auto _ : state) {
         x = x == 200 ? 260 : 200;
@@ -93,7 +95,7 @@ void BM_FullRedraw(benchmark::State& state) {
     Chart c(true);
     for (auto _ : state) {
         QPainter painter(&c.target);
-        c.main.TempChart->paintFrame(painter);
+        c.ui.TempChart->paintFrame(painter);
     }
 }
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMicrosecond);
@@ -105,15 +107,15 @@ void BM_AppendAndShowOneSample(benchmark::State& state) {
     const core::DATA_T sample = c.main.session().measurement().DATA_LIST[SAMPLES / 2];
     {
         QPainter painter(&c.target);
-        c.main.TempChart->paintFrame(painter); // the cached chart is made once
+        c.ui.TempChart->paintFrame(painter); // the cached chart is made once
     }
-    const int builds = c.main.TempChart->cacheBuilds();
+    const int builds = c.ui.TempChart->cacheBuilds();
     for (auto _ : state) {
         c.main.ADD_DRAW(sample);
         QPainter painter(&c.target);
-        c.main.TempChart->paintFrame(painter);
+        c.ui.TempChart->paintFrame(painter);
     }
-    state.counters["rebuilds"] = c.main.TempChart->cacheBuilds() - builds;
+    state.counters["rebuilds"] = c.ui.TempChart->cacheBuilds() - builds;
 }
 BENCHMARK(BM_AppendAndShowOneSample)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 #include "device/usb_link.h"
 #include "gui/dialog_service.h"
 #include "gui/main_window.h"
+#include "support/window_controls.h"
 #include "sim/instrument_responder.h"
 #include "support/click_button.h"
 #include "support/port_mapping.h"
@@ -121,11 +122,11 @@ struct SimulatedLab {
         window = std::make_unique<gui::Tmain>(false, dialogs, nullptr, QStringLiteral("bench"), link.get(), deviceThread);
         QElapsedTimer wait;
         wait.start();
-        while (!window->device.CONNECTED && wait.elapsed() < 20000)
+        while (!window->deviceState().CONNECTED && wait.elapsed() < 20000)
             QApplication::processEvents(QEventLoop::AllEvents, 50);
-        window->Timer1->stop();
+        WindowControls(*window).Timer1->stop();
     }
-    bool connected() const { return window->device.CONNECTED; }
+    bool connected() const { return window->deviceState().CONNECTED; }
 };
 
 double threadSeconds() {
@@ -140,7 +141,7 @@ void BM_PollCycle(benchmark::State& state) {
     SimulatedLab lab(false);
     if (!lab.connected()) return state.SkipWithError("no link");
     gui::Tmain& window = *lab.window;
-    window.Timer->stop();
+    WindowControls(window).Timer->stop();
     window.show();
 
     const double before = threadSeconds();
@@ -185,7 +186,7 @@ void clickLatency(benchmark::State& state, bool silent) {
     std::sort(latencies.begin(), latencies.end());
     state.counters["p50_ms"] = latencies[latencies.size() / 2];
     state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
-    state.counters["polls_answered"] = static_cast<double>(window.device.acceptedBlocks);
+    state.counters["polls_answered"] = static_cast<double>(window.deviceState().acceptedBlocks);
 }
 
 double processSeconds() {
@@ -213,7 +214,7 @@ void BM_PollCpuInstrumentSilent(benchmark::State& state) {
     if (!lab.connected()) return state.SkipWithError("no link");
     gui::Tmain& window = *lab.window;
     lab.silent = true;
-    if (state.range(0) == 0) window.Timer->stop(); // the baseline: everything but the poll
+    if (state.range(0) == 0) WindowControls(window).Timer->stop(); // the baseline: everything but the poll
     for (auto _ : state) state.counters["percent_of_one_core"] = percentOfOneCore(6);
 }
 BENCHMARK(BM_PollCpuInstrumentSilent)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -5,11 +5,13 @@
 #include "core/energy_balance.h"
 #include "gui/dialog_service.h"
 #include "gui/main_window.h"
+#include "support/window_controls.h"
 #include "sim/calorimeter_model.h"
 #include "sim/example_runs.h"
 #include "support/click_button.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QPushButton>
 #include <QPainter>
@@ -119,11 +121,13 @@ BENCHMARK(BM_EnergyBalanceFloor)->Unit(benchmark::kMillisecond);
 struct Window {
     QTemporaryDir dir;
     gui::QtDialogService dialogs;
-    gui::Tmain main{true, dialogs, nullptr, QStringLiteral("bench")};
+    // Installed in the scratch directory: pictures go to its "prints/".
+    gui::Tmain main{true, dialogs, nullptr, dir.filePath("warmbox")};
+    WindowControls ui{main};
     QImage image{655, 448, QImage::Format_RGB32};
     Window() {
-        main.Timer1->stop();
-        main.settings.IMAGEDIRECTORY = dir.path() + "/";
+        ui.Timer1->stop();
+        QDir().mkpath(main.settingsInUse().IMAGEDIRECTORY);
         main.session().analysis().LINFITB = main.session().analysis().EXPFITB = true;
     }
 };
@@ -151,7 +155,7 @@ void BM_MainWindowStartUp(benchmark::State& state) {
     gui::QtDialogService dialogs;
     for (auto _ : state) {
         gui::Tmain main(true, dialogs, nullptr, QStringLiteral("bench"));
-        main.Timer1->stop();
+        WindowControls(main).Timer1->stop();
         main.show();
         QApplication::processEvents();
     }

@@ -4,6 +4,7 @@
 #include "gui/dialog_service.h"
 #include "gui/float_spin_edit.h"
 #include "gui/main_window.h"
+#include "support/window_controls.h"
 
 #include <QFile>
 #include <QImage>
@@ -141,24 +142,25 @@ BENCHMARK(BM_LoadFloor)->Unit(benchmark::kMillisecond);
 struct Window {
     gui::QtDialogService dialogs;
     gui::Tmain main{true, dialogs, nullptr, QStringLiteral("bench")};
+    WindowControls ui{main};
     Window() {
-        main.Timer1->stop();
+        ui.Timer1->stop();
         main.session().measurement() = *coolingMeasurement();
-        main.TimeEdit->setValue(21000);
-        main.TempminEdit->setValue(20);
-        main.TempmaxEdit->setValue(33);
-        QTest::keyClick(main.TimeEdit, Qt::Key_Return);
+        ui.TimeEdit->setValue(21000);
+        ui.TempminEdit->setValue(20);
+        ui.TempmaxEdit->setValue(33);
+        QTest::keyClick(ui.TimeEdit, Qt::Key_Return);
     }
 };
 
 void BM_RedrawAndRender(benchmark::State& state) {
     Window w;
     for (auto _ : state) {
-        w.main.TempChartLineSeries.clear();
+        w.ui.TempChartLineSeries.clear();
         w.main.REDRAW();
-        benchmark::DoNotOptimize(w.main.TempChart->renderImage().constBits());
+        benchmark::DoNotOptimize(w.ui.TempChart->renderImage().constBits());
     }
-    state.counters["points"] = w.main.TempChartLineSeries.count();
+    state.counters["points"] = w.ui.TempChartLineSeries.count();
 }
 BENCHMARK(BM_RedrawAndRender)->Unit(benchmark::kMillisecond);
 
@@ -166,7 +168,7 @@ BENCHMARK(BM_RedrawAndRender)->Unit(benchmark::kMillisecond);
 void BM_Render(benchmark::State& state) {
     Window w;
     w.main.session().analysis().BASEFITB = w.main.session().analysis().LINFITB = true;
-    for (auto _ : state) benchmark::DoNotOptimize(w.main.TempChart->renderImage().constBits());
+    for (auto _ : state) benchmark::DoNotOptimize(w.ui.TempChart->renderImage().constBits());
 }
 BENCHMARK(BM_Render)->Unit(benchmark::kMillisecond);
 
@@ -177,11 +179,11 @@ BENCHMARK(BM_Render)->Unit(benchmark::kMillisecond);
 void BM_RenderFloor(benchmark::State& state) {
     Window w;
     w.main.session().analysis().BASEFITB = w.main.session().analysis().LINFITB = true;
-    const QRectF area = w.main.TempChart->plotArea();
-    const QSize size = w.main.TempChart->size();
+    const QRectF area = w.ui.TempChart->plotArea();
+    const QSize size = w.ui.TempChart->size();
     std::vector<int> pixels; // offsets into the image's 32-bit pixels
-    for (int i = 0; i < w.main.TempChartLineSeries.count(); ++i) {
-        const QPointF p = w.main.TempChartLineSeries.point(i);
+    for (int i = 0; i < w.ui.TempChartLineSeries.count(); ++i) {
+        const QPointF p = w.ui.TempChartLineSeries.point(i);
         const int x = static_cast<int>(area.left() + p.x() / 21000 * area.width());
         const int y = static_cast<int>(area.bottom() - (p.y() - 20) / 13 * area.height());
         pixels.push_back(y * size.width() + x);
@@ -192,7 +194,7 @@ void BM_RenderFloor(benchmark::State& state) {
         for (const QString& piece : line.pieces) text += core::plainText(piece);
         resultLines << text;
     }
-    const QFont font = w.main.TempChart->font();
+    const QFont font = w.ui.TempChart->font();
     for (auto _ : state) {
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::lightGray);
@@ -233,9 +235,9 @@ void BM_AppendOneSample(benchmark::State& state) {
     core::DATA_T sample = w.main.session().measurement().DATA_LIST[SAMPLES / 2];
     for (auto _ : state) {
         w.main.ADD_DRAW(sample);
-        if (w.main.TempChartLineSeries.count() > 4 * SAMPLES) {
+        if (w.ui.TempChartLineSeries.count() > 4 * SAMPLES) {
             state.PauseTiming();
-            w.main.TempChartLineSeries.clear();
+            w.ui.TempChartLineSeries.clear();
             state.ResumeTiming();
         }
     }

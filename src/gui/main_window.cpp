@@ -132,6 +132,8 @@ void Tmain::createControls() {
     Timer->setInterval(250);
     Timer1 = new QTimer(this);
     Timer1->setInterval(250);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer1->setObjectName(QStringLiteral("Timer1"));
 }
 
 void Tmain::setToolTips() {

@@ -42,57 +42,14 @@ public:
 
     const bool EVALUEB;
 
-    // Instrument controls.
-    ColorButton* ManualButton;
-    ColorButton* TempheaterButton;
-    ColorButton* UoutButton;
-    FloatSpinEdit* TempheaterEdit;
-    FloatSpinEdit* UEdit;
-    // Read-outs.
-    QLineEdit* Tempheater;
-    QLineEdit* Uout;
-    QLineEdit* T;
-    QLineEdit* T0Edit;
-    QLineEdit* poweredit;
-    QLineEdit* mtimeedit;
-    QLineEdit* TimeEditbox;
-    // Measurement, files and evaluation.
-    ColorButton* QuitButton;
-    ColorButton* StartButton;
-    ColorButton* SaveButton;
-    ColorButton* RedrawButton;
-    ColorButton* SaveimageButton;
-    ColorButton* FitbaseButton;
-    ColorButton* FitlinButton;
-    ColorButton* FitexpButton;
-    ColorButton* IntButton;
-    ColorButton* ResultsButton;
-    ColorButton* RButton;
-    QLabel* StatusLine; // says briefly where a picture went
-    FloatSpinEdit* REdit;
-    // Chart and its ranges.
-    FloatSpinEdit* TempmaxEdit;
-    FloatSpinEdit* TempminEdit;
-    FloatSpinEdit* TimeEdit;
-    ChartWidget* TempChart;
-    chart::ConstantLine& ChartConstantLine1;
-    chart::ConstantLine& ChartConstantLine2;
-    chart::PointSeries& TempChartLineSeries;
-    chart::FunctionSeries& LinFuncSeries;
-    chart::FunctionSeries& ExpFuncSeries;
-    chart::FunctionSeries& BaseFuncSeries;
-    // Timers: the instrument poll and the one-shot start-up housekeeping.
-    QTimer* Timer;
-    QTimer* Timer1;
-
-    // Program state, grouped by owner: the evaluation (measurement, R, analysis, markers),
-    // the directories, the instrument.
+    // The evaluation (measurement, R, analysis, markers), the chart that shows it, the
+    // instrument's state, the directories in use and the pictures saved since start-up.
     core::EvaluationSession& session() { return session_; }
-    core::Settings settings;
-    device::DeviceState device;
-    std::int32_t IMAGENUM = 0; // pictures saved since start-up
+    chart::TemperatureChart& chart() { return temperatureChart_; }
+    const device::DeviceState& deviceState() const { return device; }
+    const core::Settings& settingsInUse() const { return settings; }
+    std::int32_t picturesSaved() const { return IMAGENUM; }
 
-public:
     // Drawing the chart, also for the benchmarks of its costs.
     chart::TextRects TempChartAfterDraw(QPainter& painter);
     void ADD_DRAW(const core::DATA_T& X);
@@ -153,6 +110,55 @@ private slots:
     void SETTIMEMAX();
 
 private:
+    // The controls, found by their object names from outside (tests, accessibility).
+    // Instrument controls.
+    ColorButton* ManualButton;
+    ColorButton* TempheaterButton;
+    ColorButton* UoutButton;
+    FloatSpinEdit* TempheaterEdit;
+    FloatSpinEdit* UEdit;
+    // Read-outs.
+    QLineEdit* Tempheater;
+    QLineEdit* Uout;
+    QLineEdit* T;
+    QLineEdit* T0Edit;
+    QLineEdit* poweredit;
+    QLineEdit* mtimeedit;
+    QLineEdit* TimeEditbox;
+    // Measurement, files and evaluation.
+    ColorButton* QuitButton;
+    ColorButton* StartButton;
+    ColorButton* SaveButton;
+    ColorButton* RedrawButton;
+    ColorButton* SaveimageButton;
+    ColorButton* FitbaseButton;
+    ColorButton* FitlinButton;
+    ColorButton* FitexpButton;
+    ColorButton* IntButton;
+    ColorButton* ResultsButton;
+    ColorButton* RButton;
+    QLabel* StatusLine; // says briefly where a picture went
+    FloatSpinEdit* REdit;
+    // Chart and its ranges.
+    FloatSpinEdit* TempmaxEdit;
+    FloatSpinEdit* TempminEdit;
+    FloatSpinEdit* TimeEdit;
+    ChartWidget* TempChart;
+    chart::ConstantLine& ChartConstantLine1;
+    chart::ConstantLine& ChartConstantLine2;
+    chart::PointSeries& TempChartLineSeries;
+    chart::FunctionSeries& LinFuncSeries;
+    chart::FunctionSeries& ExpFuncSeries;
+    chart::FunctionSeries& BaseFuncSeries;
+    // Timers ("Timer", "Timer1"): the instrument poll and the one-shot start-up housekeeping.
+    QTimer* Timer;
+    QTimer* Timer1;
+
+    // Program state: the directories, the instrument.
+    core::Settings settings;
+    device::DeviceState device;
+    std::int32_t IMAGENUM = 0; // pictures saved since start-up
+
     bool SAVEFILEP();
     bool SAVEQUESTION();
     void LOADDRAW(const QString& fileName);

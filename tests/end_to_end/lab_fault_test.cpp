@@ -5,6 +5,7 @@
 #include "gui/float_spin_edit.h"
 #include "lab_session.h"
 #include "support/click_button.h"
+#include "support/window_controls.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -39,14 +40,15 @@ class LabFault : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(LabFault, KeepsPollingAndLosesNoSample) {
     const FaultCase& fault = GetParam();
     LabSession lab(QStringList{"--step", "2"} + fault.options, TIMING);
-    ASSERT_TRUE(lab.window->device.CONNECTED);
+    ASSERT_TRUE(lab.window->deviceState().CONNECTED);
     gui::Tmain& window = *lab.window;
+    const WindowControls controls(window);
 
     for (int tick = 0; tick < 4; ++tick) fireTimer(window, "TimerTimer");
-    const std::uint64_t acceptedBefore = window.device.acceptedBlocks;
+    const std::uint64_t acceptedBefore = window.deviceState().acceptedBlocks;
     const double idleTime = lab.measurement().CURDATA.MTIME;
     clickButton(window, "StartButton");
-    window.UEdit->setValue(3.0);
+    controls.UEdit->setValue(3.0);
     double longestTick = 0;
     for (int tick = 0; tick < 4 * CYCLES; ++tick) {
         if (tick == 40) clickButton(window, "UoutButton"); // heater on
@@ -57,7 +59,7 @@ TEST_P(LabFault, KeepsPollingAndLosesNoSample) {
     }
     clickButton(window, "UoutButton"); // heater off
     clickButton(window, "StartButton");
-    const std::uint64_t accepted = window.device.acceptedBlocks - acceptedBefore;
+    const std::uint64_t accepted = window.deviceState().acceptedBlocks - acceptedBefore;
     const QList<double> recorded = sampleTimes(lab.measurement());
     double coldest = 100;
     for (std::int32_t i = 1; i <= lab.measurement().DATANUM; ++i)

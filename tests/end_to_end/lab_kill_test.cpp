@@ -4,6 +4,7 @@
 #include "core/measurement_file.h"
 #include "gui/main_window.h"
 #include "support/click_button.h"
+#include "support/window_controls.h"
 #include "support/scripted_dialogs.h"
 
 #include <QDir>
@@ -144,7 +145,7 @@ TEST(LabKill, RunSurvivesSigkillAndIsRecovered) {
     ScriptedDialogs dialogs;
     dialogs.choiceAnswers = {0};
     gui::Tmain restarted(true, dialogs, nullptr, dir.filePath("warmbox"));
-    restarted.Timer1->stop();
+    WindowControls(restarted).Timer1->stop();
     fireTimer(restarted, "Timer1Timer");
     EXPECT_EQ(dialogs.log.filter("choice: Recover").size(), 1);
     const core::Measurement& m = restarted.session().measurement();

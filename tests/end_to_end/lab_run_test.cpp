@@ -4,6 +4,7 @@
 #include "gui/float_spin_edit.h"
 #include "lab_session.h"
 #include "support/click_button.h"
+#include "support/window_controls.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,8 +21,9 @@ constexpr double STEP = 2.0; // model seconds per data block
 
 TEST(LabRun, CalibrationRunAgainstTheSimulator) {
     LabSession lab({"--step", QString::number(STEP), "--seed", "7"});
-    ASSERT_TRUE(lab.window->device.CONNECTED) << lab.dialogs.log.join('\n').toStdString();
+    ASSERT_TRUE(lab.window->deviceState().CONNECTED) << lab.dialogs.log.join('\n').toStdString();
     gui::Tmain& window = *lab.window;
+    const WindowControls controls(window);
     core::Measurement& m = lab.measurement();
 
     // Ticks the poll until the run holds n samples.
@@ -33,11 +35,11 @@ TEST(LabRun, CalibrationRunAgainstTheSimulator) {
     EXPECT_FALSE(lab.connectform.isVisible()) << "the first tick hides the connecting window";
     clickButton(window, "StartButton");
     recordUntil(300);
-    window.UEdit->setValue(3.0);
+    controls.UEdit->setValue(3.0);
     clickButton(window, "UoutButton"); // heater on
     recordUntil(450);
     clickButton(window, "UoutButton"); // heater off
-    const QString heatingTime = window.mtimeedit->text();
+    const QString heatingTime = controls.mtimeedit->text();
     recordUntil(3000);
     clickButton(window, "StartButton");
     const QString saved = lab.save("calibration.txt");

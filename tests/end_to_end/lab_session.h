@@ -8,6 +8,7 @@
 #include "device/usb_link.h"
 #include "gui/main_window.h"
 #include "support/click_button.h"
+#include "support/window_controls.h"
 #include "support/port_mapping.h"
 #include "support/scripted_dialogs.h"
 
@@ -55,8 +56,9 @@ public:
                                                  "WARMBOX CALORIMETER 1", QStringList{}, timing);
         window = std::make_unique<gui::Tmain>(false, dialogs, &connectform, dir.filePath("warmbox"), link.get(),
                                               deviceThread);
-        window->Timer->stop();
-        window->Timer1->stop();
+        WindowControls controls(*window);
+        controls.Timer->stop();
+        controls.Timer1->stop();
     }
 
     core::Measurement& measurement() { return window->session().measurement(); }

@@ -26,7 +26,7 @@ void typeAndEnter(gui::FloatSpinEdit* edit, const QString& text) {
 } // namespace
 
 TEST_F(ChartWindow, ChartStartsWithItsRangesAndHiddenCurves) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     EXPECT_EQ(w.TempChart->axis(Chart::LEFT_AXIS).title, "Temp [°C]");
     EXPECT_EQ(w.TempChart->axis(Chart::LEFT_AXIS).min, 20);
     EXPECT_EQ(w.TempChart->axis(Chart::LEFT_AXIS).max, 35);
@@ -59,7 +59,7 @@ TEST_F(ChartWindow, CrossedTemperatureBoundsYield) {
         {"minimum at the lowest maximum", 20, 10, false, "10", 10, 10},
     };
     for (const Case& c : cases) {
-        gui::Tmain& w = start();
+        WindowControls& w = start();
         w.TempminEdit->setValue(c.min);
         w.TempmaxEdit->setValue(c.max);
         typeAndEnter(c.editMax ? w.TempmaxEdit : w.TempminEdit, c.typed);
@@ -70,7 +70,7 @@ TEST_F(ChartWindow, CrossedTemperatureBoundsYield) {
 }
 
 TEST_F(ChartWindow, TypingAloneChangesNeitherAxisNorPoints) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(measurementFile(10));
     const double min = w.TempChart->axis(Chart::LEFT_AXIS).min;
     w.TempminEdit->lineEdit()->clear();
@@ -83,7 +83,7 @@ TEST_F(ChartWindow, TypingAloneChangesNeitherAxisNorPoints) {
 }
 
 TEST_F(ChartWindow, WideningTheRangesPlotsHiddenSamples) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(measurementFile(10));
     typeAndEnter(w.TempmaxEdit, "20.55");
     EXPECT_EQ(w.TempChartLineSeries.count(), 5);
@@ -99,7 +99,7 @@ TEST_F(ChartWindow, WideningTheRangesPlotsHiddenSamples) {
 }
 
 TEST_F(ChartWindow, ReloadedTemperaturesBeyondTheEditLimitsAreHeld) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(writeFile("hot.txt", "R= 4.6\r\n%\r\n1 25 20 30 0\r\n2 45 20 30 0\r\n3 5 20 30 0\r\n"));
     EXPECT_EQ(w.TempmaxEdit->value(), 40);
     EXPECT_EQ(w.TempChart->axis(Chart::LEFT_AXIS).max, 40);
@@ -108,7 +108,7 @@ TEST_F(ChartWindow, ReloadedTemperaturesBeyondTheEditLimitsAreHeld) {
 }
 
 TEST_F(ChartWindow, ChartRendersAtItsOwnSize) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(measurementFile(200));
     const QImage image = w.TempChart->renderImage();
     EXPECT_EQ(image.size(), QSize(655, 448));
@@ -122,7 +122,7 @@ TEST_F(ChartWindow, ChartRendersAtItsOwnSize) {
 // Writes the main window with a measurement to $WARMBOX_SCREENSHOT (or a scratch file);
 // with $WARMBOX_SCREENSHOT_SIZE (e.g. 1366x740) the window as a screen of that size shows it.
 TEST_F(ChartWindow, Screenshot) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     fireTimer(w, "Timer1Timer");
     const QByteArray example = qgetenv("WARMBOX_SCREENSHOT_MEASUREMENT");
     reload(example.isEmpty() ? measurementFile(150) : QString::fromLocal8Bit(example));
@@ -141,12 +141,12 @@ TEST_F(ChartWindow, Screenshot) {
     const QString path = target.isEmpty() ? dir.filePath("window.png") : QString::fromLocal8Bit(target);
     const QStringList size = QString::fromLocal8Bit(qgetenv("WARMBOX_SCREENSHOT_SIZE")).split('x');
     if (size.size() == 2) {
-        gui::FittingWindow fitted(&w);
+        gui::FittingWindow fitted(&w.window);
         fitted.resize(size[0].toInt(), size[1].toInt());
         fitted.show();
         ASSERT_TRUE(fitted.grab().save(path));
         return;
     }
-    ASSERT_TRUE(w.grab().save(path));
-    EXPECT_EQ(QImage(path).size(), w.size());
+    ASSERT_TRUE(w.window.grab().save(path));
+    EXPECT_EQ(QImage(path).size(), w.window.size());
 }

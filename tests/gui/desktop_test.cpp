@@ -34,11 +34,11 @@ TEST(FittingWindow, ScrollsOnlyWhenTheScreenIsTooSmall) {
 // In the scroll area every control keeps its place; the title follows the window's, and
 // closing the scroll area is closing the window (with its save question).
 TEST_F(DesktopWindow, FittingWindowKeepsTheLayoutAndTheQuestion) {
-    gui::Tmain& w = start();
-    gui::FittingWindow fitted(&w);
+    WindowControls& w = start();
+    gui::FittingWindow fitted(&w.window);
     fitted.resize(1366, 740);
     fitted.show();
-    EXPECT_EQ(w.size(), QSize(1028, 732));
+    EXPECT_EQ(w.window.size(), QSize(1028, 732));
     EXPECT_EQ(w.QuitButton->geometry(), QRect(928, 16, 81, 43));
     reload(measurementFile(10));
     EXPECT_EQ(fitted.windowTitle(), "Calorimetry — run.txt");
@@ -49,28 +49,28 @@ TEST_F(DesktopWindow, FittingWindowKeepsTheLayoutAndTheQuestion) {
 }
 
 TEST_F(DesktopWindow, KeyboardShortcuts) {
-    gui::Tmain& w = start();
-    QApplication::setActiveWindow(&w);
+    WindowControls& w = start();
+    QApplication::setActiveWindow(&w.window);
     const QString measures = dir.path() + "/measures/";
     w.session().measurement().DATANUM = 0;
-    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(&w.window, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(dialogs.log.last(), "open: " + measures);
-    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(&w.window, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(dialogs.log.last(), "save: " + measures);
     dialogs.directoryAnswers.push_back(dir.path());
     fireTimer(w, "Timer1Timer");
-    QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(&w.window, Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(QDir(dir.path()).entryList({"*_image.jpg"}, QDir::Files).size(), 1);
-    QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(&w.window, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(exitCode, 0);
 }
 
 TEST_F(DesktopWindow, EveryControlSaysWhatItDoes) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     QList<QWidget*> controls;
-    for (QAbstractButton* b : w.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) controls << b;
-    for (QLineEdit* e : w.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) controls << e;
-    for (gui::FloatSpinEdit* e : w.findChildren<gui::FloatSpinEdit*>(Qt::FindDirectChildrenOnly)) controls << e;
+    for (QAbstractButton* b : w.window.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) controls << b;
+    for (QLineEdit* e : w.window.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) controls << e;
+    for (gui::FloatSpinEdit* e : w.window.findChildren<gui::FloatSpinEdit*>(Qt::FindDirectChildrenOnly)) controls << e;
     EXPECT_EQ(controls.size(), 27);
     for (QWidget* control : controls) EXPECT_FALSE(control->toolTip().isEmpty()) << control->metaObject()->className();
     EXPECT_TRUE(w.TempmaxEdit->toolTip().contains("Highest temperature"));
@@ -79,14 +79,14 @@ TEST_F(DesktopWindow, EveryControlSaysWhatItDoes) {
 
 TEST_F(DesktopWindow, TitleNamesTheFileAndTheStatusLineThePicture) {
     dialogs.directoryAnswers.push_back(dir.path());
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     fireTimer(w, "Timer1Timer");
-    EXPECT_EQ(w.windowTitle(), "Calorimetry") << "nothing loaded yet";
+    EXPECT_EQ(w.window.windowTitle(), "Calorimetry") << "nothing loaded yet";
     reload(measurementFile(10, "first.txt"));
-    EXPECT_EQ(w.windowTitle(), "Calorimetry — first.txt");
+    EXPECT_EQ(w.window.windowTitle(), "Calorimetry — first.txt");
     dialogs.saveAnswers.push_back(dir.filePath("copy.txt"));
     clickButton(w, "SaveButton");
-    EXPECT_EQ(w.windowTitle(), "Calorimetry — copy.txt");
+    EXPECT_EQ(w.window.windowTitle(), "Calorimetry — copy.txt");
     clickButton(w, "SaveimageButton");
     const QStringList pictures = QDir(dir.path()).entryList({"*_image.jpg"}, QDir::Files);
     ASSERT_EQ(pictures.size(), 1);
@@ -124,13 +124,13 @@ TEST(FittingWindow, PlacedWhereItFits) {
 
 // warmbox FILE opens FILE as "ReLoad" would, asking first when a measurement is unsaved.
 TEST_F(DesktopWindow, OpensAFileGivenToTheProgram) {
-    gui::Tmain& w = start();
-    w.openMeasurement(measurementFile(10, "given.txt"));
+    WindowControls& w = start();
+    w.window.openMeasurement(measurementFile(10, "given.txt"));
     EXPECT_EQ(w.session().measurement().DATANUM, 10);
-    EXPECT_EQ(w.windowTitle(), "Calorimetry — given.txt");
+    EXPECT_EQ(w.window.windowTitle(), "Calorimetry — given.txt");
     w.session().measurement().SAVEREQUEST = true;
     dialogs.questionAnswers.push_back(false);
-    w.openMeasurement(measurementFile(20, "next.txt"));
+    w.window.openMeasurement(measurementFile(20, "next.txt"));
     EXPECT_TRUE(dialogs.log.last().startsWith("question: Save"));
     EXPECT_EQ(w.session().measurement().DATANUM, 20);
 }

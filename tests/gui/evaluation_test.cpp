@@ -28,8 +28,8 @@ protected:
     // Both presses of an analysis button with the markers moved to `first` and `second`.
     void run(const char* button, double first, double second) {
         clickButton(*window, button);
-        window->ChartConstantLine1.setPosition(first);
-        window->ChartConstantLine2.setPosition(second);
+        controls->ChartConstantLine1.setPosition(first);
+        controls->ChartConstantLine2.setPosition(second);
         clickButton(*window, button);
     }
 
@@ -58,7 +58,7 @@ int bluePixels(const QImage& image, const QRect& area) {
 } // namespace
 
 TEST_F(EvaluationWindow, TwoPressProtocolOfFitBase) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     clickButton(w, "FitbaseButton");
     EXPECT_TRUE(dialogs.log.isEmpty()) << "no samples: nothing happens";
     EXPECT_FALSE(w.ChartConstantLine1.isVisible());
@@ -85,7 +85,7 @@ TEST_F(EvaluationWindow, TwoPressProtocolOfFitBase) {
 }
 
 TEST_F(EvaluationWindow, RefusalsShowTheirMessageAndChangeNothing) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(measurementFile(20));
     clickButton(w, "FitlinButton");
     clickButton(w, "FitexpButton");
@@ -97,7 +97,7 @@ TEST_F(EvaluationWindow, RefusalsShowTheirMessageAndChangeNothing) {
 }
 
 TEST_F(EvaluationWindow, MarkersAreDraggedWithTheLeftButton) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(measurementFile(100));
     clickButton(w, "FitbaseButton");
     const QRectF area = w.TempChart->plotArea();
@@ -117,7 +117,7 @@ TEST_F(EvaluationWindow, MarkersAreDraggedWithTheLeftButton) {
 }
 
 TEST_F(EvaluationWindow, FailedFitShowsAMessageAndKeepsTheResults) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(measurementFile(20));
     clickButton(w, "FitbaseButton");
     w.ChartConstantLine1.setPosition(50);
@@ -130,7 +130,7 @@ TEST_F(EvaluationWindow, FailedFitShowsAMessageAndKeepsTheResults) {
 }
 
 TEST_F(EvaluationWindow, CalibrationAndIntegralOfTheExamples) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
     const struct {
         const char* button;
@@ -164,7 +164,7 @@ TEST_F(EvaluationWindow, CalibrationAndIntegralOfTheExamples) {
 }
 
 TEST_F(EvaluationWindow, ResultTextIsDrawnAtItsPlace) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(measurementFile(100));
     const QImage empty = w.TempChart->renderImage();
     EXPECT_EQ(bluePixels(empty, {0, 0, 655, 448}), 0);
@@ -178,35 +178,38 @@ TEST_F(EvaluationWindow, ResultTextIsDrawnAtItsPlace) {
 }
 
 TEST_F(EvaluationWindow, SaveImageWritesNumberedPicturesOfTheChart) {
-    dialogs.directoryAnswers.push_back(dir.path());
-    gui::Tmain& w = start();
+    const QString pictureDirectory = dir.filePath("pictures");
+    ASSERT_TRUE(QDir().mkpath(pictureDirectory));
+    dialogs.directoryAnswers.push_back(pictureDirectory);
+    WindowControls& w = start();
     fireTimer(w, "Timer1Timer");
     reload(measurementFile(100));
     w.session().analysis().BASEFITB = true;
     clickButton(w, "SaveimageButton");
     clickButton(w, "SaveimageButton");
-    EXPECT_EQ(w.IMAGENUM, 2);
-    const QStringList pictures = QDir(dir.path()).entryList({"*_image.jpg"}, QDir::Files, QDir::Name);
+    EXPECT_EQ(w.window.picturesSaved(), 2);
+    const QStringList pictures = QDir(pictureDirectory).entryList({"*_image.jpg"}, QDir::Files, QDir::Name);
     ASSERT_EQ(pictures.size(), 2);
     EXPECT_TRUE(pictures[0].endsWith("_1_image.jpg"));
     EXPECT_TRUE(pictures[1].endsWith("_2_image.jpg"));
     EXPECT_TRUE(pictures[0].contains('-'));
-    const QImage picture(dir.filePath(pictures[0]));
+    const QImage picture(QDir(pictureDirectory).filePath(pictures[0]));
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(655, 448));
     EXPECT_GT(bluePixels(picture, {100, 20, 200, 15}), 10) << "the result text is in the picture";
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
-    w.settings.IMAGEDIRECTORY = dir.filePath("missing/");
+    // The directory is gone: the picture cannot be written, and the message says where.
+    ASSERT_TRUE(QDir(pictureDirectory).removeRecursively());
     clickButton(w, "SaveimageButton");
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].contains(dir.filePath("missing/")));
-    EXPECT_EQ(w.IMAGENUM, 3);
+    EXPECT_TRUE(dialogs.messages[0].contains(pictureDirectory));
+    EXPECT_EQ(w.window.picturesSaved(), 3);
 }
 
 TEST_F(EvaluationWindow, CommaLocaleResultText) {
     if (QLocale::system().decimalPoint() != ",") GTEST_SKIP() << "needs a decimal-comma locale";
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     w.session().analysis().A0 = 0.0012346;
     EXPECT_EQ(core::resultText(w.session().analysis()).size(), 0u);
     w.session().analysis().BASEFITB = true;
@@ -217,7 +220,7 @@ TEST_F(EvaluationWindow, CommaLocaleResultText) {
 // start took in the same minute are passed over, never overwritten.
 TEST_F(EvaluationWindow, PicturesNeverOverwritePictures) {
     dialogs.directoryAnswers.push_back(dir.path());
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     fireTimer(w, "Timer1Timer");
     reload(measurementFile(10));
     const QString taken = core::pictureName(w.settings.IMAGEDIRECTORY, QDateTime::currentDateTime(), 1);
@@ -231,7 +234,7 @@ TEST_F(EvaluationWindow, PicturesNeverOverwritePictures) {
 // A picture that cannot be written whole (a full disk) is said by name and leaves no file.
 TEST_F(EvaluationWindow, PictureOnAFullDiskIsReported) {
     dialogs.directoryAnswers.push_back(dir.path());
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     fireTimer(w, "Timer1Timer");
     reload(measurementFile(10));
     core::setWriteFailureAfterBytes(4096);
@@ -245,7 +248,7 @@ TEST_F(EvaluationWindow, PictureOnAFullDiskIsReported) {
 // A reload ends a pending selection: the caption goes back, the markers hide, and the
 // next press starts a new selection instead of fitting on markers left from before.
 TEST_F(EvaluationWindow, ReloadEndsAPendingSelection) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(measurementFile(100));
     clickButton(w, "FitbaseButton");
     ASSERT_EQ(w.FitbaseButton->text(), "Select interval");
@@ -330,7 +333,7 @@ TEST_F(EvaluationWindow, DriftingSurroundingsAreSaidWithoutBlocking) {
     const QString file = dir.filePath("warming.txt");
     ASSERT_TRUE(core::writeMeasurementFile(file, warming.resistance, *m).isEmpty());
 
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(file);
     gui::ResultsWindow* results = openResults();
     ASSERT_NE(results, nullptr);
@@ -349,7 +352,7 @@ TEST_F(EvaluationWindow, DriftingSurroundingsAreSaidWithoutBlocking) {
 // how the method's C_p differs; "Use as calibration" makes it the calibration of the next
 // integral, which then lands on the released heat.
 TEST_F(EvaluationWindow, EnergyBalanceCanBecomeTheCalibration) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
     gui::ResultsWindow* results = openResults();
     ASSERT_NE(results, nullptr);
@@ -388,7 +391,7 @@ TEST_F(EvaluationWindow, EnergyBalanceCanBecomeTheCalibration) {
 // "Suggest intervals" (its button in the Results window, or Ctrl+I) puts the markers of the
 // step being selected where warmbox-eval --auto would place them.
 TEST_F(EvaluationWindow, SuggestIntervalsPlacesTheMarkersOfTheSelectedStep) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
     gui::ResultsWindow* results = openResults();
     ASSERT_NE(results, nullptr);
@@ -398,16 +401,16 @@ TEST_F(EvaluationWindow, SuggestIntervalsPlacesTheMarkersOfTheSelectedStep) {
     QTest::mouseClick(suggest, Qt::LeftButton);
     EXPECT_TRUE(w.StatusLine->text().startsWith("Press a step's button first")) << "nothing is being selected";
 
-    QTest::mouseClick(w.findChild<QPushButton*>("FitbaseButton"), Qt::LeftButton);
+    QTest::mouseClick(w.window.findChild<QPushButton*>("FitbaseButton"), Qt::LeftButton);
     QTest::mouseClick(suggest, Qt::LeftButton);
     EXPECT_NEAR(w.ChartConstantLine1.position(), 61, 1);
     EXPECT_NEAR(w.ChartConstantLine2.position(), 541, 1);
-    QTest::mouseClick(w.findChild<QPushButton*>("FitbaseButton"), Qt::LeftButton);
+    QTest::mouseClick(w.window.findChild<QPushButton*>("FitbaseButton"), Qt::LeftButton);
     EXPECT_TRUE(w.session().analysis().BASEDONE);
 
-    QTest::mouseClick(w.findChild<QPushButton*>("FitlinButton"), Qt::LeftButton);
-    QApplication::setActiveWindow(&w);
-    QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier);
+    QTest::mouseClick(w.window.findChild<QPushButton*>("FitlinButton"), Qt::LeftButton);
+    QApplication::setActiveWindow(&w.window);
+    QTest::keyClick(&w.window, Qt::Key_I, Qt::ControlModifier);
     EXPECT_NEAR(w.ChartConstantLine1.position(), 630.9, 1);
     EXPECT_NEAR(w.ChartConstantLine2.position(), 870.1, 1);
 }
@@ -417,7 +420,7 @@ TEST_F(EvaluationWindow, SuggestIntervalsPlacesTheMarkersOfTheSelectedStep) {
 // dialog; the rows are the loaded measurement's only; latest fits that differ from the
 // calibration in use can be taken on purpose, and the energy balance's can be left again.
 TEST_F(EvaluationWindow, TheCalibrationInUseIsInSight) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
     gui::ResultsWindow* results = openResults();
     ASSERT_NE(results, nullptr);

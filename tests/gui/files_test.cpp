@@ -13,7 +13,7 @@ class FilesWindow : public MainWindowTest {};
 using Chart = gui::ChartWidget;
 
 TEST_F(FilesWindow, ReloadShowsTheWholeMeasurement) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     const QString path = measurementFile(3);
     reload(path);
     EXPECT_EQ(dialogs.log, QStringList{"open: " + dir.path() + "/measures/"});
@@ -37,7 +37,7 @@ TEST_F(FilesWindow, ReloadShowsTheWholeMeasurement) {
 }
 
 TEST_F(FilesWindow, SaveAndReloadRoundTripIsByteExact) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     const QString original = measurementFile(5);
     reload(original);
     dialogs.saveAnswers.push_back(dir.filePath("copy.txt"));
@@ -47,7 +47,7 @@ TEST_F(FilesWindow, SaveAndReloadRoundTripIsByteExact) {
 }
 
 TEST_F(FilesWindow, ReloadHidesCurvesAndClearsDisplayFlags) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     w.BaseFuncSeries.setVisible(true);
     w.ChartConstantLine1.setVisible(true);
     w.session().analysis().BASEFITB = w.session().analysis().INTB = true;
@@ -61,7 +61,7 @@ TEST_F(FilesWindow, ReloadHidesCurvesAndClearsDisplayFlags) {
 }
 
 TEST_F(FilesWindow, ReloadSetsResistanceOnlyFromAPositiveNumber) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(writeFile("r.txt", "R= 12.500\r\n%\r\n1 20 19 25 0\r\n"));
     EXPECT_EQ(w.session().R(), 12.5);
     EXPECT_EQ(w.REdit->value(), 10) << "the edit limits what it shows, R keeps the value read";
@@ -70,7 +70,7 @@ TEST_F(FilesWindow, ReloadSetsResistanceOnlyFromAPositiveNumber) {
 }
 
 TEST_F(FilesWindow, EmptyMeasurementKeepsRangesAndReadouts) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(measurementFile(3));
     reload(writeFile("empty.txt", "R= 4.600\r\n%Time\r\n"));
     EXPECT_EQ(w.session().measurement().DATANUM, 0);
@@ -83,7 +83,7 @@ TEST_F(FilesWindow, EmptyMeasurementKeepsRangesAndReadouts) {
 }
 
 TEST_F(FilesWindow, MalformedFilesAreReported) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     const QString bad = writeFile("bad.txt", "R= 4.600\r\n%\r\n10 20 19 25 0\r\n20 21\r\n30 22 19 25 0\r\n");
     reload(bad);
     EXPECT_EQ(w.session().measurement().DATANUM, 1);
@@ -97,7 +97,7 @@ TEST_F(FilesWindow, MalformedFilesAreReported) {
 }
 
 TEST_F(FilesWindow, CancelledReloadChangesNothing) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(measurementFile(3));
     w.BaseFuncSeries.setVisible(true);
     clickButton(w, "RedrawButton"); // no answer: the open dialog is cancelled
@@ -106,7 +106,7 @@ TEST_F(FilesWindow, CancelledReloadChangesNothing) {
 }
 
 TEST_F(FilesWindow, ReloadDuringARunDoesNothing) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     w.session().measurement().RUNNING = true;
     w.session().measurement().SAVEREQUEST = true;
     clickButton(w, "RedrawButton");
@@ -128,7 +128,7 @@ TEST_F(FilesWindow, SaveQuestionPaths) {
         {"Yes and unwritable", true, "missing/dir/x.txt", false, true},
     };
     for (const Case& c : cases) {
-        gui::Tmain& w = start();
+        WindowControls& w = start();
         dialogs.log.clear();
         w.session().measurement().SAVEREQUEST = true;
         dialogs.questionAnswers = {c.answer};
@@ -143,7 +143,7 @@ TEST_F(FilesWindow, SaveQuestionPaths) {
 }
 
 TEST_F(FilesWindow, SaveButtonKeepsUnsavedStateUnlessTheFileIsWritten) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(measurementFile(2));
     w.session().measurement().SAVEREQUEST = true;
     clickButton(w, "SaveButton"); // cancelled
@@ -159,7 +159,7 @@ TEST_F(FilesWindow, SaveButtonKeepsUnsavedStateUnlessTheFileIsWritten) {
 }
 
 TEST_F(FilesWindow, TooLongFileLoadsTheFirstSamples) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(measurementFile(20005, "long.txt"));
     EXPECT_EQ(w.session().measurement().DATANUM, 20000);
     ASSERT_EQ(dialogs.messages.size(), 1);
@@ -169,7 +169,7 @@ TEST_F(FilesWindow, TooLongFileLoadsTheFirstSamples) {
 // Runs under LC_ALL=de_DE.UTF-8 (a ctest entry of its own).
 TEST_F(FilesWindow, CommaLocaleReadouts) {
     if (QLocale::system().decimalPoint() != ",") GTEST_SKIP() << "needs a decimal-comma locale";
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(measurementFile(3));
     EXPECT_EQ(w.T->text(), "T=20,300 °C");
     EXPECT_EQ(w.TimeEditbox->text(), "t=30,0 s");
@@ -182,7 +182,7 @@ TEST_F(FilesWindow, CommaLocaleReadouts) {
 // A save that runs out of room part-way keeps the old file, names the file, and leaves the
 // measurement unsaved, so that Quit still asks.
 TEST_F(FilesWindow, SaveOnAFullDiskKeepsTheOldFileAndTheQuestion) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     const QString target = measurementFile(5, "target.txt");
     const QByteArray before = readFile(target);
     reload(measurementFile(300, "long.txt"));

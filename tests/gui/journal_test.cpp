@@ -17,7 +17,7 @@ QStringList journals(const QString& directory) { return QDir(directory).entryLis
 } // namespace
 
 TEST_F(JournalWindow, RunIsJournalledAsSaveWritesIt) {
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     clickButton(w, "StartButton");
     tick(4 * 5);
     const QStringList files = journals(journalDirectory());
@@ -35,7 +35,7 @@ TEST_F(JournalWindow, RunIsJournalledAsSaveWritesIt) {
 }
 
 TEST_F(JournalWindow, GivingUpARunRemovesItsJournal) {
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     clickButton(w, "StartButton");
     tick(4 * 3);
     clickButton(w, "StartButton");
@@ -49,7 +49,7 @@ TEST_F(JournalWindow, GivingUpARunRemovesItsJournal) {
 // for next time, Discard deletes it, Yes makes it the measurement, unsaved.
 TEST_F(JournalWindow, UnsavedRunIsOfferedAtStartUp) {
     {
-        gui::Tmain& w = startLab();
+        WindowControls& w = startLab();
         clickButton(w, "StartButton");
         tick(4 * 4);
         ASSERT_EQ(journals(journalDirectory()).size(), 1);
@@ -60,7 +60,7 @@ TEST_F(JournalWindow, UnsavedRunIsOfferedAtStartUp) {
     const QByteArray recorded = readFile(file);
 
     dialogs.choiceAnswers = {1}; // No
-    gui::Tmain& again = start();
+    WindowControls& again = start();
     fireTimer(again, "Timer1Timer");
     ASSERT_TRUE(dialogs.log.filter("choice: Recover").size() == 1) << dialogs.log.join('\n').toStdString();
     EXPECT_TRUE(QRegularExpression("A measurement recorded on \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d with 3 samples "
@@ -74,7 +74,7 @@ TEST_F(JournalWindow, UnsavedRunIsOfferedAtStartUp) {
     EXPECT_TRUE(QFile::exists(file));
 
     dialogs.choiceAnswers = {0}; // Yes
-    gui::Tmain& recovered = start();
+    WindowControls& recovered = start();
     fireTimer(recovered, "Timer1Timer");
     EXPECT_EQ(recovered.session().measurement().DATANUM, 3);
     EXPECT_EQ(recovered.TempChartLineSeries.count(), 3) << "drawn as after ReLoad";
@@ -102,7 +102,7 @@ TEST_F(JournalWindow, UnwritableJournalIsSaidOnce) {
     QFile blocker(dir.filePath("state/warmbox/journal")); // a file where the directory should be
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     clickButton(w, "StartButton");
     tick(4 * 4);
     ASSERT_EQ(dialogs.messages.size(), 1);
@@ -134,7 +134,7 @@ QByteArray samples(int first, int count) {
 TEST_F(JournalWindow, JournalWithABadLineIsKeptAfterTheSave) {
     const QString file = leftBehind(journalDirectory(), samples(1, 18) + "garbage line\r\n" + samples(20, 43));
     dialogs.choiceAnswers = {0};
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     fireTimer(w, "Timer1Timer");
     EXPECT_EQ(w.session().measurement().DATANUM, 18);
     ASSERT_FALSE(dialogs.messages.filter("44 lines of the recovery journal").isEmpty()) << dialogs.messages.join('\n').toStdString();
@@ -148,7 +148,7 @@ TEST_F(JournalWindow, JournalWithABadLineIsKeptAfterTheSave) {
 // Empty and unreadable journals are set aside with a message, never offered as 0 samples.
 TEST_F(JournalWindow, JournalWithoutSamplesIsSetAside) {
     const QString file = leftBehind(journalDirectory(), "not a sample\r\n");
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     fireTimer(w, "Timer1Timer");
     EXPECT_TRUE(dialogs.log.filter("choice: Recover").isEmpty());
     EXPECT_FALSE(QFile::exists(file));
@@ -164,7 +164,7 @@ TEST_F(JournalWindow, UnwritableJournalIsSaidInEveryRun) {
     QFile blocker(dir.filePath("state/warmbox/journal"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     for (int run = 1; run <= 2; ++run) {
         clickButton(w, "StartButton");
         tick(4 * 2);

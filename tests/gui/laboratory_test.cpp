@@ -19,7 +19,7 @@ using gui::clRed;
 using gui::clSilver;
 
 TEST_F(LaboratoryWindow, LabStartUpFindsTheInstrumentAndSendsTheStartCommands) {
-    gui::Tmain& w = startLab({"SETTEMP", "25.5"});
+    WindowControls& w = startLab({"SETTEMP", "25.5"});
     EXPECT_TRUE(w.device.CONNECTED);
     EXPECT_FALSE(w.device.MANUALB);
     EXPECT_EQ(instrument->commands,
@@ -31,7 +31,7 @@ TEST_F(LaboratoryWindow, LabStartUpFindsTheInstrumentAndSendsTheStartCommands) {
 
 TEST_F(LaboratoryWindow, LabStartUpWithoutInstrument) {
     instrument->portExists = false;
-    gui::Tmain& w = start(false);
+    WindowControls& w = start(false);
     EXPECT_FALSE(w.device.CONNECTED);
     EXPECT_TRUE(w.Timer->isActive()) << "the poll timer runs to report the failure";
     w.Timer->stop();
@@ -53,7 +53,7 @@ TEST_F(LaboratoryWindow, WrongIdentificationIsNotTheInstrument) {
 }
 
 TEST_F(LaboratoryWindow, PollCycleOfFourTicks) {
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     instrument->commands.clear();
     tick();
     EXPECT_EQ(instrument->commands, QStringList{"GETDATA"});
@@ -75,7 +75,7 @@ TEST_F(LaboratoryWindow, PollCycleOfFourTicks) {
 // A number line that is no number rejects its whole block: one such point stored as 0 °C
 // would spoil every fit over it.
 TEST_F(LaboratoryWindow, GarbledBlockIsRejectedWhole) {
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     clickButton(w, "StartButton");
     tick(4); // one good block, recorded on the next request
     const QString shown = w.T->text();
@@ -95,7 +95,7 @@ TEST_F(LaboratoryWindow, GarbledBlockIsRejectedWhole) {
 // A block the instrument sent twice is shown once and recorded once, and the read-outs do
 // not fall behind; junk lines after a block do not swallow the next one.
 TEST_F(LaboratoryWindow, RepeatedBlocksAndStrayLines) {
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     clickButton(w, "StartButton");
     const QByteArray first = instrument->block(), second = instrument->block();
     instrument->replies = {first + first + "junk\nmore junk\n", "x\ny\nz\n" + second, second};
@@ -110,7 +110,7 @@ TEST_F(LaboratoryWindow, RepeatedBlocksAndStrayLines) {
 
 // Saved during the run, then recorded on: the measurement is unsaved again, so Quit asks.
 TEST_F(LaboratoryWindow, SamplesAfterASaveAreNotLostAtQuit) {
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     clickButton(w, "StartButton");
     tick(4 * 3);
     dialogs.saveAnswers.push_back(dir.filePath("early.txt"));
@@ -123,7 +123,7 @@ TEST_F(LaboratoryWindow, SamplesAfterASaveAreNotLostAtQuit) {
 }
 
 TEST_F(LaboratoryWindow, RejectedBlockIsSkippedAndAskedForAgain) {
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     tick(4); // one good block
     const QString shown = w.T->text();
     instrument->commands.clear();
@@ -138,7 +138,7 @@ TEST_F(LaboratoryWindow, RejectedBlockIsSkippedAndAskedForAgain) {
 }
 
 TEST_F(LaboratoryWindow, SilentInstrumentEndsTheSkipAtTheFirstTimeout) {
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     instrument->answerGetdata = false;
     tick(2);
     EXPECT_EQ(w.device.TIMEPOINTER, 0);
@@ -150,7 +150,7 @@ TEST_F(LaboratoryWindow, SilentInstrumentEndsTheSkipAtTheFirstTimeout) {
 }
 
 TEST_F(LaboratoryWindow, ManualAndRemote) {
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     instrument->commands.clear();
     clickButton(w, "ManualButton");
     EXPECT_EQ(w.ManualButton->text(), "Manual");
@@ -161,7 +161,7 @@ TEST_F(LaboratoryWindow, ManualAndRemote) {
 }
 
 TEST_F(LaboratoryWindow, SetPointCommands) {
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     instrument->commands.clear();
     w.TempheaterEdit->lineEdit()->clear();
     QTest::keyClicks(w.TempheaterEdit, "45");
@@ -183,7 +183,7 @@ TEST_F(LaboratoryWindow, SetPointCommands) {
 }
 
 TEST_F(LaboratoryWindow, TypingInUEditSendsInRemoteMode) {
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     instrument->commands.clear();
     w.UEdit->lineEdit()->clear();
     QTest::keyClicks(w.UEdit, "2.5");
@@ -191,7 +191,7 @@ TEST_F(LaboratoryWindow, TypingInUEditSendsInRemoteMode) {
 }
 
 TEST_F(LaboratoryWindow, OutputVoltageOnlyDuringARun) {
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     instrument->commands.clear();
     clickButton(w, "UoutButton");
     EXPECT_TRUE(instrument->commands.isEmpty()) << "no run: nothing happens";
@@ -220,7 +220,7 @@ TEST_F(LaboratoryWindow, OutputVoltageOnlyDuringARun) {
 // Without an instrument, the controls that would record or heat say so and change nothing.
 TEST_F(LaboratoryWindow, NoPretendRunWithoutAnInstrument) {
     instrument->portExists = false;
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     tick();
     dialogs.messages.clear();
     for (const char* button : {"StartButton", "UoutButton", "TempheaterButton", "ManualButton"})
@@ -233,7 +233,7 @@ TEST_F(LaboratoryWindow, NoPretendRunWithoutAnInstrument) {
 }
 
 TEST_F(LaboratoryWindow, FullBufferIsSaidOnce) {
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     clickButton(w, "StartButton");
     w.session().measurement().DATANUM = 19997;
     tick(4 * 5);
@@ -243,7 +243,7 @@ TEST_F(LaboratoryWindow, FullBufferIsSaidOnce) {
 }
 
 TEST_F(LaboratoryWindow, RunRecordsEachBlockOnce) {
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     tick(4);
     instrument->commands.clear();
     clickButton(w, "StartButton");
@@ -264,7 +264,7 @@ TEST_F(LaboratoryWindow, RunRecordsEachBlockOnce) {
 }
 
 TEST_F(LaboratoryWindow, RejectedBlocksDuringARunAreNotRecordedAgain) {
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     clickButton(w, "StartButton");
     tick(4);
     for (int i = 0; i < 3; ++i) instrument->replies.push_back("Error\nEnd\n");
@@ -277,7 +277,7 @@ TEST_F(LaboratoryWindow, RejectedBlocksDuringARunAreNotRecordedAgain) {
 }
 
 TEST_F(LaboratoryWindow, FullBufferKeepsReplacingTheNewestSample) {
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     clickButton(w, "StartButton");
     w.session().measurement().DATANUM = 19997;
     tick(4 * 4); // records the blocks of 1 s, 2 s and 3 s
@@ -287,7 +287,7 @@ TEST_F(LaboratoryWindow, FullBufferKeepsReplacingTheNewestSample) {
 }
 
 TEST_F(LaboratoryWindow, StartAsksToSaveTheLastMeasurement) {
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     clickButton(w, "StartButton");
     tick(8);
     clickButton(w, "StartButton");
@@ -305,7 +305,7 @@ TEST_F(LaboratoryWindow, StartAsksToSaveTheLastMeasurement) {
 }
 
 TEST_F(LaboratoryWindow, QuitResetsTheInstrument) {
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     instrument->commands.clear();
     clickButton(w, "QuitButton");
     EXPECT_EQ(instrument->commands, QStringList{"RESET"});
@@ -315,7 +315,7 @@ TEST_F(LaboratoryWindow, QuitResetsTheInstrument) {
 // Runs under LC_ALL=de_DE.UTF-8 (a ctest entry of its own).
 TEST_F(LaboratoryWindow, CommaLocaleCommandsAndPoll) {
     if (QLocale::system().decimalPoint() != ",") GTEST_SKIP() << "needs a decimal-comma locale";
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     instrument->commands.clear();
     w.UEdit->setValue(1.5);
     QTest::mouseRelease(w.UEdit->lineEdit(), Qt::LeftButton);
@@ -330,7 +330,7 @@ TEST_F(LaboratoryWindow, CommaLocaleCommandsAndPoll) {
 // is open does not put "Cannot connect to USB" on top of it; the next tick after it does.
 TEST_F(LaboratoryWindow, StartUpQuestionsAreNeverStacked) {
     instrument->portExists = false;
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     dialogs.whileChoosingDirectory = [this] { tick(); };
     fireTimer(w, "Timer1Timer");
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.log.join('\n').toStdString();
@@ -340,7 +340,7 @@ TEST_F(LaboratoryWindow, StartUpQuestionsAreNeverStacked) {
 
 TEST_F(LaboratoryWindow, FailedSearchSaysWhatWasTried) {
     instrument->portExists = false;
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     tick();
     EXPECT_EQ(dialogs.messages, QStringList{"Cannot connect to USB"});
     ASSERT_EQ(dialogs.details.size(), 1);
@@ -368,15 +368,15 @@ TEST_F(LaboratoryWindow, FailedSearchSaysWhatWasTried) {
 // Three reads in a row without a data block: a notice says so once, and goes when data
 // blocks come again; the recorded samples stay.
 TEST_F(LaboratoryWindow, LostInstrumentIsNoticed) {
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     clickButton(w, "StartButton");
     tick(8);
     instrument->answerGetdata = false;
     tick(2 * 2); // a silent read ends at its time-out and the next tick asks again
-    auto* notice = w.findChild<QWidget*>("LostInstrumentNotice");
+    auto* notice = w.window.findChild<QWidget*>("LostInstrumentNotice");
     EXPECT_TRUE(notice == nullptr || !notice->isVisible()) << "two silent reads are no loss yet";
     tick(2);
-    notice = w.findChild<QWidget*>("LostInstrumentNotice");
+    notice = w.window.findChild<QWidget*>("LostInstrumentNotice");
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->isVisible());
     EXPECT_FALSE(notice->isModal());

@@ -6,6 +6,7 @@
 #include "gui/main_window.h"
 #include "support/click_button.h"
 #include "support/scripted_dialogs.h"
+#include "support/window_controls.h"
 #include "support/fake_instrument_port.h"
 
 #include <QFile>
@@ -22,12 +23,13 @@ protected:
     ScriptedDialogs dialogs;
     QWidget connectform;
     std::unique_ptr<gui::Tmain> window;
+    std::unique_ptr<WindowControls> controls; // the window's controls, found by name
     int exitCode = -1;
     std::shared_ptr<FakeInstrument> instrument = std::make_shared<FakeInstrument>();
     std::unique_ptr<device::UsbLink> link;
 
     // Creates the window as the program does; `evaluation` is the build's EVALUEB.
-    gui::Tmain& start(bool evaluation = true) {
+    WindowControls& start(bool evaluation = true) {
         // Recovery journals go to the scratch directory, never to the user's.
         qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath("state")));
         connectform.show();
@@ -35,16 +37,17 @@ protected:
                                               link.get());
         QObject::connect(window.get(), &gui::Tmain::quitRequested, [this](int code) { exitCode = code; });
         window->show();
-        return *window;
+        controls = std::make_unique<WindowControls>(*window);
+        return *controls;
     }
 
     // Laboratory mode with the fake instrument; the link's pauses are 0, so a time-out is
     // just its count of empty reads.
-    gui::Tmain& startLab(const QStringList& arguments = {}) {
+    WindowControls& startLab(const QStringList& arguments = {}) {
         link = std::make_unique<device::UsbLink>(
             [this] { return std::make_unique<FakeInstrumentPort>(instrument); }, instrument->identification,
             arguments, device::LinkTiming{std::chrono::microseconds(0), std::chrono::milliseconds(0)});
-        gui::Tmain& w = start(false);
+        WindowControls& w = start(false);
         w.Timer->stop(); // the tests tick by hand
         w.Timer1->stop();
         return w;

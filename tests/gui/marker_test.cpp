@@ -20,7 +20,7 @@ namespace {
 using Chart = gui::ChartWidget;
 
 // The widget pixel column of a time on the chart.
-double pixelOf(const gui::Tmain& w, double time) {
+double pixelOf(const WindowControls& w, double time) {
     const QRectF area = w.TempChart->plotArea();
     const chart::Axis& axis = w.TempChart->axis(Chart::BOTTOM_AXIS);
     return area.left() + (time - axis.min) / (axis.max - axis.min) * area.width();
@@ -36,7 +36,7 @@ int pixelsOfColor(const QImage& image, const QRect& rect, const QColor& color) {
 } // namespace
 
 TEST_F(MarkerWindow, MarkersCarryTheirTimes) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
     clickButton(w, "FitbaseButton");
     w.ChartConstantLine1.setPosition(50);
@@ -93,7 +93,7 @@ TEST(MarkerLabels, CoverNoTextNorEachOther) {
 // A double-click on a marker asks for its time; the typed interval gives exactly what the
 // evaluation without a window (warmbox-eval) gives for it.
 TEST_F(MarkerWindow, TypedMarkerTimesGiveWhatTheToolGives) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     const QString file = QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt");
     reload(file);
     clickButton(w, "FitbaseButton");
@@ -127,7 +127,7 @@ TEST_F(MarkerWindow, TypedMarkerTimesGiveWhatTheToolGives) {
 // separator; its range message writes numbers as the read-outs do.
 TEST_F(MarkerWindow, CommaLocaleMarkerDialog) {
     if (QLocale::system().decimalPoint() != ",") GTEST_SKIP() << "needs a decimal-comma locale";
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
     clickButton(w, "FitbaseButton");
     for (const auto& [typed, time] : {std::pair{"620.5", 620.5}, std::pair{"620,5", 620.5}, std::pair{"1000.5", 1000.5}}) {
@@ -146,7 +146,7 @@ TEST_F(MarkerWindow, CommaLocaleMarkerDialog) {
 // While a marker moves, the chart without markers comes from its picture; only a change
 // of data, range or results draws that picture anew, and a run adds each sample to it.
 TEST_F(MarkerWindow, DraggingRepaintsFromTheCachedChart) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
     clickButton(w, "FitbaseButton");
     w.TempChart->grab();
@@ -176,7 +176,7 @@ TEST_F(MarkerWindow, DraggingRepaintsFromTheCachedChart) {
 }
 
 TEST_F(MarkerWindow, ARunAddsEachSampleToTheCachedChart) {
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     clickButton(w, "StartButton");
     tick(8);
     w.TempChart->grab();
@@ -192,7 +192,7 @@ TEST_F(MarkerWindow, ARunAddsEachSampleToTheCachedChart) {
 // During a run the chart follows the samples, as if the user had typed the ranges; a range
 // typed during the run stays until a sample falls outside it.
 TEST_F(MarkerWindow, TheChartFollowsARun) {
-    gui::Tmain& w = startLab();
+    WindowControls& w = startLab();
     clickButton(w, "StartButton");
     instrument->time = 2500; // the next block's time is 2501 s
     tick(8);
@@ -221,7 +221,7 @@ TEST_F(MarkerWindow, TheChartFollowsARun) {
 
 // The result text lies on a light ground, so that points and curves do not cross it.
 TEST_F(MarkerWindow, ResultTextHasAReadableGround) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(measurementFile(10));
     const QImage before = w.TempChart->renderImage();
     w.session().analysis().BASEFITB = true;
@@ -239,7 +239,7 @@ TEST_F(MarkerWindow, ResultTextHasAReadableGround) {
 // With a marker clicked (or just dragged), Left and Right move it by one sample, with
 // Shift by ten; from between two samples the first step goes to the next sample.
 TEST_F(MarkerWindow, ArrowKeysMoveTheSelectedMarkerBySamples) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(measurementFile(100)); // one sample per 10 s from 10 s
     clickButton(w, "FitbaseButton");
     w.ChartConstantLine1.setPosition(200);

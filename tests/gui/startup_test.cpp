@@ -18,9 +18,9 @@ using gui::ColorButton;
 using gui::FloatSpinEdit;
 
 TEST_F(StartupWindow, WindowsAndButtons) {
-    gui::Tmain& w = start();
-    EXPECT_EQ(w.windowTitle(), "Calorimetry");
-    EXPECT_EQ(w.geometry(), QRect(537, 113, 1028, 732));
+    WindowControls& w = start();
+    EXPECT_EQ(w.window.windowTitle(), "Calorimetry");
+    EXPECT_EQ(w.window.geometry(), QRect(537, 113, 1028, 732));
 
     struct Button {
         ColorButton* button;
@@ -52,7 +52,7 @@ TEST_F(StartupWindow, WindowsAndButtons) {
 }
 
 TEST_F(StartupWindow, EditsAndReadouts) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     struct Spin {
         FloatSpinEdit* edit;
         QRect geometry;
@@ -99,7 +99,7 @@ TEST_F(StartupWindow, EditsAndReadouts) {
 }
 
 TEST_F(StartupWindow, SpinEditsHoldExactLimitedValues) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     w.TempmaxEdit->setValue(20.001);
     EXPECT_EQ(w.TempmaxEdit->value(), 20.001) << "not rounded to the decimals shown";
     w.TempminEdit->setValue(9.999);
@@ -111,7 +111,7 @@ TEST_F(StartupWindow, SpinEditsHoldExactLimitedValues) {
 TEST_F(StartupWindow, EvaluationStartUp) {
     writeFile("param.dat", "4.7\n2.2\n");
     dialogs.directoryAnswers.push_back(dir.filePath("work"));
-    gui::Tmain& w = start(true);
+    WindowControls& w = start(true);
     EXPECT_EQ(w.session().R(), 4.7);
     EXPECT_EQ(w.REdit->value(), 4.7);
     EXPECT_TRUE(w.REdit->isVisible());
@@ -135,7 +135,7 @@ TEST_F(StartupWindow, EvaluationStartUp) {
 }
 
 TEST_F(StartupWindow, CancelledDirectoryChoiceKeepsTheDirectories) {
-    gui::Tmain& w = start(true);
+    WindowControls& w = start(true);
     fireTimer(w, "Timer1Timer");
     EXPECT_EQ(w.settings.SAVEDIRECTORY, dir.path() + "/measures/");
     EXPECT_EQ(w.settings.IMAGEDIRECTORY, dir.path() + "/prints/");
@@ -143,7 +143,7 @@ TEST_F(StartupWindow, CancelledDirectoryChoiceKeepsTheDirectories) {
 
 TEST_F(StartupWindow, LaboratoryStartUp) {
     writeFile("param.dat", "abc\n");
-    gui::Tmain& w = start(false);
+    WindowControls& w = start(false);
     EXPECT_EQ(w.session().R(), 4.6) << "an unreadable parameter file gives the default in both modes";
     EXPECT_FALSE(w.REdit->isVisible());
     EXPECT_FALSE(w.RButton->isVisible());
@@ -159,14 +159,14 @@ TEST_F(StartupWindow, ParameterFileFallback) {
     } cases[] = {{"abc\n", 4.6}, {"0\n", 4.6}, {"12.5\n", 12.5}};
     for (const Case& c : cases) {
         writeFile("param.dat", c.contents);
-        gui::Tmain& w = start(true);
+        WindowControls& w = start(true);
         EXPECT_EQ(w.session().R(), c.R) << c.contents;
         EXPECT_EQ(w.REdit->value(), std::min(c.R, 10.0)) << "the edit limits what it shows";
     }
 }
 
 TEST_F(StartupWindow, REditAppliesOnEnterOrMouseRelease) {
-    gui::Tmain& w = start(true);
+    WindowControls& w = start(true);
     w.REdit->lineEdit()->clear();
     QTest::keyClicks(w.REdit, "5.5");
     EXPECT_EQ(w.session().R(), 4.6) << "typing alone does not change R";
@@ -181,8 +181,8 @@ TEST_F(StartupWindow, REditAppliesOnEnterOrMouseRelease) {
 
 // A value typed and left for another control counts too: "Fit linear" uses the R shown.
 TEST_F(StartupWindow, REditAppliesWhenItLosesTheFocus) {
-    gui::Tmain& w = start(true);
-    QApplication::setActiveWindow(&w);
+    WindowControls& w = start(true);
+    QApplication::setActiveWindow(&w.window);
     w.REdit->setFocus();
     w.REdit->lineEdit()->clear();
     QTest::keyClicks(w.REdit, "5.5");
@@ -199,17 +199,17 @@ TEST_F(StartupWindow, QuitWithoutUnsavedMeasurementEndsAtOnce) {
 }
 
 TEST_F(StartupWindow, ClosingAsksOnceAndEndsWhateverTheAnswerIsWhenTheSaveCompletes) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     w.Timer1->stop();
     w.session().measurement().SAVEREQUEST = true;
     dialogs.questionAnswers.push_back(false);
-    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(w.window.close());
     EXPECT_EQ(dialogs.log, QStringList{"question: Save: Measurement is not saved! Save?"});
     EXPECT_EQ(exitCode, 0);
 }
 
 TEST_F(StartupWindow, CancelledSaveOnQuitKeepsTheProgramRunning) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     w.Timer1->stop();
     w.session().measurement().SAVEREQUEST = true;
     dialogs.questionAnswers.push_back(true); // Yes, then Cancel in the save dialog
@@ -219,17 +219,17 @@ TEST_F(StartupWindow, CancelledSaveOnQuitKeepsTheProgramRunning) {
 
     dialogs.questionAnswers.push_back(true);
     dialogs.saveAnswers.push_back(dir.filePath("kept.txt"));
-    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(w.window.close());
     EXPECT_EQ(exitCode, 0);
     EXPECT_FALSE(readFile(dir.filePath("kept.txt")).isEmpty());
 }
 
 // Every control can be found by its name, as tests and assistive tools do.
 TEST_F(StartupWindow, ControlsHaveTheirNames) {
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     for (const char* name : {"StartButton", "FitbaseButton", "ResultsButton", "REdit", "TimeEdit", "TempChart", "T"})
-        EXPECT_NE(w.findChild<QWidget*>(name), nullptr) << name;
-    EXPECT_EQ(w.findChild<QWidget*>("StartButton"), w.StartButton);
+        EXPECT_NE(w.window.findChild<QWidget*>(name), nullptr) << name;
+    EXPECT_EQ(w.window.findChild<QWidget*>("StartButton"), w.StartButton);
 }
 
 // Closing the "Connecting" window cancels the search like its Cancel button, once; the

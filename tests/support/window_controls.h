@@ -1,0 +1,74 @@
+#pragma once
+// The main window as its user meets it: its controls found by their object names, its
+// chart, and what it offers in public (the session, the instrument's state, the settings
+// in use). Tests and benchmarks read and work the window through this view, not through
+// its members; a control that loses its name fails at once.
+
+#include "gui/chart_widget.h"
+#include "gui/color_button.h"
+#include "gui/float_spin_edit.h"
+#include "gui/main_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+class WindowControls {
+public:
+    explicit WindowControls(gui::Tmain& window) : window(window) {}
+
+    gui::Tmain& window;
+    operator gui::Tmain&() const { return window; }
+
+    gui::ColorButton* ManualButton = find<gui::ColorButton>("ManualButton");
+    gui::ColorButton* TempheaterButton = find<gui::ColorButton>("TempheaterButton");
+    gui::ColorButton* UoutButton = find<gui::ColorButton>("UoutButton");
+    gui::FloatSpinEdit* TempheaterEdit = find<gui::FloatSpinEdit>("TempheaterEdit");
+    gui::FloatSpinEdit* UEdit = find<gui::FloatSpinEdit>("UEdit");
+    QLineEdit* Tempheater = find<QLineEdit>("Tempheater");
+    QLineEdit* Uout = find<QLineEdit>("Uout");
+    QLineEdit* T = find<QLineEdit>("T");
+    QLineEdit* T0Edit = find<QLineEdit>("T0Edit");
+    QLineEdit* poweredit = find<QLineEdit>("poweredit");
+    QLineEdit* mtimeedit = find<QLineEdit>("mtimeedit");
+    QLineEdit* TimeEditbox = find<QLineEdit>("TimeEditbox");
+    gui::ColorButton* QuitButton = find<gui::ColorButton>("QuitButton");
+    gui::ColorButton* StartButton = find<gui::ColorButton>("StartButton");
+    gui::ColorButton* SaveButton = find<gui::ColorButton>("SaveButton");
+    gui::ColorButton* RedrawButton = find<gui::ColorButton>("RedrawButton");
+    gui::ColorButton* SaveimageButton = find<gui::ColorButton>("SaveimageButton");
+    gui::ColorButton* FitbaseButton = find<gui::ColorButton>("FitbaseButton");
+    gui::ColorButton* FitlinButton = find<gui::ColorButton>("FitlinButton");
+    gui::ColorButton* FitexpButton = find<gui::ColorButton>("FitexpButton");
+    gui::ColorButton* IntButton = find<gui::ColorButton>("IntButton");
+    gui::ColorButton* ResultsButton = find<gui::ColorButton>("ResultsButton");
+    gui::ColorButton* RButton = find<gui::ColorButton>("RButton");
+    QLabel* StatusLine = find<QLabel>("StatusLine");
+    gui::FloatSpinEdit* REdit = find<gui::FloatSpinEdit>("REdit");
+    gui::FloatSpinEdit* TempmaxEdit = find<gui::FloatSpinEdit>("TempmaxEdit");
+    gui::FloatSpinEdit* TempminEdit = find<gui::FloatSpinEdit>("TempminEdit");
+    gui::FloatSpinEdit* TimeEdit = find<gui::FloatSpinEdit>("TimeEdit");
+    gui::ChartWidget* TempChart = find<gui::ChartWidget>("TempChart");
+    QTimer* Timer = find<QTimer>("Timer");
+    QTimer* Timer1 = find<QTimer>("Timer1");
+
+    // The chart's series: the interval markers, the samples and the fitted curves.
+    chart::ConstantLine& ChartConstantLine1 = window.chart().marker1;
+    chart::ConstantLine& ChartConstantLine2 = window.chart().marker2;
+    chart::PointSeries& TempChartLineSeries = window.chart().samples;
+    chart::FunctionSeries& LinFuncSeries = window.chart().heatingLine;
+    chart::FunctionSeries& ExpFuncSeries = window.chart().coolingCurve;
+    chart::FunctionSeries& BaseFuncSeries = window.chart().baseline;
+
+    core::EvaluationSession& session() const { return window.session(); }
+    const device::DeviceState& device = window.deviceState();
+    const core::Settings& settings = window.settingsInUse();
+
+private:
+    template <class Control>
+    Control* find(const char* name) const {
+        auto* control = window.findChild<Control*>(QLatin1String(name));
+        if (!control) qFatal("the window has no %s", name);
+        return control;
+    }
+};
