@@ -40,8 +40,6 @@ public:
           const QString& executablePath, device::UsbLink* link = nullptr, bool deviceThread = false);
     ~Tmain() override;
 
-    const bool EVALUEB;
-
     // The evaluation (measurement, R, analysis, markers), the chart that shows it, the
     // instrument's state, the directories in use and the pictures saved since start-up.
     core::EvaluationSession& session() { return session_; }
@@ -110,6 +108,8 @@ private slots:
     void SETTIMEMAX();
 
 private:
+    const bool EVALUEB; // evaluation mode: no instrument
+
     // The controls, found by their object names from outside (tests, accessibility).
     // Instrument controls.
     ColorButton* ManualButton;
