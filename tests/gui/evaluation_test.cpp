@@ -184,7 +184,8 @@ TEST_F(EvaluationWindow, SaveImageWritesNumberedPicturesOfTheChart) {
     WindowControls& w = start();
     fireTimer(w, "Timer1Timer");
     reload(measurementFile(100));
-    w.session().analysis().BASEFITB = true;
+    clickButton(w, "FitbaseButton");
+    clickButton(w, "FitbaseButton"); // the baseline's result text
     clickButton(w, "SaveimageButton");
     clickButton(w, "SaveimageButton");
     EXPECT_EQ(w.window.picturesSaved(), 2);
