@@ -52,7 +52,6 @@ TEST_F(DesktopWindow, KeyboardShortcuts) {
     WindowControls& w = start();
     QApplication::setActiveWindow(&w.window);
     const QString measures = dir.path() + "/measures/";
-    w.session().measurement().DATANUM = 0;
     QTest::keyClick(&w.window, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(dialogs.log.last(), "open: " + measures);
     QTest::keyClick(&w.window, Qt::Key_S, Qt::ControlModifier);
@@ -124,13 +123,13 @@ TEST(FittingWindow, PlacedWhereItFits) {
 
 // warmbox FILE opens FILE as "ReLoad" would, asking first when a measurement is unsaved.
 TEST_F(DesktopWindow, OpensAFileGivenToTheProgram) {
-    WindowControls& w = start();
+    WindowControls& w = startWithUnsavedRun();
+    dialogs.questionAnswers.push_back(false);
     w.window.openMeasurement(measurementFile(10, "given.txt"));
+    EXPECT_TRUE(dialogs.log.last().startsWith("question: Save"));
     EXPECT_EQ(w.session().measurement().DATANUM, 10);
     EXPECT_EQ(w.window.windowTitle(), "Calorimetry — given.txt");
-    w.session().measurement().SAVEREQUEST = true;
-    dialogs.questionAnswers.push_back(false);
     w.window.openMeasurement(measurementFile(20, "next.txt"));
-    EXPECT_TRUE(dialogs.log.last().startsWith("question: Save"));
+    EXPECT_EQ(dialogs.log.filter("question: Save").size(), 1) << "a saved measurement is not asked about";
     EXPECT_EQ(w.session().measurement().DATANUM, 20);
 }

@@ -106,9 +106,11 @@ TEST_F(FilesWindow, CancelledReloadChangesNothing) {
 }
 
 TEST_F(FilesWindow, ReloadDuringARunDoesNothing) {
-    WindowControls& w = start();
-    w.session().measurement().RUNNING = true;
-    w.session().measurement().SAVEREQUEST = true;
+    WindowControls& w = startLab();
+    clickButton(w, "StartButton");
+    tick(8);
+    ASSERT_TRUE(w.session().measurement().RUNNING);
+    dialogs.log.clear();
     clickButton(w, "RedrawButton");
     EXPECT_TRUE(dialogs.log.isEmpty());
 }
@@ -128,9 +130,7 @@ TEST_F(FilesWindow, SaveQuestionPaths) {
         {"Yes and unwritable", true, "missing/dir/x.txt", false, true},
     };
     for (const Case& c : cases) {
-        WindowControls& w = start();
-        dialogs.log.clear();
-        w.session().measurement().SAVEREQUEST = true;
+        WindowControls& w = startWithUnsavedRun();
         dialogs.questionAnswers = {c.answer};
         dialogs.saveAnswers = {c.saveTo.isEmpty() ? QString() : dir.filePath(c.saveTo)};
         dialogs.openAnswers = {measurementFile(2)};
@@ -143,9 +143,7 @@ TEST_F(FilesWindow, SaveQuestionPaths) {
 }
 
 TEST_F(FilesWindow, SaveButtonKeepsUnsavedStateUnlessTheFileIsWritten) {
-    WindowControls& w = start();
-    reload(measurementFile(2));
-    w.session().measurement().SAVEREQUEST = true;
+    WindowControls& w = startWithUnsavedRun();
     clickButton(w, "SaveButton"); // cancelled
     EXPECT_TRUE(w.session().measurement().SAVEREQUEST);
     dialogs.saveAnswers.push_back(dir.filePath("no/such/dir.txt"));
@@ -182,11 +180,9 @@ TEST_F(FilesWindow, CommaLocaleReadouts) {
 // A save that runs out of room part-way keeps the old file, names the file, and leaves the
 // measurement unsaved, so that Quit still asks.
 TEST_F(FilesWindow, SaveOnAFullDiskKeepsTheOldFileAndTheQuestion) {
-    WindowControls& w = start();
+    WindowControls& w = startWithUnsavedRun(300);
     const QString target = measurementFile(5, "target.txt");
     const QByteArray before = readFile(target);
-    reload(measurementFile(300, "long.txt"));
-    w.session().measurement().SAVEREQUEST = true;
     core::setWriteFailureAfterBytes(4096);
     dialogs.saveAnswers.push_back(target);
     clickButton(w, "SaveButton");

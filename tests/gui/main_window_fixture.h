@@ -2,6 +2,7 @@
 // A main window on the offscreen platform with scripted dialogs and a scratch directory
 // that stands in for the installation directory.
 
+#include "core/run_journal.h"
 #include "device/usb_link.h"
 #include "gui/main_window.h"
 #include "support/click_button.h"
@@ -9,6 +10,8 @@
 #include "support/window_controls.h"
 #include "support/fake_instrument_port.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -39,6 +42,30 @@ protected:
         window->show();
         controls = std::make_unique<WindowControls>(*window);
         return *controls;
+    }
+
+    // An unsaved measurement as evaluation mode comes to hold one: the journal of a run
+    // that was never saved (`samples` samples, one a second), recovered at start-up. The
+    // dialogs' log is empty afterwards.
+    WindowControls& startWithUnsavedRun(int samples = 3) {
+        QDir(journalDirectory()).removeRecursively(); // the runs of earlier windows of the test
+        core::RunJournal journal;
+        EXPECT_TRUE(journal.open(journalDirectory(), QDateTime::currentDateTime(), 4.6));
+        core::DATA_T sample;
+        for (int i = 1; i <= samples; ++i) {
+            sample.MTIME = i;
+            sample.T = 20 + i / 10.0;
+            journal.append(sample);
+        }
+        journal.close();
+        dialogs.choiceAnswers = {0}; // "Yes"
+        WindowControls& w = start();
+        w.Timer1->stop();
+        fireTimer(w, "Timer1Timer");
+        EXPECT_TRUE(w.session().measurement().SAVEREQUEST);
+        EXPECT_EQ(w.session().measurement().DATANUM, samples);
+        dialogs.log.clear();
+        return w;
     }
 
     // Laboratory mode with the fake instrument; the link's pauses are 0, so a time-out is

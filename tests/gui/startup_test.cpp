@@ -199,9 +199,7 @@ TEST_F(StartupWindow, QuitWithoutUnsavedMeasurementEndsAtOnce) {
 }
 
 TEST_F(StartupWindow, ClosingAsksOnceAndEndsWhateverTheAnswerIsWhenTheSaveCompletes) {
-    WindowControls& w = start();
-    w.Timer1->stop();
-    w.session().measurement().SAVEREQUEST = true;
+    WindowControls& w = startWithUnsavedRun();
     dialogs.questionAnswers.push_back(false);
     EXPECT_TRUE(w.window.close());
     EXPECT_EQ(dialogs.log, QStringList{"question: Save: Measurement is not saved! Save?"});
@@ -209,9 +207,7 @@ TEST_F(StartupWindow, ClosingAsksOnceAndEndsWhateverTheAnswerIsWhenTheSaveComple
 }
 
 TEST_F(StartupWindow, CancelledSaveOnQuitKeepsTheProgramRunning) {
-    WindowControls& w = start();
-    w.Timer1->stop();
-    w.session().measurement().SAVEREQUEST = true;
+    WindowControls& w = startWithUnsavedRun();
     dialogs.questionAnswers.push_back(true); // Yes, then Cancel in the save dialog
     clickButton(w, "QuitButton");
     EXPECT_EQ(exitCode, -1);
