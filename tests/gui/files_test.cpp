@@ -48,10 +48,15 @@ TEST_F(FilesWindow, SaveAndReloadRoundTripIsByteExact) {
 
 TEST_F(FilesWindow, ReloadHidesCurvesAndClearsDisplayFlags) {
     WindowControls& w = start();
-    w.BaseFuncSeries.setVisible(true);
-    w.ChartConstantLine1.setVisible(true);
-    w.session().analysis().BASEFITB = w.session().analysis().INTB = true;
-    w.session().analysis().BASEDONE = true;
+    reload(measurementFile(20));
+    clickButton(w, "FitbaseButton");
+    w.ChartConstantLine1.setPosition(20);
+    w.ChartConstantLine2.setPosition(90);
+    clickButton(w, "FitbaseButton"); // the baseline's curve, markers and result text
+    ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    ASSERT_TRUE(w.BaseFuncSeries.isVisible());
+    ASSERT_TRUE(w.ChartConstantLine1.isVisible());
+    ASSERT_TRUE(w.session().analysis().BASEFITB);
     reload(measurementFile(4));
     EXPECT_FALSE(w.BaseFuncSeries.isVisible());
     EXPECT_FALSE(w.ChartConstantLine1.isVisible());
