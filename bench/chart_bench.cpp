@@ -5,9 +5,9 @@
 #include "gui/dialog_service.h"
 #include "gui/float_spin_edit.h"
 #include "gui/main_window.h"
+#include "support/drive_window.h"
 #include "support/window_controls.h"
 #include "sim/example_runs.h"
-#include "support/click_button.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

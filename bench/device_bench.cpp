@@ -6,9 +6,9 @@
 #include "device/usb_link.h"
 #include "gui/dialog_service.h"
 #include "gui/main_window.h"
+#include "support/drive_window.h"
 #include "support/window_controls.h"
 #include "sim/instrument_responder.h"
-#include "support/click_button.h"
 #include "support/port_mapping.h"
 #include "support/pty_instrument.h"
 

@@ -5,10 +5,10 @@
 #include "core/energy_balance.h"
 #include "gui/dialog_service.h"
 #include "gui/main_window.h"
+#include "support/drive_window.h"
 #include "support/window_controls.h"
 #include "sim/calorimeter_model.h"
 #include "sim/example_runs.h"
-#include "support/click_button.h"
 
 #include <QApplication>
 #include <QDir>

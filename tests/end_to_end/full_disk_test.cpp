@@ -3,7 +3,7 @@
 // output each leave the old file as it was, say which file, and report nothing as written.
 #include "gui/main_window_fixture.h"
 #include "eval_run.h"
-#include "support/click_button.h"
+#include "support/drive_window.h"
 #include "support/small_tmpfs.h"
 
 #include <QProcess>

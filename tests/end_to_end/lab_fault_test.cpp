@@ -4,7 +4,7 @@
 #include "device/instrument_poll.h"
 #include "gui/float_spin_edit.h"
 #include "lab_session.h"
-#include "support/click_button.h"
+#include "support/drive_window.h"
 #include "support/window_controls.h"
 
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 // recorded, with the instrument's times, and a new start offers the run and recovers it.
 #include "core/measurement_file.h"
 #include "gui/main_window.h"
-#include "support/click_button.h"
+#include "support/drive_window.h"
 #include "support/window_controls.h"
 #include "support/scripted_dialogs.h"
 

@@ -3,7 +3,7 @@
 // run of 6000 model seconds takes a few seconds.
 #include "gui/float_spin_edit.h"
 #include "lab_session.h"
-#include "support/click_button.h"
+#include "support/drive_window.h"
 #include "support/window_controls.h"
 
 #include <QJsonDocument>

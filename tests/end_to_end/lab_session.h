@@ -7,7 +7,7 @@
 #include "core/measurement_file.h"
 #include "device/usb_link.h"
 #include "gui/main_window.h"
-#include "support/click_button.h"
+#include "support/drive_window.h"
 #include "support/window_controls.h"
 #include "support/port_mapping.h"
 #include "support/scripted_dialogs.h"

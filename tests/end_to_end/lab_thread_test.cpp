@@ -2,7 +2,7 @@
 // the search and the poll wait on the port, shows which port it tries, and can cancel.
 #include "gui/main_window.h"
 #include "lab_session.h"
-#include "support/click_button.h"
+#include "support/drive_window.h"
 #include "support/window_controls.h"
 #include "support/pseudo_terminal.h"
 

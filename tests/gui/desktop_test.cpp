@@ -4,7 +4,7 @@
 #include "gui/fitting_window.h"
 #include "gui/float_spin_edit.h"
 #include "main_window_fixture.h"
-#include "support/click_button.h"
+#include "support/drive_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "core/result_text.h"
 #include "sim/example_runs.h"
 #include "main_window_fixture.h"
-#include "support/click_button.h"
+#include "support/drive_window.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -2,7 +2,7 @@
 // removed with a saved or given-up run, offered after a crash.
 #include "core/measurement_file.h"
 #include "main_window_fixture.h"
-#include "support/click_button.h"
+#include "support/drive_window.h"
 
 #include <QDir>
 #include <QRegularExpression>

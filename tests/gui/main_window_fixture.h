@@ -5,7 +5,7 @@
 #include "core/run_journal.h"
 #include "device/usb_link.h"
 #include "gui/main_window.h"
-#include "support/click_button.h"
+#include "support/drive_window.h"
 #include "support/scripted_dialogs.h"
 #include "support/window_controls.h"
 #include "support/fake_instrument_port.h"

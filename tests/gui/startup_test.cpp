@@ -3,7 +3,7 @@
 #include "gui/connect_form.h"
 #include "gui/float_spin_edit.h"
 #include "main_window_fixture.h"
-#include "support/click_button.h"
+#include "support/drive_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
