@@ -16,20 +16,17 @@ void InstrumentWorker::poll() {
     PollReport report;
     report.step = READUSB(link_, state_, CURDATA_);
     report.CURDATA = CURDATA_;
-    report.acceptedBlocks = state_.acceptedBlocks;
-    report.TIMEPOINTER = state_.TIMEPOINTER;
+    report.position = {state_.TIMEPOINTER, state_.acceptedBlocks, runStarts_, blocksBeforeRunStart_};
     report.portGone = link_.portGone();
-    report.runStarts = runStarts_;
-    report.blocksBeforeRunStart = blocksBeforeRunStart_;
     emit polled(report);
 }
 
-void InstrumentWorker::send(const QString& command) {
-    if (command == QLatin1String("START 1")) {
-        ++runStarts_;
-        blocksBeforeRunStart_ = state_.acceptedBlocks;
-    }
-    link_.SENDUSB(command);
+void InstrumentWorker::send(const QString& command) { link_.SENDUSB(command); }
+
+void InstrumentWorker::startRun() {
+    ++runStarts_;
+    blocksBeforeRunStart_ = state_.acceptedBlocks;
+    link_.SENDUSB(QStringLiteral("START 1"));
 }
 
 } // namespace device

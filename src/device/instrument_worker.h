@@ -5,6 +5,7 @@
 // pause, time-out and the order of the protocol stay those of the serial link and the
 // poll. Without a thread of its own (tests) the worker answers at once, in the caller's.
 
+#include "core/recording_run.h"
 #include "device/instrument_poll.h"
 
 #include <QObject>
@@ -16,11 +17,8 @@ namespace device {
 struct PollReport {
     PollStep step = PollStep::Rested;
     core::DATA_T CURDATA;              // the latest sample after the step
-    std::uint64_t acceptedBlocks = 0;  // data blocks accepted so far
-    std::int32_t TIMEPOINTER = 0;      // phase of the poll cycle after the step
+    core::PollPosition position;       // the cycle's phase, the blocks so far, the run starts
     bool portGone = false;             // the port reports that its device is gone
-    std::uint64_t runStarts = 0;       // "START 1" commands sent so far
-    std::uint64_t blocksBeforeRunStart = 0; // blocks accepted before the latest of them went out
 };
 
 class InstrumentWorker : public QObject {
@@ -37,9 +35,11 @@ public slots:
     void search();
     // One step of the poll cycle; emits `polled`.
     void poll();
-    // One command line to the instrument. Commands and polls go out here in one order, so
-    // the worker notes which blocks came before a run's "START 1".
+    // One command line to the instrument.
     void send(const QString& command);
+    // "START 1": a run begins. Commands and polls go out here in one order, so the worker
+    // notes which blocks came before it.
+    void startRun();
 
 signals:
     void trying(const QString& portName, const QString& device);

@@ -76,8 +76,8 @@ void Tmain::TimerTimer() {
 
 void Tmain::instrumentPolled(const device::PollReport& report) {
     pollPending_ = false;
-    device.TIMEPOINTER = report.TIMEPOINTER;
-    device.acceptedBlocks = report.acceptedBlocks;
+    device.TIMEPOINTER = report.position.TIMEPOINTER;
+    device.acceptedBlocks = report.position.acceptedBlocks;
     if (report.step == device::PollStep::Accepted) {
         session_.measurement().CURDATA = report.CURDATA;
         showReadouts(report.CURDATA);
@@ -120,8 +120,7 @@ void Tmain::journalFailed() {
 
 // Shows what the run recorded of the latest poll step.
 void Tmain::recordingStep(const device::PollReport& report) {
-    const core::RecordingStep step =
-        run_.record({report.TIMEPOINTER, report.acceptedBlocks, report.runStarts, report.blocksBeforeRunStart});
+    const core::RecordingStep step = run_.record(report.position);
     if (!step.sample) return;
     if (step.journalFailed) journalFailed();
     if (!followRun(*step.sample)) ADD_DRAW(*step.sample);
@@ -235,7 +234,7 @@ void Tmain::StartButtonClick() {
     TempChartLineSeries.clear();
     for (chart::Series* hidden : std::initializer_list<chart::Series*>{&BaseFuncSeries, &LinFuncSeries, &ExpFuncSeries})
         hidden->setVisible(false);
-    send(QStringLiteral("START 1"));
+    if (worker_) QMetaObject::invokeMethod(worker_, &device::InstrumentWorker::startRun);
     m.SAVEREQUEST = true;
 }
 
