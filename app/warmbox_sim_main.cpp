@@ -25,7 +25,7 @@ const char USAGE[] =
     "                   [--time-limit SECONDS]\n"
     "                   [--fault none|not-data|garble|crlf|repeat|junk|silence] [--fault-every N]\n"
     "                   [--silence-after N] [--close-after N] [--log FILE]\n"
-    "                   [--identification TEXT]\n";
+    "                   [--identification TEXT] [--numbers lenient|strict]\n";
 
 const char HELP[] =
     "Usage: warmbox-sim [options]\n"
@@ -52,6 +52,10 @@ const char HELP[] =
     "  --close-after N         Hang up on the Nth GETDATA, as an unplugged instrument does.\n"
     "  --log FILE              Write every command received to FILE.\n"
     "  --identification TEXT   Answer RESET with TEXT instead of the built-in line.\n"
+    "  --numbers MODE          How set-point values are read: lenient (\".\" or \",\" as the\n"
+    "                          decimal point; the default) or strict (\".\" only: a value\n"
+    "                          such as 1,500 is ignored, as an instrument that reads only\n"
+    "                          \".\" does).\n"
     "  -h, --help              Show this help and exit.\n"
     "  -v, --version           Show the version and exit.\n"
     "\n"
@@ -85,6 +89,8 @@ bool parse(int argc, char** argv, Options& o) {
         else if (option == "--close-after" && isNumber && number >= 1) o.closeAfter = static_cast<long>(number);
         else if (option == "--log") o.log = value;
         else if (option == "--identification") o.responder.identification = value;
+        else if (option == "--numbers" && (value == "lenient" || value == "strict"))
+            o.responder.strictNumbers = value == "strict";
         else if (option == "--fault") {
             if (value == "none") o.responder.fault = sim::Fault::None;
             else if (value == "not-data") o.responder.fault = sim::Fault::NotData;

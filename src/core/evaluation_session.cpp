@@ -8,10 +8,10 @@ EvaluationSession::EvaluationSession() : measurement_(makeMeasurement()) {
     analysis_.allocateWorkArrays();
 }
 
-LoadResult EvaluationSession::load(const QString& path, const QByteArray& systemPath) {
+LoadResult EvaluationSession::load(const QString& path, const QByteArray& systemPath, BadLines badLines) {
     endSelections();
     analysis_.clearDisplayFlags();
-    LoadResult loaded = readMeasurementFile(path, *measurement_, systemPath);
+    LoadResult loaded = readMeasurementFile(path, *measurement_, systemPath, badLines);
     if (loaded.loaded) {
         ++measurement_->number;
         forgetMeasurementResults(QFileInfo(path).fileName());
@@ -28,7 +28,7 @@ LoadResult EvaluationSession::loadContents(std::string_view contents) {
     ++measurement_->number;
     forgetMeasurementResults(QStringLiteral("the standard input"));
     if (parsed.R) R_ = *parsed.R;
-    return {true, parsed.R, stopProblem(parsed, QStringLiteral("the standard input"))};
+    return {true, parsed.R, stopProblem(parsed, QStringLiteral("the standard input")), parsed};
 }
 
 void EvaluationSession::startRun() {

@@ -32,7 +32,9 @@ public:
     // holds one. The result blocks are hidden and a pending interval selection ends, so
     // that no second press fits the new measurement on markers left from the old one.
     // `systemPath`: the file's name as the system's bytes where `path` cannot say it.
-    LoadResult load(const QString& path, const QByteArray& systemPath = {});
+    // A recovery journal is read past its bad lines (`BadLines::Skip`).
+    LoadResult load(const QString& path, const QByteArray& systemPath = {},
+                    BadLines badLines = BadLines::EndTheLoad);
     // The same for the contents of a measurement file read from elsewhere (standard input).
     LoadResult loadContents(std::string_view contents);
     // A new run begins: the same ending of results and selections, and no samples.

@@ -6,6 +6,7 @@
 #include "core/atomic_write.h"
 
 #include <QFile>
+#include <QStringList>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -102,7 +103,9 @@ QString writeMeasurementFile(const QString& path, double R, const Measurement& m
     return {};
 }
 
-MeasurementParser::MeasurementParser(Measurement& m) : m_(m) { numerics::clearUpperVectorState(); }
+MeasurementParser::MeasurementParser(Measurement& m, BadLines badLines) : m_(m), badLines_(badLines) {
+    numerics::clearUpperVectorState();
+}
 
 bool MeasurementParser::feed(std::string_view text, bool end) {
     const char* p = text.data();
@@ -156,7 +159,10 @@ void MeasurementParser::takeLine(std::string_view line) {
     }
     if (lineNumber_ == 2 || isBlankLine(line)) return; // the column header, blank lines
     double v[5];
-    if (!readFive(line, v)) return stop(ParsedMeasurement::Stop::BadLine, lineNumber_);
+    if (!readFive(line, v)) {
+        if (badLines_ == BadLines::Skip) return parsed_.skippedLines.push_back(lineNumber_);
+        return stop(ParsedMeasurement::Stop::BadLine, lineNumber_);
+    }
     if (parsed_.rows == DATASIZE) return stop(ParsedMeasurement::Stop::BufferFull, lineNumber_);
     DATA_T& s = m_.DATA_LIST[++parsed_.rows];
     s.MTIME = v[0];
@@ -193,7 +199,18 @@ QString stopProblem(const ParsedMeasurement& parsed, const QString& source) {
     return {};
 }
 
-LoadResult readMeasurementFile(const QString& path, Measurement& m, const QByteArray& systemPath) {
+QString lineList(const std::vector<int>& lines) {
+    constexpr std::size_t SHOWN = 10;
+    QStringList numbers;
+    for (std::size_t i = 0; i < std::min(lines.size(), SHOWN); ++i) numbers << QString::number(lines[i]);
+    if (lines.size() > SHOWN) return numbers.join(QStringLiteral(", ")) + QStringLiteral(", …");
+    if (numbers.size() < 2) return numbers.join(QString());
+    const QString last = numbers.takeLast();
+    return numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+LoadResult readMeasurementFile(const QString& path, Measurement& m, const QByteArray& systemPath,
+                               BadLines badLines) {
     LoadResult result;
     const QByteArray name = systemPath.isEmpty() ? QFile::encodeName(path) : systemPath;
     // A FIFO would block the open or the read for ever, and a device or directory is no
@@ -213,7 +230,7 @@ LoadResult readMeasurementFile(const QString& path, Measurement& m, const QByteA
     }
     // Read as a stream: memory stays bounded by the rows kept, whatever the file's size,
     // and reading stops as soon as the load does.
-    MeasurementParser parser(m);
+    MeasurementParser parser(m, badLines);
     QByteArray piece(READ_PIECE, Qt::Uninitialized);
     for (bool more = true; more;) {
         const qint64 got = file.read(piece.data(), piece.size());
@@ -222,6 +239,7 @@ LoadResult readMeasurementFile(const QString& path, Measurement& m, const QByteA
             m.DATANUM = parser.result().rows;
             result.loaded = true;
             result.R = parser.result().R;
+            result.parsed = parser.result();
             result.problem = QStringLiteral("Cannot read the file \"%1\" to its end; only the %2 samples "
                                             "before the error were loaded.")
                                  .arg(path)
@@ -235,6 +253,7 @@ LoadResult readMeasurementFile(const QString& path, Measurement& m, const QByteA
     m.DATANUM = parsed.rows;
     result.loaded = true;
     result.R = parsed.R;
+    result.parsed = parsed;
     result.problem = stopProblem(parsed, QStringLiteral("the file \"%1\"").arg(path));
     return result;
 }

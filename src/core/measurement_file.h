@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace core {
 
@@ -29,12 +30,17 @@ std::string formatMeasurement(double R, const Measurement& m);
 // message for the user.
 QString writeMeasurementFile(const QString& path, double R, const Measurement& m);
 
+// What a line that does not start with five numbers does: it ends the load (a measurement
+// file), or it is skipped and named (a recovery journal, whose every good line counts).
+enum class BadLines { EndTheLoad, Skip };
+
 // Outcome of reading the sample lines of a measurement file.
 struct ParsedMeasurement {
     std::optional<double> R; // line 1, when it holds a positive number after its 3rd character
     std::int32_t rows = 0;   // samples stored at DATA_LIST[1..rows]
     enum class Stop { EndOfFile, BadLine, BufferFull } stop = Stop::EndOfFile;
     int badLine = 0;         // line number in the file of the line that ended the load
+    std::vector<int> skippedLines; // line numbers of the bad lines skipped (BadLines::Skip)
 };
 
 // Reads file contents into the buffer: each sample line gives MTIME, T, T_OUT, TC and UOUT
@@ -49,7 +55,7 @@ class MeasurementParser {
 public:
     static constexpr std::size_t MAX_LINE_LENGTH = 1 << 20;
 
-    explicit MeasurementParser(Measurement& m);
+    explicit MeasurementParser(Measurement& m, BadLines badLines = BadLines::EndTheLoad);
     // Takes the next piece of the contents; `end` when nothing follows it. False once the
     // load has stopped, so that no more needs to be read.
     bool feed(std::string_view piece, bool end);
@@ -60,6 +66,7 @@ private:
     void stop(ParsedMeasurement::Stop why, int line);
 
     Measurement& m_;
+    BadLines badLines_;
     ParsedMeasurement parsed_;
     std::string pending_; // the unfinished last line of the pieces so far
     int lineNumber_ = 0;
@@ -83,7 +90,13 @@ struct LoadResult {
     bool loaded = false;
     std::optional<double> R;
     QString problem;
+    ParsedMeasurement parsed; // what the reader met
 };
-LoadResult readMeasurementFile(const QString& path, Measurement& m, const QByteArray& systemPath = {});
+LoadResult readMeasurementFile(const QString& path, Measurement& m, const QByteArray& systemPath = {},
+                               BadLines badLines = BadLines::EndTheLoad);
+
+// The skipped line numbers as a message shows them: "22", "22, 30 and 41", at most ten
+// and "…" after them.
+QString lineList(const std::vector<int>& lines);
 
 } // namespace core

@@ -1,7 +1,8 @@
 #pragma once
 // The rules of a measurement run, without widgets: each data block that the poll accepted
-// after the run's "START 1" went out is recorded once, in the instrument's time order, into
-// the measurement and its recovery journal; that the buffer is full is reported once.
+// and whose request went out after the run's "START 1" is recorded once, in the
+// instrument's time order, into the measurement and its recovery journal, at the moment it
+// is accepted and shown; that the buffer is full is reported once.
 
 #include "core/run_journal.h"
 #include "core/sample.h"
@@ -12,10 +13,11 @@ namespace core {
 
 // Where the poll stands after a step, as the device thread reports it.
 struct PollPosition {
-    std::int32_t TIMEPOINTER = 0;            // phase of the poll cycle after the step
-    std::uint64_t acceptedBlocks = 0;        // data blocks accepted so far; numbers CURDATA
-    std::uint64_t runStarts = 0;             // "START 1" commands sent so far
-    std::uint64_t blocksBeforeRunStart = 0;  // blocks accepted before the latest of them went out
+    std::int32_t TIMEPOINTER = 0;     // phase of the poll cycle after the step
+    std::uint64_t acceptedBlocks = 0; // data blocks accepted so far; numbers the latest
+    // "START 1" commands sent before the request ("GETDATA") that the latest block answers:
+    // a block belongs to the run whose start went out before its request.
+    std::uint64_t runStartsBeforeRequest = 0;
 };
 
 // What one step of the run did, for the window to show.
@@ -32,10 +34,10 @@ public:
     // A run begins: its "START 1" is the next one sent. The measurement is emptied and set
     // running by the caller.
     void begin();
-    // Records CURDATA of the measurement once, on the step that asks for the next block,
-    // when the run is active and the block was polled after the run's start command and
-    // is later than the newest sample.
-    RecordingStep record(const PollPosition& poll);
+    // Records the block the poll just accepted, once, when the run is active, the block's
+    // request went out after the run's start command, its time is positive and it is later
+    // than the newest sample.
+    RecordingStep record(const DATA_T& block, const PollPosition& at);
 
 private:
     Measurement& m_;

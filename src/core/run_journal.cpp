@@ -17,19 +17,6 @@ namespace {
 
 const QString NAME_FORMAT = QStringLiteral("'run-'yyyyMMdd-HHmmss");
 
-// The lines after the two header lines that are not blank: the samples the journal was
-// given, readable or not.
-std::int32_t sampleLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return 0;
-    std::int32_t lines = 0, number = 0;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
-        if (++number > 2 && !line.trimmed().isEmpty()) ++lines;
-    }
-    return lines;
-}
-
 } // namespace
 
 QString journalDirectory() {
@@ -109,9 +96,10 @@ std::vector<UnsavedRun> unsavedRuns(const QString& directory) {
     for (const QFileInfo& file : files) {
         const QDateTime start = QDateTime::fromString(file.completeBaseName().left(19), NAME_FORMAT);
         if (!start.isValid()) continue;
-        const LoadResult loaded = readMeasurementFile(file.filePath(), *m);
+        const LoadResult loaded = readMeasurementFile(file.filePath(), *m, {}, BadLines::Skip);
         if (!loaded.loaded) continue;
-        runs.push_back({file.filePath(), start, m->DATANUM, sampleLines(file.filePath()) - m->DATANUM});
+        runs.push_back({file.filePath(), start, m->DATANUM, loaded.parsed.skippedLines,
+                        loaded.parsed.stop == ParsedMeasurement::Stop::EndOfFile});
     }
     return runs;
 }

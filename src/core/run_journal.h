@@ -37,11 +37,11 @@ public:
     // Deletes the file: the run was saved or given up.
     void remove();
     // Takes over the file of an earlier run (recovered) that holds `samples` readable
-    // samples, and lines that could not be read unless `complete`.
+    // samples, and more that the buffer could not take unless `complete`.
     void adopt(const QString& path, std::int32_t samples, bool complete);
 
-    // True when the journal holds more than `samples` samples, or lines that could not be
-    // read: then it is the only copy of some of the run, and must stay.
+    // True when the journal holds more than `samples` readable samples: then it is the
+    // only copy of some of the run, and must stay.
     bool holdsMoreThan(std::int32_t samples) const { return !complete_ || samples_ > samples; }
     std::int32_t samples() const { return samples_; }
 
@@ -60,12 +60,14 @@ private:
     bool complete_ = true;     // every line of the file could be read
 };
 
-// A journal of a run that was neither saved nor given up.
+// A journal of a run that was neither saved nor given up. It is read past lines that
+// cannot be read (a line cut by a crash, a damaged sector): every good sample counts.
 struct UnsavedRun {
     QString path;
     QDateTime start;
-    std::int32_t samples;         // that can be read, from the first on
-    std::int32_t unreadableLines; // from the first line that cannot be read to the end
+    std::int32_t samples;          // the good sample lines, all of which a recovery brings back
+    std::vector<int> skippedLines; // line numbers of the lines that cannot be read
+    bool complete;                 // false when more samples than the buffer holds follow
 };
 // The journals in `directory`, oldest first.
 std::vector<UnsavedRun> unsavedRuns(const QString& directory);

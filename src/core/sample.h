@@ -39,16 +39,12 @@ struct Measurement {
 
     const DATA_T& last() const { return DATA_LIST[DATANUM]; }
 
-    // Whether CURDATA is later, by the instrument's clock, than the newest sample: a block
-    // the instrument sent again is shown but not recorded twice.
-    bool CURDATAIsNew() const { return DATANUM == 0 || CURDATA.MTIME > last().MTIME; }
-
-    // Appends CURDATA as the newest sample; once the buffer holds DATASIZE − 1 samples,
+    // Appends a sample as the newest one; once the buffer holds DATASIZE − 1 samples,
     // every further sample replaces the newest one. The measurement is unsaved again, also
     // when it was saved during the run.
-    const DATA_T& recordCURDATA() {
+    const DATA_T& record(const DATA_T& sample) {
         if (++DATANUM >= DATASIZE) DATANUM = DATASIZE - 1;
-        DATA_LIST[DATANUM] = CURDATA;
+        DATA_LIST[DATANUM] = sample;
         SAVEREQUEST = true;
         return DATA_LIST[DATANUM];
     }

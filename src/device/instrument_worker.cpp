@@ -15,8 +15,10 @@ void InstrumentWorker::search() {
 void InstrumentWorker::poll() {
     PollReport report;
     report.step = READUSB(link_, state_, CURDATA_);
+    // The block read next answers this request: it belongs to the runs started before it.
+    if (report.step == PollStep::Requested) runStartsBeforeRequest_ = runStarts_;
     report.CURDATA = CURDATA_;
-    report.position = {state_.TIMEPOINTER, state_.acceptedBlocks, runStarts_, blocksBeforeRunStart_};
+    report.position = {state_.TIMEPOINTER, state_.acceptedBlocks, runStartsBeforeRequest_};
     report.portGone = link_.portGone();
     emit polled(report);
 }
@@ -25,7 +27,6 @@ void InstrumentWorker::send(const QString& command) { link_.SENDUSB(command); }
 
 void InstrumentWorker::startRun() {
     ++runStarts_;
-    blocksBeforeRunStart_ = state_.acceptedBlocks;
     link_.SENDUSB(QStringLiteral("START 1"));
 }
 

@@ -38,7 +38,7 @@ public slots:
     // One command line to the instrument.
     void send(const QString& command);
     // "START 1": a run begins. Commands and polls go out here in one order, so the worker
-    // notes which blocks came before it.
+    // notes which requests went out before it.
     void startRun();
 
 signals:
@@ -50,8 +50,8 @@ private:
     UsbLink& link_;
     DeviceState state_;
     core::DATA_T CURDATA_;
-    std::uint64_t runStarts_ = 0;
-    std::uint64_t blocksBeforeRunStart_ = 0;
+    std::uint64_t runStarts_ = 0;              // "START 1" commands sent
+    std::uint64_t runStartsBeforeRequest_ = 0; // of them, those sent before the latest GETDATA
 };
 
 } // namespace device

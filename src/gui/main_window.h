@@ -9,6 +9,7 @@
 #include "core/recording_run.h"
 #include "core/run_journal.h"
 #include "core/settings.h"
+#include "device/instrument_watch.h"
 #include "device/instrument_worker.h"
 #include "gui/chart_widget.h"
 
@@ -161,7 +162,7 @@ private:
 
     bool SAVEFILEP();
     bool SAVEQUESTION();
-    void LOADDRAW(const QString& fileName);
+    void LOADDRAW(const QString& fileName, core::BadLines badLines = core::BadLines::EndTheLoad);
     void MINMAX();
     void createControls();
     void setToolTips();
@@ -180,12 +181,14 @@ private:
     void searchInstrument();
     void instrumentSearched(bool found, const QStringList& report);
     void instrumentPolled(const device::PollReport& report);
-    void noticeLostInstrument(const device::PollReport& report);
+    void noticeInstrumentState(const device::PollReport& report);
+    void showNotice(QWidget*& notice, const QString& objectName, const QString& text);
     void send(const QString& command);
     // Waits until the commands sent so far have gone to the instrument.
     void waitForDevice();
     void sendTargetTemperature();
     void sendOutputVoltage();
+    bool setPointUnsent();
     void switchHeaterOff();
     bool instrumentMissing();
     void recordingStep(const device::PollReport& report);
@@ -212,9 +215,9 @@ private:
     QThread* deviceThread_ = nullptr;
     bool pollPending_ = false;   // a poll step was asked for and has not answered yet
     QStringList searchReport_;   // what the search tried, for its failure message
-    int missedBlocks_ = 0;       // reads in a row that brought no data block
-    QWidget* lostNotice_ = nullptr; // shown while the instrument does not answer
-    bool lostNoticeGiven_ = false;  // once per time the instrument falls silent
+    device::InstrumentWatch watch_;     // whether the instrument answers and takes its set-point
+    QWidget* lostNotice_ = nullptr;     // shown while the instrument does not answer
+    QWidget* setPointNotice_ = nullptr; // shown when the voltage set-point was not taken
     core::RunJournal journal_;      // of the current measurement, while it is not saved
     core::RecordingRun run_{session_.measurement(), journal_};
     bool journalFailed_ = false;    // said once per run

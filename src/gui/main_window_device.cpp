@@ -19,6 +19,7 @@ namespace gui {
 
 namespace {
 
+const QString NOT_ANSWERING = QStringLiteral("The instrument does not answer");
 const QString LOST_INSTRUMENT = QStringLiteral(
     "The instrument does not answer. The recorded samples are kept: save them, check the cable and start the "
     "program again.");
@@ -82,32 +83,35 @@ void Tmain::instrumentPolled(const device::PollReport& report) {
         session_.measurement().CURDATA = report.CURDATA;
         showReadouts(report.CURDATA);
     }
-    noticeLostInstrument(report);
-    recordingStep(report);
+    noticeInstrumentState(report);
+    if (report.step == device::PollStep::Accepted) recordingStep(report);
+}
+
+// A non-modal notice: the window goes on while it is shown.
+void Tmain::showNotice(QWidget*& notice, const QString& objectName, const QString& text) {
+    if (!notice) {
+        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Calorimetry"), text, QMessageBox::Ok, this);
+        box->setObjectName(objectName);
+        box->setWindowModality(Qt::NonModal);
+        notice = box;
+    }
+    static_cast<QMessageBox*>(notice)->setText(text);
+    notice->show();
 }
 
 // After 3 reads in a row without a data block, or when the port reports that the device is
 // gone, a notice says so (once) while the window goes on; it closes itself when data
-// blocks come again. The program does not connect anew: the search runs once per start.
-void Tmain::noticeLostInstrument(const device::PollReport& report) {
-    constexpr int MISSED_READS = 3;
-    if (report.step == device::PollStep::Accepted) {
-        missedBlocks_ = 0;
-        lostNoticeGiven_ = false;
-        if (lostNotice_) lostNotice_->hide();
-        return;
-    }
-    if (report.step == device::PollStep::Rejected) ++missedBlocks_;
-    if ((missedBlocks_ < MISSED_READS && !report.portGone) || lostNoticeGiven_) return;
-    if (!lostNotice_) {
-        auto* notice = new QMessageBox(QMessageBox::Warning, QStringLiteral("Calorimetry"), LOST_INSTRUMENT,
-                                       QMessageBox::Ok, this);
-        notice->setObjectName(QStringLiteral("LostInstrumentNotice"));
-        notice->setWindowModality(Qt::NonModal);
-        lostNotice_ = notice;
-    }
-    lostNotice_->show();
-    lostNoticeGiven_ = true;
+// blocks come again. A set-point that the instrument did not take is said the same way.
+void Tmain::noticeInstrumentState(const device::PollReport& report) {
+    const device::InstrumentWatch::Change change =
+        watch_.observe(report, device.UOUTRUNNING && !device.MANUALB, UEdit->value());
+    if (change.back && lostNotice_) lostNotice_->hide();
+    if (change.lost) showNotice(lostNotice_, QStringLiteral("LostInstrumentNotice"), LOST_INSTRUMENT);
+    if (change.setPointIgnored)
+        showNotice(setPointNotice_, QStringLiteral("SetPointNotice"),
+                   QStringLiteral("The instrument reports U = %1 V although %2 V is set: it has not taken the "
+                                  "set-point.")
+                       .arg(core::formatFixed(report.CURDATA.UOUT, 3), core::formatFixed(UEdit->value(), 3)));
 }
 
 void Tmain::journalFailed() {
@@ -118,9 +122,10 @@ void Tmain::journalFailed() {
                          .arg(journal_.path().isEmpty() ? settings.JOURNALDIRECTORY : journal_.path()));
 }
 
-// Shows what the run recorded of the latest poll step.
+// A block is part of the run from the moment it is accepted and shown: Stop, Save, a quit
+// or a kill right after never lose it.
 void Tmain::recordingStep(const device::PollReport& report) {
-    const core::RecordingStep step = run_.record(report.position);
+    const core::RecordingStep step = run_.record(report.CURDATA, report.position);
     if (!step.sample) return;
     if (step.journalFailed) journalFailed();
     if (!followRun(*step.sample)) ADD_DRAW(*step.sample);
@@ -147,8 +152,16 @@ void Tmain::ManualButtonClick() {
     }
 }
 
+// A set-point typed while the instrument does not answer is not sent, and the status line
+// says so (a dialog per keystroke would be in the way).
+bool Tmain::setPointUnsent() {
+    if (!watch_.lost()) return false;
+    showStatus(NOT_ANSWERING + QStringLiteral(": the set-point is not sent."));
+    return true;
+}
+
 void Tmain::sendTargetTemperature() {
-    if (device.MANUALB) return;
+    if (device.MANUALB || setPointUnsent()) return;
     if (TempheaterEdit->value() > TempheaterEdit->maximum()) TempheaterEdit->setValue(TempheaterEdit->maximum());
     send("TTARGET " + core::formatFixed(TempheaterEdit->value(), 3));
 }
@@ -162,7 +175,9 @@ void Tmain::TempheaterEditKeyPress() { sendTargetTemperature(); }
 
 void Tmain::TempheaterEditMouseUp() { sendTargetTemperature(); }
 
-void Tmain::sendOutputVoltage() { send("UOUT " + core::formatFixed(UEdit->value(), 3)); }
+void Tmain::sendOutputVoltage() {
+    if (!setPointUnsent()) send("UOUT " + core::formatFixed(UEdit->value(), 3));
+}
 
 void Tmain::UEditChange() {
     if (!device.MANUALB) sendOutputVoltage();
@@ -176,37 +191,42 @@ void Tmain::UEditMouseUp() { sendOutputVoltage(); }
 
 void Tmain::switchHeaterOff() {
     device.UOUTRUNNING = false;
+    watch_.outputSwitched();
     send(QStringLiteral("UOUTSTART 0"));
     UoutButton->setFaceColor(clSilver);
 }
 
 void Tmain::UoutButtonClick() {
-    if (instrumentMissing()) return;
+    // Switching the heater off is always allowed; switching it on needs an instrument.
+    if (!device.UOUTRUNNING && instrumentMissing()) return;
     if (device.MANUALB || EVALUEB) return;
     if (device.UOUTRUNNING) {
         switchHeaterOff();
     } else if (session_.measurement().RUNNING) {
         sendOutputVoltage();
         device.UOUTRUNNING = true;
+        watch_.outputSwitched();
         send(QStringLiteral("UOUTSTART 1"));
         UoutButton->setFaceColor(clRed);
         device.MTIME_0 = session_.measurement().CURDATA.MTIME;
     }
 }
 
-// The instrument controls act only on a connected instrument; without one they say so
-// and change nothing, rather than pretend to record or to heat.
+// The instrument controls act only on a connected instrument that answers; otherwise they
+// say so and change nothing, rather than pretend to record or to heat.
 bool Tmain::instrumentMissing() {
-    if (EVALUEB || device.CONNECTED) return false;
+    if (EVALUEB) return false;
+    if (device.CONNECTED && !watch_.lost()) return false;
     // While the search still runs the instrument may yet be found: said without a dialog.
     if (searching_) showStatus(QStringLiteral("Searching for the instrument…"));
-    else dialogs_.message(QStringLiteral("Cannot connect to USB"));
+    else dialogs_.message(device.CONNECTED ? NOT_ANSWERING : QStringLiteral("Cannot connect to USB"));
     return true;
 }
 
 void Tmain::StartButtonClick() {
-    if (instrumentMissing()) return;
     core::Measurement& m = session_.measurement();
+    // A run can always be stopped; a new one needs an instrument that answers.
+    if (!m.RUNNING && instrumentMissing()) return;
     if (m.RUNNING) {
         m.RUNNING = false;
         StartButton->setText(QStringLiteral("Start"));

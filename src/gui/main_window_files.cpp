@@ -86,16 +86,18 @@ void Tmain::offerRecovery() {
             {QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("&Discard")});
         if (answer == 2) QFile::remove(run.path);
         if (answer != 0) continue;
-        LOADDRAW(run.path);
+        LOADDRAW(run.path, core::BadLines::Skip);
         setWindowTitle(QStringLiteral("Calorimetry"));
         session_.measurement().SAVEREQUEST = true;
-        journal_.adopt(run.path, run.samples, run.unreadableLines == 0);
-        if (run.unreadableLines > 0)
-            dialogs_.message(QStringLiteral("%1 lines of the recovery journal \"%2\" could not be loaded; the %3 "
-                                            "samples before them are recovered, and the journal is kept.")
-                                 .arg(run.unreadableLines)
-                                 .arg(run.path)
-                                 .arg(run.samples));
+        journal_.adopt(run.path, session_.measurement().DATANUM, run.complete);
+        if (!run.skippedLines.empty())
+            dialogs_.message(QStringLiteral("%1 of the recovery journal \"%2\" cannot be read and %3 left out; the "
+                                            "%4 samples around %5 are recovered.")
+                                 .arg(run.skippedLines.size() == 1 ? QStringLiteral("Line ") + core::lineList(run.skippedLines)
+                                                                   : QStringLiteral("Lines ") + core::lineList(run.skippedLines),
+                                      run.path, run.skippedLines.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
+                                 .arg(session_.measurement().DATANUM)
+                                 .arg(run.skippedLines.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
         return;
     }
 }
@@ -117,9 +119,9 @@ void Tmain::openMeasurement(const QString& path) {
     LOADDRAW(path);
 }
 
-void Tmain::LOADDRAW(const QString& fileName) {
+void Tmain::LOADDRAW(const QString& fileName, core::BadLines badLines) {
     endSelections();
-    const core::LoadResult loaded = session_.load(fileName);
+    const core::LoadResult loaded = session_.load(fileName, {}, badLines);
     if (!loaded.loaded) {
         dialogs_.message(loaded.problem);
         return;

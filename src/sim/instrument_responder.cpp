@@ -2,16 +2,22 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 
 namespace sim {
 
 namespace {
 
-// A set-point value as the program sends it, with "." or the user's decimal comma.
-double valueOf(std::string text) {
-    for (char& c : text)
-        if (c == ',') c = '.';
-    return std::strtod(text.c_str(), nullptr);
+// A set-point value as the program sends it, with "." or (unless `strict`) the user's
+// decimal comma; none when it is not a number in that form.
+std::optional<double> valueOf(std::string text, bool strict) {
+    if (!strict)
+        for (char& c : text)
+            if (c == ',') c = '.';
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || (strict && *end != '\0')) return std::nullopt;
+    return value;
 }
 
 // Always with "." as the decimal point, whatever the locale.
@@ -46,9 +52,10 @@ std::string InstrumentResponder::handle(const std::string& command, double now) 
     if (word == "MANUAL") manual_ = argument == "1";
     // In manual mode the instrument follows its own knobs, not the program's set-points.
     if (!manual_) {
-        if (word == "UOUT") voltageSetPoint_ = valueOf(argument);
+        const std::optional<double> value = valueOf(argument, options_.strictNumbers);
+        if (word == "UOUT" && value) voltageSetPoint_ = *value;
         if (word == "UOUTSTART") outputOn_ = argument == "1";
-        if (word == "TTARGET") targetTemperature_ = valueOf(argument);
+        if (word == "TTARGET" && value) targetTemperature_ = *value;
     }
     model_.setHeaterVoltage(outputOn_ ? voltageSetPoint_ : 0.0);
     return {};

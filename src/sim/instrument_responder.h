@@ -27,6 +27,9 @@ struct ResponderOptions {
     Fault fault = Fault::None;
     int faultEvery = 5;
     int silenceAfter = 10;
+    // Set-point values are read with "." only, as an instrument must accept them; a value
+    // written with a decimal comma is then ignored (the set-point stays).
+    bool strictNumbers = false;
 };
 
 class InstrumentResponder {

@@ -20,7 +20,7 @@ TEST(RunJournal, HoldsMoreThanAMeasurementThatLacksSome) {
     EXPECT_TRUE(journal.holdsMoreThan(4)) << "a full buffer kept 4 of 5";
     EXPECT_FALSE(journal.holdsMoreThan(5));
     journal.adopt(journal.path(), 5, false);
-    EXPECT_TRUE(journal.holdsMoreThan(5000)) << "lines that could not be read live only there";
+    EXPECT_TRUE(journal.holdsMoreThan(5000)) << "samples beyond a full buffer live only there";
     journal.adopt(journal.path(), 5, true);
     EXPECT_FALSE(journal.holdsMoreThan(5));
 }

@@ -21,8 +21,7 @@ constexpr int CYCLES = 40; // poll cycles of the run, four ticks each
 struct FaultCase {
     const char* name;
     QStringList options;
-    // Recorded when the window keeps up with the instrument: one per cycle but the first,
-    // whose block was read before the run's start.
+    // Recorded when the window keeps up with the instrument: one per cycle.
     int minimumSamples;
 };
 
@@ -58,6 +57,7 @@ TEST_P(LabFault, KeepsPollingAndLosesNoSample) {
         longestTick = std::max(longestTick, 1e-3 * static_cast<double>(clock.elapsed()));
     }
     clickButton(window, "UoutButton"); // heater off
+    const double shownAtStop = lab.measurement().CURDATA.MTIME;
     clickButton(window, "StartButton");
     const std::uint64_t accepted = window.deviceState().acceptedBlocks - acceptedBefore;
     const QList<double> recorded = sampleTimes(lab.measurement());
@@ -74,12 +74,12 @@ TEST_P(LabFault, KeepsPollingAndLosesNoSample) {
                 fault.name, static_cast<unsigned long long>(accepted), static_cast<long long>(recorded.size()),
                 static_cast<long long>(savedTimes(saved).size()), longestTick);
     EXPECT_LT(longestTick, 4 * TIMEOUT_SECONDS + 0.5) << "a tick waits for one read time-out at most";
-    // Only blocks polled after "START 1" went out belong to the run; the last one accepted
-    // is recorded on the next cycle, which comes only when the instrument fell silent first.
+    // Every block requested after "START 1" went out belongs to the run from the moment it
+    // is accepted: the one on screen at Stop is the last sample.
     ASSERT_FALSE(recorded.isEmpty());
     EXPECT_GT(recorded.first(), idleTime) << "the block read before the start is not the run's";
-    EXPECT_GE(recorded.size(), static_cast<qsizetype>(accepted) - 1) << "no accepted block lost";
-    EXPECT_LE(recorded.size(), static_cast<qsizetype>(accepted)) << "no block recorded twice";
+    EXPECT_EQ(recorded.size(), static_cast<qsizetype>(accepted)) << "each accepted block once";
+    EXPECT_EQ(recorded.last(), shownAtStop) << "the sample shown at Stop is recorded";
     EXPECT_GE(recorded.size(), fault.minimumSamples);
     for (qsizetype i = 1; i < recorded.size(); ++i) ASSERT_LT(recorded[i - 1], recorded[i]) << "sample " << i;
     EXPECT_GT(coldest, 1.0) << "no garbled value recorded as 0 °C";
@@ -89,12 +89,12 @@ TEST_P(LabFault, KeepsPollingAndLosesNoSample) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, LabFault,
     ::testing::Values(FaultCase{"garbled number line", {"--fault", "garble", "--fault-every", "5"},
-                                CYCLES * 4 / 5 - 1},
-                      FaultCase{"block sent twice", {"--fault", "repeat", "--fault-every", "5"}, CYCLES - 1},
-                      FaultCase{"junk lines after a block", {"--fault", "junk", "--fault-every", "5"}, CYCLES - 1},
+                                CYCLES * 4 / 5},
+                      FaultCase{"block sent twice", {"--fault", "repeat", "--fault-every", "5"}, CYCLES},
+                      FaultCase{"junk lines after a block", {"--fault", "junk", "--fault-every", "5"}, CYCLES},
                       FaultCase{"reply not starting with Data", {"--fault", "not-data", "--fault-every", "5"},
-                                CYCLES * 4 / 5 - 1},
-                      FaultCase{"CR LF line ends", {"--fault", "crlf"}, CYCLES - 1},
+                                CYCLES * 4 / 5},
+                      FaultCase{"CR LF line ends", {"--fault", "crlf"}, CYCLES},
                       FaultCase{"silence after 34 blocks", {"--fault", "silence", "--silence-after", "34"}, 30},
                       FaultCase{"hang-up after 34 blocks", {"--close-after", "34"}, 30}),
     [](const ::testing::TestParamInfo<FaultCase>& info) {

@@ -63,7 +63,7 @@ TEST_F(JournalWindow, UnsavedRunIsOfferedAtStartUp) {
     WindowControls& again = start();
     fireTimer(again, "Timer1Timer");
     ASSERT_TRUE(dialogs.log.filter("choice: Recover").size() == 1) << dialogs.log.join('\n').toStdString();
-    EXPECT_TRUE(QRegularExpression("A measurement recorded on \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d with 3 samples "
+    EXPECT_TRUE(QRegularExpression("A measurement recorded on \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d with 4 samples "
                                    "was not saved\\. Recover it\\? \\[&Yes/&No/&Discard\\]")
                     .match(dialogs.log.filter("choice: Recover")[0])
                     .hasMatch())
@@ -76,8 +76,8 @@ TEST_F(JournalWindow, UnsavedRunIsOfferedAtStartUp) {
     dialogs.choiceAnswers = {0}; // Yes
     WindowControls& recovered = start();
     fireTimer(recovered, "Timer1Timer");
-    EXPECT_EQ(recovered.session().measurement().DATANUM, 3);
-    EXPECT_EQ(recovered.TempChartLineSeries.count(), 3) << "drawn as after ReLoad";
+    EXPECT_EQ(recovered.session().measurement().DATANUM, 4);
+    EXPECT_EQ(recovered.TempChartLineSeries.count(), 4) << "drawn as after ReLoad";
     EXPECT_TRUE(recovered.session().measurement().SAVEREQUEST);
     dialogs.saveAnswers.push_back(dir.filePath("recovered.txt"));
     clickButton(recovered, "SaveButton");
@@ -107,7 +107,7 @@ TEST_F(JournalWindow, UnwritableJournalIsSaidOnce) {
     tick(4 * 4);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith("The recovery journal")) << dialogs.messages[0].toStdString();
-    EXPECT_EQ(w.session().measurement().DATANUM, 3);
+    EXPECT_EQ(w.session().measurement().DATANUM, 4);
 }
 
 namespace {
@@ -129,20 +129,28 @@ QByteArray samples(int first, int count) {
 
 } // namespace
 
-// A journal with a bad line: what reads is recovered, the rest is said, and the journal is
-// never deleted by a save, since it holds what the measurement does not.
-TEST_F(JournalWindow, JournalWithABadLineIsKeptAfterTheSave) {
-    const QString file = leftBehind(journalDirectory(), samples(1, 18) + "garbage line\r\n" + samples(20, 43));
+// A journal with bad lines (a damaged line in the middle, a last line cut by the kill):
+// every good sample is offered and recovered, the bad lines are named, and once the saved
+// measurement holds every good sample the journal goes, without a contradicting message.
+TEST_F(JournalWindow, JournalIsReadPastItsBadLines) {
+    const QString file =
+        leftBehind(journalDirectory(), samples(1, 19) + "garbage line\r\n" + samples(20, 22) + "43 20.5 2");
     dialogs.choiceAnswers = {0};
     WindowControls& w = start();
     fireTimer(w, "Timer1Timer");
-    EXPECT_EQ(w.session().measurement().DATANUM, 18);
-    ASSERT_FALSE(dialogs.messages.filter("44 lines of the recovery journal").isEmpty()) << dialogs.messages.join('\n').toStdString();
-    dialogs.saveAnswers.push_back(dir.filePath("part.txt"));
-    clickButton(w, "SaveButton");
-    EXPECT_TRUE(QFile::exists(file)) << "the 43 samples after the bad line live only there";
-    EXPECT_TRUE(dialogs.messages.last().contains(file) && dialogs.messages.last().contains("it is kept"))
+    ASSERT_EQ(dialogs.log.filter("choice: Recover").size(), 1);
+    EXPECT_TRUE(dialogs.log.filter("choice: Recover")[0].contains("with 41 samples")) << dialogs.log.join('\n').toStdString();
+    EXPECT_EQ(w.session().measurement().DATANUM, 41);
+    EXPECT_EQ(w.session().measurement().DATA_LIST[20].MTIME, 20.0) << "the samples after the bad line follow";
+    ASSERT_FALSE(dialogs.messages.filter("Lines 22 and 45 of the recovery journal").isEmpty())
+        << dialogs.messages.join('\n').toStdString();
+    EXPECT_TRUE(dialogs.messages.last().contains("the 41 samples around them are recovered"))
         << dialogs.messages.last().toStdString();
+    const qsizetype said = dialogs.messages.size();
+    dialogs.saveAnswers.push_back(dir.filePath("recovered.txt"));
+    clickButton(w, "SaveButton");
+    EXPECT_EQ(dialogs.messages.size(), said) << dialogs.messages.join('\n').toStdString();
+    EXPECT_FALSE(QFile::exists(file)) << "the saved file holds every sample the journal can give";
 }
 
 // Empty and unreadable journals are set aside with a message, never offered as 0 samples.

@@ -77,7 +77,7 @@ TEST_F(LaboratoryWindow, PollCycleOfFourTicks) {
 TEST_F(LaboratoryWindow, GarbledBlockIsRejectedWhole) {
     WindowControls& w = startLab();
     clickButton(w, "StartButton");
-    tick(4); // one good block, recorded on the next request
+    tick(4); // one good block, recorded as it is accepted
     const QString shown = w.T->text();
     for (const char* garbled : {"abc", "2#.5", "nan", "timeout"})
         instrument->replies.push_back(QByteArray("Data\n1\n") + garbled + "\n18\n25\n23.4567\n20\n12\n12.3\nEnd\n");
@@ -87,7 +87,7 @@ TEST_F(LaboratoryWindow, GarbledBlockIsRejectedWhole) {
     EXPECT_EQ(w.device.TIMEPOINTER, 0);
     EXPECT_EQ(instrument->commands, QStringList(4, "GETDATA")) << "each rejection asks again on the next tick";
     tick(4);
-    EXPECT_EQ(w.session().measurement().DATANUM, 1);
+    EXPECT_EQ(w.session().measurement().DATANUM, 2) << "the good blocks before and after, as they are shown";
     for (int i = 1; i <= w.session().measurement().DATANUM; ++i) EXPECT_NE(w.session().measurement().DATA_LIST[i].T, 0.0);
     EXPECT_EQ(w.TimeEditbox->text(), "t=2.0 s");
 }
@@ -105,7 +105,7 @@ TEST_F(LaboratoryWindow, RepeatedBlocksAndStrayLines) {
     EXPECT_EQ(w.TimeEditbox->text(), "t=4.0 s");
     QList<double> times;
     for (int i = 1; i <= w.session().measurement().DATANUM; ++i) times << w.session().measurement().DATA_LIST[i].MTIME;
-    EXPECT_EQ(times, (QList<double>{1, 2, 3})) << "no sample twice, none lost";
+    EXPECT_EQ(times, (QList<double>{1, 2, 3, 4})) << "no sample twice, none lost, the shown one recorded";
 }
 
 // Saved during the run, then recorded on: the measurement is unsaved again, so Quit asks.
@@ -251,16 +251,17 @@ TEST_F(LaboratoryWindow, RunRecordsEachBlockOnce) {
     EXPECT_EQ(instrument->commands, QStringList{"START 1"});
     EXPECT_TRUE(w.session().measurement().SAVEREQUEST);
     // The block read before "START 1" went out (time 1 s) is not the run's: the run
-    // records the blocks from 2 s on, each on the cycle after it came.
+    // records the blocks from 2 s on, each as it is accepted and shown.
     tick(4 * 6);
-    ASSERT_EQ(w.session().measurement().DATANUM, 5) << "one sample per poll cycle";
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(w.session().measurement().DATA_LIST[i].MTIME, i + 1);
-    EXPECT_EQ(w.TempChartLineSeries.count(), 5) << "each sample is plotted as it arrives";
+    ASSERT_EQ(w.session().measurement().DATANUM, 6) << "one sample per poll cycle";
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(w.session().measurement().DATA_LIST[i].MTIME, i + 1);
+    EXPECT_EQ(w.TempChartLineSeries.count(), 6) << "each sample is plotted as it arrives";
+    EXPECT_EQ(w.TimeEditbox->text(), "t=7.0 s") << "the sample on screen is the newest recorded";
     clickButton(w, "StartButton");
     EXPECT_EQ(w.StartButton->text(), "Start");
     EXPECT_EQ(instrument->commands.last(), "START 0");
     tick(8);
-    EXPECT_EQ(w.session().measurement().DATANUM, 5) << "stopped: nothing more is recorded";
+    EXPECT_EQ(w.session().measurement().DATANUM, 6) << "stopped: nothing more is recorded";
 }
 
 TEST_F(LaboratoryWindow, RejectedBlocksDuringARunAreNotRecordedAgain) {
@@ -273,14 +274,14 @@ TEST_F(LaboratoryWindow, RejectedBlocksDuringARunAreNotRecordedAgain) {
     std::set<double> times;
     for (int i = 1; i <= w.session().measurement().DATANUM; ++i) times.insert(w.session().measurement().DATA_LIST[i].MTIME);
     EXPECT_EQ(static_cast<int>(times.size()), w.session().measurement().DATANUM) << "no sample twice";
-    EXPECT_EQ(w.session().measurement().DATANUM, 2);
+    EXPECT_EQ(w.session().measurement().DATANUM, 3);
 }
 
 TEST_F(LaboratoryWindow, FullBufferKeepsReplacingTheNewestSample) {
     WindowControls& w = startLab();
     clickButton(w, "StartButton");
     w.session().measurement().DATANUM = 19997;
-    tick(4 * 4); // records the blocks of 1 s, 2 s and 3 s
+    tick(4 * 3); // records the blocks of 1 s, 2 s and 3 s
     EXPECT_EQ(w.session().measurement().DATANUM, 19999);
     EXPECT_EQ(w.session().measurement().DATA_LIST[19999].MTIME, 3);
     EXPECT_EQ(w.session().measurement().DATA_LIST[19998].MTIME, 1);
