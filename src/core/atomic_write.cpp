@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 
 namespace core {
 
@@ -20,8 +22,15 @@ void setWriteFailureAfterBytes(qint64 limit) { writeFailureAfter = limit; }
 
 bool writeFileAtomically(const QString& path, const QByteArray& contents, QString* why) {
     QSaveFile file(path);
+    errno = 0;
+    // The system's words for the failure ("No space left on device"), where Qt has none.
     auto failed = [&file, why] {
-        if (why) *why = file.errorString();
+        const int error = errno;
+        if (why) {
+            *why = file.errorString();
+            if (error != 0 && (why->isEmpty() || *why == QLatin1String("Unknown error")))
+                *why = QString::fromLocal8Bit(std::strerror(error));
+        }
         file.cancelWriting();
         return false;
     };

@@ -98,8 +98,12 @@ std::string formatMeasurement(double R, const Measurement& m) {
 
 QString writeMeasurementFile(const QString& path, double R, const Measurement& m) {
     const std::string contents = formatMeasurement(R, m);
-    if (!writeFileAtomically(path, QByteArray::fromRawData(contents.data(), static_cast<qsizetype>(contents.size()))))
-        return QStringLiteral("Cannot write the file \"%1\"!").arg(path);
+    QString why;
+    if (!writeFileAtomically(path, QByteArray::fromRawData(contents.data(), static_cast<qsizetype>(contents.size())),
+                             &why))
+        return QStringLiteral("Cannot write the file \"%1\"! (%2) A file of that name that was there before is "
+                              "unchanged.")
+            .arg(path, why);
     return {};
 }
 

@@ -62,10 +62,11 @@ void Tmain::TimerTimer() {
         // Said once the start-up questions are answered, never on top of them. What was
         // tried, port by port, is the detail of the message and goes to standard error too.
         if (startupQuestions_) return;
+        // The search is over: its window does not count down behind the message.
+        if (connectform_) connectform_->hide();
         for (const QString& line : searchReport_) std::fprintf(stderr, "%s\n", qPrintable(line));
         dialogs_.detailedMessage(QStringLiteral("Cannot connect to USB"), searchReport_.join('\n'));
         device.NOTCONNECTED = true;
-        if (connectform_) connectform_->hide();
         return;
     }
     if (connectform_ && connectform_->isVisible()) connectform_->hide();

@@ -48,6 +48,8 @@ TEST_F(FullDiskInside, NothingIsReportedWritten) {
     EXPECT_EQ(readFile(measurement), before);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(measurement)) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains("No space left on device") && dialogs.messages[0].contains("unchanged"))
+        << "the system's reason, and that the old file is intact: " << dialogs.messages[0].toStdString();
     EXPECT_TRUE(w.session().measurement().SAVEREQUEST) << "still unsaved";
 
     const EvalRun exported = runEval({"examples/calibration.txt", "--csv", csv});
