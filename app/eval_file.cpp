@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace {
 
 void warn(FileReport& report, const QString& message) { report.messages << message; }
@@ -38,16 +40,17 @@ void evaluateEnergyBalance(FileReport& report, const EvalPlan& plan) {
     report.printed = true;
 }
 
-core::LoadResult load(FileReport& report, const std::string& standardInput) {
-    if (report.file == QLatin1String("-")) return report.session->loadContents(standardInput);
+core::LoadResult load(FileReport& report) {
+    if (report.file == QLatin1String("-"))
+        return report.session->loadDescriptor(STDIN_FILENO, QStringLiteral("the standard input"));
     return report.session->load(report.file, report.systemPath);
 }
 
 } // namespace
 
-void evaluateFile(FileReport& report, const EvalPlan& plan, const std::string& standardInput) {
+void evaluateFile(FileReport& report, const EvalPlan& plan) {
     core::EvaluationSession& session = *report.session;
-    const core::LoadResult loaded = load(report, standardInput);
+    const core::LoadResult loaded = load(report);
     if (!loaded.problem.isEmpty()) fail(report, loaded.problem);
     report.loaded = loaded.loaded;
     if (!loaded.loaded) return;
@@ -76,7 +79,13 @@ void evaluateFile(FileReport& report, const EvalPlan& plan, const std::string& s
     if (!intervals[static_cast<int>(core::AnalysisStep::Base)]) applyCalibration();
 
     const bool anyStep = std::any_of(intervals.begin(), intervals.end(), [](const auto& i) { return i.has_value(); });
-    if (anyStep && session.measurement().DATANUM == 0) return fail(report, core::NO_SAMPLES);
+    if ((anyStep || plan.energyBalance) && session.measurement().DATANUM == 0) return fail(report, core::NO_SAMPLES);
+    // A file that runs nothing has no result: said, and an error for the exit status.
+    if (!anyStep && !plan.energyBalance && !plan.placeIntervals && !plan.exports)
+        return fail(report, plan.noStep.isEmpty() ? QStringLiteral("No step runs for this file: give its intervals "
+                                                                   "(--base, --linear, --exp, --integral), a row "
+                                                                   "in --intervals, or --auto.")
+                                                  : plan.noStep);
     for (core::AnalysisStep step : core::ANALYSIS_STEPS) {
         const std::optional<core::Interval>& times = intervals[static_cast<int>(step)];
         if (!times) continue;

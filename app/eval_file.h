@@ -35,6 +35,8 @@ struct EvalPlan {
     bool energyBalance = false;
     std::optional<core::TimeSpan> energyBalanceSpan;
     bool text = false; // the chart's text lines and the main constants for people
+    bool exports = false; // the measurement goes to --csv or --picture: a use without a step
+    QString noStep;    // why no step runs, where the plan knows (a table without a row for it)
 };
 
 struct FileReport {
@@ -53,8 +55,8 @@ struct FileReport {
     bool printed = false; // a result line with its ± is in `text`
 };
 
-// Evaluates `report.file` ("-": the contents in `standardInput`) as `plan` says.
-void evaluateFile(FileReport& report, const EvalPlan& plan, const std::string& standardInput = {});
+// Evaluates `report.file` ("-": standard input, streamed) as `plan` says.
+void evaluateFile(FileReport& report, const EvalPlan& plan);
 
 // The results as one JSON object: every result, the intervals, the energy balance where it
 // was asked for, and the role where there is one.

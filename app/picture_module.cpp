@@ -2,7 +2,6 @@
 // third of a process start, and only --picture needs them, so warmbox-eval loads this
 // module (and with it Qt GUI) only then.
 #include "chart/evaluation_picture.h"
-#include "core/atomic_write.h"
 
 #include <QGuiApplication>
 
@@ -11,8 +10,9 @@ extern "C" Q_DECL_EXPORT QCoreApplication* warmboxPictureApplication(int& argc, 
     return new QGuiApplication(argc, argv);
 }
 
-// Writes the chart of the evaluation to the file, in the format its extension names.
-extern "C" Q_DECL_EXPORT bool warmboxWritePicture(const core::EvaluationSession& session,
-                                                  const chart::EvaluationView& view, const QString& fileName) {
-    return core::writeFileAtomically(fileName, chart::evaluationPicture(session, view, fileName));
+// The chart of the evaluation, in the format that the file name's extension names.
+extern "C" Q_DECL_EXPORT void warmboxPictureBytes(const core::EvaluationSession& session,
+                                                  const chart::EvaluationView& view, const QString& fileName,
+                                                  QByteArray& bytes) {
+    bytes = chart::evaluationPicture(session, view, fileName);
 }

@@ -6,6 +6,7 @@
 #include "ordered_jobs.h"
 
 #include "core/atomic_write.h"
+#include "core/bounded_input.h"
 #include "core/interval_table.h"
 #include "core/measurement_csv.h"
 #include "core/program_info.h"
@@ -30,6 +31,10 @@
 #include <string_view>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // The picture module, loaded for --picture only: Qt GUI costs a third of a process start.
@@ -43,22 +48,25 @@ public:
             if (library_.load()) break;
         }
         application_ = reinterpret_cast<MakeApplication>(library_.resolve("warmboxPictureApplication"));
-        write_ = reinterpret_cast<Write>(library_.resolve("warmboxWritePicture"));
+        bytes_ = reinterpret_cast<Bytes>(library_.resolve("warmboxPictureBytes"));
     }
-    bool loaded() const { return application_ && write_; }
+    bool loaded() const { return application_ && bytes_; }
     QString problem() const { return library_.errorString(); }
 
     QCoreApplication* application(int& argc, char** argv) const { return application_(argc, argv); }
-    bool write(const core::EvaluationSession& session, const chart::EvaluationView& view, const QString& file) const {
-        return write_(session, view, file);
+    QByteArray bytes(const core::EvaluationSession& session, const chart::EvaluationView& view,
+                     const QString& file) const {
+        QByteArray picture;
+        bytes_(session, view, file, picture);
+        return picture;
     }
 
 private:
     using MakeApplication = QCoreApplication* (*)(int&, char**);
-    using Write = bool (*)(const core::EvaluationSession&, const chart::EvaluationView&, const QString&);
+    using Bytes = void (*)(const core::EvaluationSession&, const chart::EvaluationView&, const QString&, QByteArray&);
     QLibrary library_;
     MakeApplication application_ = nullptr;
-    Write write_ = nullptr;
+    Bytes bytes_ = nullptr;
 };
 
 // The results reach their reader whole or the exit status says they did not: every write
@@ -87,45 +95,77 @@ int finish(int status) {
     return status;
 }
 
-// Writes the measurement CSV and the picture that were asked for (one file only).
-void writeOutputs(FileReport& report, const core::EvalRequest& request, const Pictures* pictures) {
+// The bytes of an argument as the system gave them, by the text that stands for them.
+using SystemNames = QHash<QString, QByteArray>;
+
+// Writes the measurement CSV and the picture that were asked for (one file only): "-" is
+// standard output; a regular file is replaced atomically; a device or FIFO is written
+// through.
+void writeOutputs(FileReport& report, const core::EvalRequest& request, const Pictures* pictures,
+                  const SystemNames& names) {
     if (!report.loaded) return;
-    if (!request.csv.isEmpty()) {
-        const QString csv = core::measurementCsv(report.session->measurement(), {request.decimalComma});
+    auto write = [&](const QString& target, const QByteArray& contents, const QString& what) {
         QString why;
-        if (!core::writeFileAtomically(request.csv, csv.toUtf8(), &why)) {
-            report.messages << QStringLiteral("Cannot write the file \"%1\"! (%2)").arg(request.csv, why);
-            report.failed = true;
-        }
-    }
-    if (pictures && !pictures->write(*report.session, report.view, request.picture)) {
-        report.messages << QStringLiteral("Cannot write the picture \"%1\"!").arg(request.picture);
+        if (core::writeOutputFile(names.value(target, QFile::encodeName(target)), contents, &why)) return;
+        report.messages << QStringLiteral("Cannot write the %1 \"%2\"! (%3)").arg(what, target, why);
         report.failed = true;
+    };
+    if (!request.csv.isEmpty()) {
+        const QByteArray csv = core::measurementCsv(report.session->measurement(), {request.decimalComma}).toUtf8();
+        if (request.csv == QLatin1String("-")) out(csv);
+        else write(request.csv, csv, QStringLiteral("file"));
     }
+    if (pictures) write(request.picture, pictures->bytes(*report.session, report.view, request.picture), QStringLiteral("picture"));
 }
 
-// The arguments whose bytes the locale's encoding cannot say (a Latin-1 name in a UTF-8
-// locale): their text as messages show it, with the bytes that open the file.
-QHash<QString, QByteArray> undecodableArguments(int argc, char** argv) {
-    QHash<QString, QByteArray> names;
+// The arguments as text. A name whose bytes the locale's encoding cannot say (a Latin-1
+// name in a UTF-8 locale) stands as its decodable part with the other bytes escaped
+// ("m\xfcller.txt"), so that two such names stay two; `names` keeps their bytes.
+QStringList argumentTexts(int argc, char** argv, SystemNames& names) {
+    QStringList texts;
     for (int i = 1; i < argc; ++i) {
         const QByteArray bytes(argv[i]);
-        const QString shown = QFile::decodeName(bytes);
-        if (QFile::encodeName(shown) != bytes) names.insert(shown, bytes);
+        QString text = QFile::decodeName(bytes);
+        if (QFile::encodeName(text) != bytes) {
+            text.clear();
+            for (const char byte : bytes)
+                text += static_cast<unsigned char>(byte) < 0x80 ? QString(QLatin1Char(byte))
+                                                                  : QStringLiteral("\\x%1").arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0'));
+            names.insert(text, bytes);
+        }
+        texts << text;
     }
-    return names;
+    return texts;
 }
 
-// --csv never replaces an input, nor (without --force) another measurement file.
-QString csvRefusal(const core::EvalRequest& request) {
-    if (request.csv.isEmpty()) return {};
-    const QFileInfo output(request.csv);
-    for (const QString& input : request.files + QStringList{request.calibration})
-        if (!input.isEmpty() && input != QLatin1String("-") && output.exists() && QFileInfo(input).exists() &&
-            output.canonicalFilePath() == QFileInfo(input).canonicalFilePath())
-            return QStringLiteral("--csv would replace the input ") + input;
-    QFile existing(request.csv);
-    if (!request.force && existing.open(QIODevice::ReadOnly) && existing.read(3).startsWith("R="))
+// The file's identity (device and inode), when it exists.
+std::optional<std::pair<dev_t, ino_t>> identity(const QByteArray& path) {
+    struct stat status;
+    if (path.isEmpty() || path == "-" || ::stat(path.constData(), &status) != 0) return std::nullopt;
+    return std::pair{status.st_dev, status.st_ino};
+}
+
+// An output never replaces an input (by the file's identity, whatever its name), nor
+// (without --force) another measurement file; an output is never opened to check it
+// unless it is a regular file, and then without waiting.
+QString outputRefusal(const core::EvalRequest& request, const SystemNames& names) {
+    auto bytesOf = [&names](const QString& name) { return names.value(name, QFile::encodeName(name)); };
+    for (const auto& [option, output] : {std::pair{QStringLiteral("--csv"), request.csv},
+                                         std::pair{QStringLiteral("--picture"), request.picture}}) {
+        const auto target = identity(bytesOf(output));
+        if (!target) continue;
+        for (const QString& input : request.files + QStringList{request.calibration, request.intervalTable})
+            if (identity(bytesOf(input)) == target) return option + QStringLiteral(" would replace the input ") + input;
+    }
+    const QByteArray csv = bytesOf(request.csv);
+    struct stat status;
+    if (request.force || request.csv.isEmpty() || ::stat(csv.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    const int descriptor = ::open(csv.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    char start[3] = {};
+    const bool measurement = descriptor >= 0 && ::read(descriptor, start, 2) == 2 && start[0] == 'R' && start[1] == '=';
+    if (descriptor >= 0) ::close(descriptor);
+    if (measurement)
         return QStringLiteral("--csv would replace the measurement ") + request.csv + QStringLiteral(" (--force allows it)");
     return {};
 }
@@ -138,11 +178,14 @@ public:
     Planner(const core::EvalRequest& request, std::optional<core::IntervalTable> table)
         : request_(request), table_(std::move(table)) {}
 
-    EvalPlan plan(const QString& file, bool calibrationRun, bool text) const {
+    EvalPlan plan(const QByteArray& file, bool calibrationRun, bool text) const {
         EvalPlan plan;
         plan.R = request_.R;
         plan.text = text;
+        plan.exports = !request_.csv.isEmpty() || !request_.picture.isEmpty();
         const std::optional<core::StepIntervals> row = table_ ? table_->forFile(file) : std::nullopt;
+        if (table_ && !row && !request_.autoIntervals)
+            plan.noStep = QStringLiteral("no interval for this file: the table has no row for it");
         plan.intervals = row ? *row : request_.intervals;
         plan.placeIntervals = request_.autoIntervals && !row;
         // With a calibration run, the steps that each kind of run takes.
@@ -167,6 +210,11 @@ class Printer {
 public:
     Printer(const core::EvalRequest& request, bool several) : request_(request), several_(several) {
         style_.decimalComma = request.decimalComma;
+        // The table's columns follow from the options, whatever the first file gives.
+        FileReport blank;
+        if (request.energyBalance) blank.balance = core::EnergyBalanceResult{};
+        if (!request.calibration.isEmpty()) blank.role = QStringLiteral("calibration");
+        for (const auto& [name, value] : cellsOf(blank)) columns_ << name;
     }
 
     void print(const FileReport& report) {
@@ -178,13 +226,13 @@ public:
         printedUncertainty_ = printedUncertainty_ || report.printed;
         if (!text) {
             QJsonObject json = resultsOf(report, request_.autoIntervals);
-            if (report.role.isEmpty()) summary_.add(core::flatResults(json));
+            if (report.role.isEmpty() && report.loaded) summary_.add(core::flatResults(json));
             if (request_.json) {
                 json.insert(QStringLiteral("file"), report.file);
                 json.insert(QStringLiteral("messages"), QJsonArray::fromStringList(report.messages));
                 out(QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n');
             } else {
-                printTableRow(report, json);
+                printTableRow(report);
             }
         }
     }
@@ -208,18 +256,23 @@ private:
         return value.isDouble() ? core::csvNumber(value.toDouble(), style_) : value.toString();
     }
 
-    // One row; the columns are those of the first row (the calibration run's, where there
-    // is one), and a later row leaves empty what it does not have.
-    void printTableRow(const FileReport& report, const QJsonObject& results) {
-        std::vector<std::pair<QString, QJsonValue>> cells = core::flatResults(results);
+    // The cells of one report: its results, and its placed intervals with --auto.
+    std::vector<std::pair<QString, QJsonValue>> cellsOf(const FileReport& report) const {
+        std::vector<std::pair<QString, QJsonValue>> cells = core::flatResults(resultsOf(report, request_.autoIntervals));
         if (request_.autoIntervals)
             for (core::AnalysisStep step : core::ANALYSIS_STEPS) {
                 const QJsonArray times = report.intervalTimes.value(core::stepOption(step)).toArray();
                 cells.emplace_back(QStringLiteral("interval_") + core::stepOption(step),
                                    times.isEmpty() ? QJsonValue() : QJsonValue(cell(times[0]) + ':' + cell(times[1])));
             }
-        if (columns_.isEmpty()) {
-            for (const auto& [name, value] : cells) columns_ << name;
+        return cells;
+    }
+
+    // One row, under the header the options fix; a row leaves empty what it does not have.
+    void printTableRow(const FileReport& report) {
+        const std::vector<std::pair<QString, QJsonValue>> cells = cellsOf(report);
+        if (!headerPrinted_) {
+            headerPrinted_ = true;
             out(core::csvLine(QStringList{"file"} + columns_ + QStringList{"messages"}, style_));
         }
         QStringList fields{report.file};
@@ -235,7 +288,8 @@ private:
     const bool several_;
     core::CsvStyle style_;
     core::ResultSummary summary_;
-    QStringList columns_; // of the table, from its first row
+    QStringList columns_; // of the table, fixed by the options
+    bool headerPrinted_ = false;
     bool printedUncertainty_ = false;
 };
 
@@ -256,35 +310,32 @@ int main(int argc, char* argv[]) {
     }
     std::unique_ptr<QCoreApplication> app(pictures ? pictures->application(argc, argv)
                                                     : new QCoreApplication(argc, argv));
-    const core::ParsedArguments parsed = core::parseEvalArguments(QCoreApplication::arguments().mid(1));
+    SystemNames systemNames;
+    const core::ParsedArguments parsed = core::parseEvalArguments(argumentTexts(argc, argv, systemNames));
     if (!parsed.request) {
         std::fprintf(stderr, "warmbox-eval: %s\nusage: warmbox-eval [options] FILE...\nTry 'warmbox-eval --help' for more.\n",
                      qPrintable(parsed.error));
         return 2;
     }
     const core::EvalRequest& request = *parsed.request;
-    const QHash<QString, QByteArray> systemNames = undecodableArguments(argc, argv);
     if (request.help) return out(core::evalHelpText()), finish(0);
     if (request.version) return out(core::versionLine("warmbox-eval") + '\n'), finish(0);
     auto usageError = [](const QString& message) {
         std::fprintf(stderr, "warmbox-eval: %s\n", qPrintable(message));
         return finish(2);
     };
-    if (const QString refusal = csvRefusal(request); !refusal.isEmpty()) return usageError(refusal);
+    auto bytesOf = [&systemNames](const QString& name) { return systemNames.value(name, QFile::encodeName(name)); };
+    if (const QString refusal = outputRefusal(request, systemNames); !refusal.isEmpty()) return usageError(refusal);
     std::optional<core::IntervalTable> table;
     if (!request.intervalTable.isEmpty()) {
-        QFile file(request.intervalTable);
-        if (!file.open(QIODevice::ReadOnly))
-            return usageError(QStringLiteral("cannot open the interval table %1 (%2)").arg(request.intervalTable,
-                                                                                           file.errorString()));
+        constexpr std::chrono::seconds WRITER_WAIT{5};
+        const core::BoundedRead read =
+            core::readBounded(bytesOf(request.intervalTable), core::IntervalTable::MAX_SIZE, WRITER_WAIT);
+        if (!read.contents)
+            return usageError(QStringLiteral("cannot read the interval table %1 (%2)").arg(request.intervalTable, read.problem));
         QString error;
-        table = core::IntervalTable::parse(file.readAll(), error);
+        table = core::IntervalTable::parse(*read.contents, error);
         if (!table) return usageError(request.intervalTable + ": " + error);
-    }
-    std::string standardInput;
-    if (request.files.contains(QStringLiteral("-")) || request.calibration == QLatin1String("-")) {
-        QFile in;
-        if (in.open(stdin, QIODevice::ReadOnly)) standardInput = in.readAll().toStdString();
     }
 
     const bool text = !request.json && !request.table;
@@ -293,7 +344,7 @@ int main(int argc, char* argv[]) {
     Printer printer(request, several);
     bool succeeded = true;
     auto print = [&](FileReport& report) {
-        writeOutputs(report, request, request.picture.isEmpty() ? nullptr : pictures.get());
+        writeOutputs(report, request, request.picture.isEmpty() ? nullptr : pictures.get(), systemNames);
         printer.print(report);
         succeeded = succeeded && !report.failed;
         return outputError == 0 && !std::ferror(stdout); // the rest could not be written either
@@ -305,23 +356,28 @@ int main(int argc, char* argv[]) {
         report.file = request.calibration;
         report.systemPath = systemNames.value(report.file);
         report.role = QStringLiteral("calibration");
-        evaluateFile(report, planner.plan(report.file, true, text), standardInput);
+        evaluateFile(report, planner.plan(bytesOf(report.file), true, text));
         calibration = calibrationOf(report, request.energyBalance);
         if (!calibration) {
-            report.messages << QStringLiteral("The calibration run gives no calibration.");
+            report.messages << QStringLiteral("The calibration run gives no calibration: it needs a heating line and "
+                                              "a cooling curve (give --linear and --exp, its row in --intervals, or "
+                                              "--auto on a run with heating).");
             report.failed = true;
         }
         if (!print(report)) return finish(1);
     }
-    const int jobs = request.jobs > 0 ? request.jobs : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    // More threads than files would do nothing; the count is bounded before any arithmetic.
+    const int files = static_cast<int>(request.files.size());
+    const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const int jobs = std::min(files, request.jobs > 0 ? request.jobs : cores);
     evaluateInOrder(
-        static_cast<int>(request.files.size()), jobs,
+        files, jobs,
         [&](FileReport& report, int i) {
             report.file = request.files[i];
             report.systemPath = systemNames.value(report.file);
-            EvalPlan plan = planner.plan(report.file, false, text);
+            EvalPlan plan = planner.plan(bytesOf(report.file), false, text);
             if (calibration) plan.calibration = calibration;
-            evaluateFile(report, plan, standardInput);
+            evaluateFile(report, plan);
         },
         print);
     if (outputError == 0) printer.finish();

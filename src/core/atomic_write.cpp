@@ -1,6 +1,11 @@
 #include "core/atomic_write.h"
 
+#include <QFile>
 #include <QSaveFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -47,6 +52,31 @@ bool writeFileAtomically(const QString& path, const QByteArray& contents, QStrin
     // in flush(), and commit() alone may not report it.
     if (!file.flush()) return failed();
     return file.commit() || failed();
+}
+
+bool writeOutputFile(const QByteArray& path, const QByteArray& contents, QString* why) {
+    struct stat status;
+    if (::stat(path.constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return writeFileAtomically(QFile::decodeName(path), contents, why);
+    auto failed = [why](int error) {
+        if (why) *why = QString::fromLocal8Bit(std::strerror(error));
+        return false;
+    };
+    // Not blocking in the open: a FIFO that nobody reads gives ENXIO at once.
+    const int descriptor = ::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) return failed(errno == ENXIO ? EPIPE : errno);
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    for (qsizetype done = 0; done < contents.size();) {
+        const ssize_t wrote = ::write(descriptor, contents.constData() + done, static_cast<std::size_t>(contents.size() - done));
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) {
+            const int error = wrote < 0 ? errno : EIO;
+            ::close(descriptor);
+            return failed(error);
+        }
+        done += wrote;
+    }
+    return ::close(descriptor) == 0 || failed(errno);
 }
 
 } // namespace core

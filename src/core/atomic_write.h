@@ -13,6 +13,12 @@ namespace core {
 // unchanged), with the system's reason in `why` where one is given.
 bool writeFileAtomically(const QString& path, const QByteArray& contents, QString* why = nullptr);
 
+// Writes an output that the user named (a command-line tool's --csv): a regular file, or
+// a name that does not exist yet, atomically as above; anything else (a device, a FIFO, a
+// socket, standard output under another name) is written through, never renamed over, and
+// a FIFO without a reader is refused at once instead of waited on.
+bool writeOutputFile(const QByteArray& path, const QByteArray& contents, QString* why = nullptr);
+
 // Test seam: every later atomic write fails once this many bytes of it have been written,
 // as a full disk does; a negative limit (the default) lets every write through.
 void setWriteFailureAfterBytes(qint64 limit);

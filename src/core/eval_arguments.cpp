@@ -65,7 +65,8 @@ struct EvalOptions {
     QCommandLineOption intervals{"intervals",
                                  "Intervals per file from a CSV table with the header file,base,linear,exp,integral "
                                  "(cells T1:T2, empty where a step is not run; a row matches a FILE by its base name "
-                                 "or its path as given); other files take the intervals of the command line.",
+                                 "or its path as given, byte for byte); other files take the intervals of the command "
+                                 "line. At most 16 MB, lines of at most 64 KiB.",
                                  "TABLE.csv"};
     QCommandLineOption autoIntervals{"auto", "Place the intervals from the heater voltage and the curve; they are "
                                              "reported as intervals_s."};
@@ -82,10 +83,16 @@ struct EvalOptions {
                                     "step did not run or a value is unknown."};
     QCommandLineOption table{"table", "One CSV row per file: its name, every result, its uncertainty (u_...), "
                                       "each fit's n, s and r1, and the messages."};
-    QCommandLineOption csv{"csv", "Write the loaded measurement as CSV (one FILE only).", "OUT.csv"};
+    QCommandLineOption csv{"csv",
+                           "Write the loaded measurement as CSV (one FILE only); \"-\" writes it to standard "
+                           "output (not with --json or --table). A regular file is replaced whole or not at all; "
+                           "a device, FIFO or socket is written through.",
+                           "OUT.csv"};
     QCommandLineOption decimalComma{"decimal-comma",
                                     "Write that CSV and the --table with ';' separators and ',' decimals."};
-    QCommandLineOption picture{"picture", "Write the chart as .jpg, .jpeg, .png, .svg or .pdf (one FILE only).",
+    QCommandLineOption picture{"picture",
+                               "Write the chart as .jpg, .jpeg, .png, .svg or .pdf (one FILE only); written as "
+                               "--csv writes.",
                                "OUT"};
     QCommandLineOption help{{"h", "help"}, "Show this help and exit."};
     QCommandLineOption version{{"v", "version"}, "Show the version and exit."};
@@ -139,7 +146,15 @@ ParsedArguments parseEvalArguments(const QStringList& arguments) {
             if (o.parser.optionNames().count(name) > 1)
                 return fail("--" + name + " is given more than once");
     }
-    if (request.files.count(QStringLiteral("-")) > 1) return fail("standard input (-) can be read once only");
+    // An empty value is a mistake in a script, never the option left out.
+    for (const QCommandLineOption* named : {&o.intervals, &o.calibration, &o.csv, &o.picture})
+        if (o.parser.isSet(*named) && o.parser.value(*named).isEmpty())
+            return fail("--" + named->names().first() + " needs a value, not an empty one");
+    const QString standardInput = QStringLiteral("-");
+    if (request.files.count(standardInput) + (o.parser.value(o.calibration) == standardInput) +
+            (o.parser.value(o.intervals) == standardInput) >
+        1)
+        return fail("standard input (-) can be read once only");
 
     const std::pair<const QCommandLineOption*, std::optional<double>*> positives[] = {
         {&o.R, &request.R},
@@ -189,6 +204,8 @@ ParsedArguments parseEvalArguments(const QStringList& arguments) {
     request.table = o.parser.isSet(o.table);
     if (request.json && request.table) return fail("--json and --table do not go together");
     request.csv = o.parser.value(o.csv);
+    if (request.csv == standardInput && (request.json || request.table))
+        return fail("--csv - writes the CSV to standard output, which --json and --table need");
     request.decimalComma = o.parser.isSet(o.decimalComma);
     request.picture = o.parser.value(o.picture);
     if (!request.picture.isEmpty() &&

@@ -20,15 +20,16 @@ LoadResult EvaluationSession::load(const QString& path, const QByteArray& system
     return loaded;
 }
 
-LoadResult EvaluationSession::loadContents(std::string_view contents) {
+LoadResult EvaluationSession::loadDescriptor(int descriptor, const QString& name) {
     endSelections();
     analysis_.clearDisplayFlags();
-    const ParsedMeasurement parsed = parseMeasurement(contents, *measurement_);
-    measurement_->DATANUM = parsed.rows;
-    ++measurement_->number;
-    forgetMeasurementResults(QStringLiteral("the standard input"));
-    if (parsed.R) R_ = *parsed.R;
-    return {true, parsed.R, stopProblem(parsed, QStringLiteral("the standard input")), parsed};
+    LoadResult loaded = readMeasurementDescriptor(descriptor, *measurement_, name);
+    if (loaded.loaded) {
+        ++measurement_->number;
+        forgetMeasurementResults(name);
+    }
+    if (loaded.R) R_ = *loaded.R;
+    return loaded;
 }
 
 void EvaluationSession::startRun() {

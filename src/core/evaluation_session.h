@@ -35,8 +35,8 @@ public:
     // A recovery journal is read past its bad lines (`BadLines::Skip`).
     LoadResult load(const QString& path, const QByteArray& systemPath = {},
                     BadLines badLines = BadLines::EndTheLoad);
-    // The same for the contents of a measurement file read from elsewhere (standard input).
-    LoadResult loadContents(std::string_view contents);
+    // The same for a measurement read from an open descriptor (standard input), streamed.
+    LoadResult loadDescriptor(int descriptor, const QString& name);
     // A new run begins: the same ending of results and selections, and no samples.
     void startRun();
     // Ends the selection of every analysis button; the steps whose selection ended.

@@ -1,6 +1,5 @@
 #include "core/interval_table.h"
 
-#include <QFileInfo>
 
 namespace core {
 
@@ -27,9 +26,24 @@ QStringList csvFields(const QString& line) {
     return fields;
 }
 
+namespace {
+
+// Blanks and tabs only: in the byte-for-byte text below, other characters that Unicode
+// calls space (0x85, 0xA0) are parts of a UTF-8 name.
+QString trimmedBlanks(const QString& field) {
+    qsizetype first = 0, last = field.size();
+    while (first < last && (field[first] == ' ' || field[first] == '\t')) ++first;
+    while (last > first && (field[last - 1] == ' ' || field[last - 1] == '\t')) --last;
+    return field.mid(first, last - first);
+}
+
+} // namespace
+
 std::optional<IntervalTable> IntervalTable::parse(const QByteArray& contents, QString& error) {
-    QString text = QString::fromUtf8(contents);
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    // Read byte for byte (Latin-1 maps each byte to one character), so that file names are
+    // kept as the system's bytes; the rest of the table is ASCII.
+    QString text = QString::fromLatin1(contents);
+    if (text.startsWith(QLatin1String("\xEF\xBB\xBF"))) text.remove(0, 3);
     const QStringList lines = text.split('\n');
     const QStringList header{"file", "base", "linear", "exp", "integral"};
     IntervalTable table;
@@ -37,10 +51,14 @@ std::optional<IntervalTable> IntervalTable::parse(const QByteArray& contents, QS
     for (qsizetype index = 0; index < lines.size(); ++index) {
         QString line = lines[index];
         if (line.endsWith('\r')) line.chop(1);
-        if (line.trimmed().isEmpty()) continue;
         const QString where = QStringLiteral("line %1: ").arg(index + 1);
+        if (line.size() > MAX_LINE) {
+            error = where + QStringLiteral("longer than %1 KiB").arg(MAX_LINE / 1024);
+            return std::nullopt;
+        }
+        if (trimmedBlanks(line).isEmpty()) continue;
         QStringList fields = csvFields(line);
-        for (QString& field : fields) field = field.trimmed();
+        for (QString& field : fields) field = trimmedBlanks(field);
         if (!headerSeen) {
             if (fields != header) {
                 error = where + "the header must be file,base,linear,exp,integral";
@@ -57,8 +75,9 @@ std::optional<IntervalTable> IntervalTable::parse(const QByteArray& contents, QS
             error = where + "no file name";
             return std::nullopt;
         }
-        if (table.rows_.contains(fields[0])) {
-            error = where + "the file " + fields[0] + " has a row already";
+        const QByteArray file = fields[0].toLatin1();
+        if (table.rows_.contains(file)) {
+            error = where + "the file " + QString::fromUtf8(file) + " has a row already";
             return std::nullopt;
         }
         StepIntervals intervals;
@@ -71,7 +90,7 @@ std::optional<IntervalTable> IntervalTable::parse(const QByteArray& contents, QS
                 return std::nullopt;
             }
         }
-        table.rows_.insert(fields[0], intervals);
+        table.rows_.insert(file, intervals);
     }
     if (!headerSeen) {
         error = QStringLiteral("line 1: the header must be file,base,linear,exp,integral");
@@ -80,9 +99,10 @@ std::optional<IntervalTable> IntervalTable::parse(const QByteArray& contents, QS
     return table;
 }
 
-std::optional<StepIntervals> IntervalTable::forFile(const QString& file) const {
+std::optional<StepIntervals> IntervalTable::forFile(const QByteArray& file) const {
     if (const auto exact = rows_.constFind(file); exact != rows_.cend()) return *exact;
-    if (const auto base = rows_.constFind(QFileInfo(file).fileName()); base != rows_.cend()) return *base;
+    const QByteArray baseName = file.mid(file.lastIndexOf('/') + 1);
+    if (const auto base = rows_.constFind(baseName); base != rows_.cend()) return *base;
     return std::nullopt;
 }
 

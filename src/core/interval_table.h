@@ -16,15 +16,20 @@ namespace core {
 
 class IntervalTable {
 public:
+    // Longest line and largest table read.
+    static constexpr qsizetype MAX_LINE = 64 * 1024;
+    static constexpr qint64 MAX_SIZE = 16 * 1024 * 1024;
+
     // The table in `contents`, or the message that names the first bad line.
     static std::optional<IntervalTable> parse(const QByteArray& contents, QString& error);
 
-    // The intervals of a FILE argument: the row whose file is the argument exactly, or else
-    // the row whose file is the argument's base name.
-    std::optional<StepIntervals> forFile(const QString& file) const;
+    // The intervals of a FILE argument, given as the system's bytes of its name: the row
+    // whose file is the argument exactly, or else the row whose file is the argument's base
+    // name, byte for byte (two names that display alike are two files).
+    std::optional<StepIntervals> forFile(const QByteArray& file) const;
 
 private:
-    QHash<QString, StepIntervals> rows_;
+    QHash<QByteArray, StepIntervals> rows_;
 };
 
 // The fields of one CSV line (without its line end).

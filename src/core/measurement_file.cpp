@@ -213,52 +213,71 @@ QString lineList(const std::vector<int>& lines) {
     return numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
-LoadResult readMeasurementFile(const QString& path, Measurement& m, const QByteArray& systemPath,
-                               BadLines badLines) {
+LoadResult readMeasurementDescriptor(int descriptor, Measurement& m, const QString& source, BadLines badLines) {
     LoadResult result;
-    const QByteArray name = systemPath.isEmpty() ? QFile::encodeName(path) : systemPath;
-    // A FIFO would block the open or the read for ever, and a device or directory is no
-    // measurement: only regular files (or links to them) are read.
-    struct stat status;
-    if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
-        result.problem = QStringLiteral("\"%1\" is not a regular file and cannot be loaded!").arg(path);
-        return result;
-    }
-    const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    QFile file;
-    if (descriptor < 0 || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        const QString reason = descriptor < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
-        result.problem = QStringLiteral("Cannot open the file \"%1\"! (%2)").arg(path, reason);
-        if (descriptor >= 0) ::close(descriptor);
-        return result;
-    }
-    // Read as a stream: memory stays bounded by the rows kept, whatever the file's size,
+    // Read as a stream: memory stays bounded by the rows kept, whatever the input's size,
     // and reading stops as soon as the load does.
     MeasurementParser parser(m, badLines);
-    QByteArray piece(READ_PIECE, Qt::Uninitialized);
+    std::string piece(static_cast<std::size_t>(READ_PIECE), '\0');
     for (bool more = true; more;) {
-        const qint64 got = file.read(piece.data(), piece.size());
+        const ssize_t got = ::read(descriptor, piece.data(), piece.size());
+        if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
+            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            const bool nothingRead = parser.result().rows == 0 && !parser.result().R;
+            result.parsed = parser.result();
+            if (nothingRead) {
+                // Nothing came: the input cannot be read at all (a closed descriptor, a
+                // directory), which is no empty measurement.
+                result.problem = QStringLiteral("Cannot read %1! (%2)").arg(source, reason);
+                return result;
+            }
             // What was read is in the buffer already: it is kept, and the message says so.
             m.DATANUM = parser.result().rows;
             result.loaded = true;
             result.R = parser.result().R;
-            result.parsed = parser.result();
-            result.problem = QStringLiteral("Cannot read the file \"%1\" to its end; only the %2 samples "
-                                            "before the error were loaded.")
-                                 .arg(path)
+            result.problem = QStringLiteral("Cannot read %1 to its end (%2); only the %3 samples before the error "
+                                            "were loaded.")
+                                 .arg(source, reason)
                                  .arg(m.DATANUM);
             return result;
         }
-        more = parser.feed(std::string_view(piece.constData(), static_cast<std::size_t>(got)), got == 0) &&
-               got > 0;
+        more = parser.feed(std::string_view(piece.data(), static_cast<std::size_t>(got)), got == 0) && got > 0;
     }
     const ParsedMeasurement& parsed = parser.result();
     m.DATANUM = parsed.rows;
     result.loaded = true;
     result.R = parsed.R;
     result.parsed = parsed;
-    result.problem = stopProblem(parsed, QStringLiteral("the file \"%1\"").arg(path));
+    result.problem = stopProblem(parsed, source);
+    return result;
+}
+
+LoadResult readMeasurementFile(const QString& path, Measurement& m, const QByteArray& systemPath,
+                               BadLines badLines) {
+    LoadResult result;
+    const QByteArray name = systemPath.isEmpty() ? QFile::encodeName(path) : systemPath;
+    // A FIFO would block the open or the read for ever, and a device or directory is no
+    // measurement: only regular files (or links to them) are read. The open itself never
+    // waits (a FIFO put in place after the check).
+    struct stat status;
+    if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        result.problem = QStringLiteral("\"%1\" is not a regular file and cannot be loaded!").arg(path);
+        return result;
+    }
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) {
+        result.problem = QStringLiteral("Cannot open the file \"%1\"! (%2)")
+                             .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return result;
+    }
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        result.problem = QStringLiteral("\"%1\" is not a regular file and cannot be loaded!").arg(path);
+        return result;
+    }
+    result = readMeasurementDescriptor(descriptor, m, QStringLiteral("the file \"%1\"").arg(path), badLines);
+    ::close(descriptor);
     return result;
 }
 

@@ -95,6 +95,12 @@ struct LoadResult {
 LoadResult readMeasurementFile(const QString& path, Measurement& m, const QByteArray& systemPath = {},
                                BadLines badLines = BadLines::EndTheLoad);
 
+// The same for an open descriptor (standard input), read in pieces to its end or until the
+// load stops; `source` names it in messages ("the standard input"). An input that cannot be
+// read at all is not loaded.
+LoadResult readMeasurementDescriptor(int descriptor, Measurement& m, const QString& source,
+                                     BadLines badLines = BadLines::EndTheLoad);
+
 // The skipped line numbers as a message shows them: "22", "22, 30 and 41", at most ten
 // and "…" after them.
 QString lineList(const std::vector<int>& lines);

@@ -123,7 +123,9 @@ TEST(EvalTool, MessagesAndExitCodes) {
     const EvalRun headerOnly = runEval({empty.fileName(), "--base", "50:550"});
     EXPECT_NE(headerOnly.exitCode, 0);
     EXPECT_TRUE(headerOnly.err.contains("The measurement holds no samples!"));
-    EXPECT_EQ(runEval({empty.fileName()}).exitCode, 0) << "nothing asked, nothing to say";
+    const EvalRun nothingAsked = runEval({empty.fileName()});
+    EXPECT_EQ(nothingAsked.exitCode, 1) << "a file that runs no step has no result";
+    EXPECT_TRUE(nothingAsked.err.contains("No step runs for this file")) << nothingAsked.err.toStdString();
 
     const EvalRun withR = runEval({calibration, "--R", "9.2", "--json"});
     EXPECT_EQ(json(withR)["R"].toDouble(), 9.2);
@@ -176,7 +178,7 @@ TEST(EvalTool, SeveralFilesAsJsonLinesAndTable) {
     EXPECT_FALSE(cells[header.indexOf("u_C_P")].isEmpty());
     EXPECT_TRUE(cells[header.indexOf("Q")].isEmpty()) << "the integral was not run";
     EXPECT_TRUE(cells[header.indexOf("u_Q")].isEmpty());
-    EXPECT_EQ(runEval({calibration, calibration, "--json"}).exitCode, 0);
+    EXPECT_EQ(runEval({calibration, calibration, "--json", "--base", "50:550"}).exitCode, 0);
 }
 
 TEST(EvalTool, MeasurementAsCsv) {

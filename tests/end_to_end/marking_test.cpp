@@ -138,7 +138,7 @@ TEST(Marking, Details) {
     EXPECT_EQ(json(piped)["DATANUM"].toInt(), 4000);
     // A first line without a resistance: the fallback, said.
     const QString noR = write(dir, "noR.txt", "R= 4,700\r\n%Time\r\n1 20 20 20 0\r\n2 20 20 20 0\r\n");
-    const EvalRun fallback = runEval({noR, "--json"});
+    const EvalRun fallback = runEval({noR, "--json", "--csv", dir.filePath("noR.csv")});
     EXPECT_TRUE(fallback.err.contains("holds no resistance; R = 4.600 Ω is used.")) << fallback.err.toStdString();
     EXPECT_EQ(fallback.exitCode, 0) << "a warning";
     // --csv never replaces an input, nor a measurement without --force.

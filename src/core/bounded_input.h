@@ -1,0 +1,22 @@
+#pragma once
+// Outside input read whole (an interval table), bounded in time and memory: a regular file,
+// standard input or a FIFO, at most `maxBytes`; a FIFO or pipe that nobody writes to is
+// given up after `writerWait`, and a device or directory is refused. The open never blocks.
+
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+namespace core {
+
+struct BoundedRead {
+    std::optional<QByteArray> contents;
+    QString problem; // why there are none, in the system's words where it has them
+};
+
+// `path` "-" is standard input.
+BoundedRead readBounded(const QByteArray& path, qint64 maxBytes, std::chrono::milliseconds writerWait);
+
+} // namespace core
