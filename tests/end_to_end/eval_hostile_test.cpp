@@ -1,0 +1,168 @@
+// warmbox-eval as hostile scripts call it: no device or input replaced, no hang, no crash,
+// no two files taken for one, and nothing that runs no step passed off as a success. Every
+// node it writes to is made in a scratch folder.
+#include "eval_run.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+const QString sample = QStringLiteral("examples/sample.txt");
+const QString calibration = QStringLiteral("examples/calibration.txt");
+
+QString source(const QString& relative) { return QDir(WARMBOX_SOURCE_DIR).filePath(relative); }
+
+QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& contents) {
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly)) ADD_FAILURE() << "cannot write " << name.toStdString();
+    file.write(contents);
+    return file.fileName();
+}
+
+bool isFifo(const QString& path) {
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+} // namespace
+
+// Destinations that are not regular files are written through, never renamed over.
+TEST(EvalHostile, OutputsThatAreNoRegularFiles) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("out.fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QByteArray read;
+    std::thread reader([&] {
+        QFile in(fifo);
+        if (in.open(QIODevice::ReadOnly)) read = in.readAll();
+    });
+    const EvalRun throughFifo = runEval({sample, "--csv", fifo});
+    reader.join();
+    EXPECT_EQ(throughFifo.exitCode, 0) << throughFifo.err.toStdString();
+    EXPECT_TRUE(read.startsWith("time_s,")) << "the CSV went through the FIFO";
+    EXPECT_TRUE(isFifo(fifo)) << "still a FIFO";
+
+    QElapsedTimer clock;
+    clock.start();
+    const EvalRun nobodyReads = runEval({sample, "--csv", fifo});
+    EXPECT_EQ(nobodyReads.exitCode, 1);
+    EXPECT_TRUE(nobodyReads.err.contains(fifo.toUtf8())) << nobodyReads.err.toStdString();
+    EXPECT_LT(clock.elapsed(), 10000) << "no wait for a reader";
+    EXPECT_TRUE(isFifo(fifo));
+
+    const EvalRun toStdout = runEval({sample, "--csv", "-"});
+    EXPECT_EQ(toStdout.exitCode, 0);
+    EXPECT_TRUE(toStdout.out.startsWith("time_s,T_C,")) << toStdout.out.left(40).toStdString();
+    EXPECT_EQ(runEval({sample, "--csv", "-", "--json"}).exitCode, 2);
+}
+
+// Inputs are protected from every output by identity; bad option values are refused.
+TEST(EvalHostile, InputsAndOptionValues) {
+    QTemporaryDir dir;
+    const QByteArray tableText = "file,base,linear,exp,integral\nsample.txt,50:550,,,\n";
+    const QString table = write(dir, "table.csv", tableText);
+    const QString link = dir.filePath("other-name.txt");
+    ASSERT_TRUE(QFile::copy(source(sample), dir.filePath("input.txt")));
+    ASSERT_EQ(::link(QFile::encodeName(dir.filePath("input.txt")).constData(), QFile::encodeName(link).constData()), 0);
+    struct Case {
+        const char* what;
+        QStringList arguments;
+    };
+    const Case cases[] = {
+        {"the table as --csv", {sample, "--intervals", table, "--csv", table}},
+        {"an input under another name", {dir.filePath("input.txt"), "--base", "50:550", "--csv", link, "--force"}},
+        {"an empty --csv", {sample, "--csv", ""}},
+        {"an empty --intervals", {sample, "--intervals", ""}},
+        {"standard input twice", {"-", "--calibration", "-"}},
+        {"--jobs 0", {sample, "--jobs", "0"}},
+        {"--jobs not a number", {sample, "--jobs", "many"}},
+    };
+    for (const Case& c : cases) {
+        const EvalRun run = runEval(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.what << ": " << run.err.toStdString();
+    }
+    QFile tableFile(table);
+    ASSERT_TRUE(tableFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(tableFile.readAll(), tableText);
+
+    // A huge job count is the number of files, with the same output as one job.
+    const QStringList two{sample, calibration, "--base", "50:550", "--json"};
+    const EvalRun many = runEval(two + QStringList{"--jobs", "536870912"});
+    EXPECT_EQ(many.exitCode, 0);
+    EXPECT_EQ(many.out, runEval(two + QStringList{"--jobs", "1"}).out);
+}
+
+// Readers of outside input are bounded: a FIFO nobody writes to, a line too long, a
+// stream of zeros on standard input.
+TEST(EvalHostile, BoundedReaders) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("table.fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QElapsedTimer clock;
+    clock.start();
+    const EvalRun silent = runEval({sample, "--intervals", fifo});
+    EXPECT_EQ(silent.exitCode, 2);
+    EXPECT_TRUE(silent.err.contains("nothing came for 5 s")) << silent.err.toStdString();
+    EXPECT_LT(clock.elapsed(), 20000);
+
+    const QString longLine = write(dir, "long.csv", "file,base,linear,exp,integral\n" + QByteArray(70 * 1024, 'x') + "\n");
+    const EvalRun tooLong = runEval({sample, "--intervals", longLine});
+    EXPECT_EQ(tooLong.exitCode, 2);
+    EXPECT_TRUE(tooLong.err.contains("line 2: longer than 64 KiB")) << tooLong.err.toStdString();
+
+    const EvalRun zeros = runEval({"-", "--base", "50:550"}, QByteArray(8 << 20, '\0'));
+    EXPECT_EQ(zeros.exitCode, 1) << zeros.err.toStdString();
+    EXPECT_TRUE(zeros.err.contains("does not start with five numbers")) << zeros.err.toStdString();
+}
+
+// What runs no step says so; the table's columns do not depend on the first file.
+TEST(EvalHostile, NothingRunIsNoSuccess) {
+    QTemporaryDir dir;
+    const QString table = write(dir, "table.csv", "file,base,linear,exp,integral\nsampel.txt,50:550,,,\n");
+    const EvalRun typo = runEval({sample, "--intervals", table, "--json"});
+    EXPECT_EQ(typo.exitCode, 1);
+    EXPECT_TRUE(typo.err.contains("no interval for this file: the table has no row for it")) << typo.err.toStdString();
+    EXPECT_TRUE(json(typo)["messages"].toArray().size() == 1);
+
+    const EvalRun unread = runEval({"examples/none.txt", calibration, "--energy-balance", "--table"});
+    const QList<QByteArray> rows = unread.out.split('\n');
+    ASSERT_GE(rows.size(), 3);
+    EXPECT_TRUE(rows[0].contains(",eb_C_P,u_eb_C_P,eb_ALPHA,u_eb_ALPHA,")) << rows[0].toStdString();
+}
+
+// Two Latin-1 names that display alike in a UTF-8 locale are two files, each with its own
+// result.
+TEST(EvalHostile, NamesThatDisplayAlikeStayTwo) {
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    ASSERT_TRUE(QFile::copy(source(sample), dir.filePath("a.txt")));
+    ASSERT_TRUE(QFile::copy(source(calibration), dir.filePath("b.txt")));
+    ASSERT_EQ(std::rename((folder + "/a.txt").constData(), (folder + "/m\xfcller.txt").constData()), 0);
+    ASSERT_EQ(std::rename((folder + "/b.txt").constData(), (folder + "/m\xf6ller.txt").constData()), 0);
+    QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C.UTF-8");
+    environment.insert("DIR", dir.path());
+    shell.setProcessEnvironment(environment);
+    shell.start("/bin/sh", {"-c", "exec \"$0\" --json --base 50:550 \"$(printf %b \"$DIR/m\\0374ller.txt\")\" "
+                                  "\"$(printf %b \"$DIR/m\\0366ller.txt\")\"",
+                            QStringLiteral(WARMBOX_EVAL)});
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    const QList<QByteArray> lines = shell.readAllStandardOutput().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    const QJsonObject first = QJsonDocument::fromJson(lines[0]).object(), second = QJsonDocument::fromJson(lines[1]).object();
+    EXPECT_NE(first["file"].toString(), second["file"].toString());
+    EXPECT_EQ(first["DATANUM"].toInt(), 4000) << "the sample";
+    EXPECT_EQ(second["DATANUM"].toInt(), 6000) << "the calibration run";
+}
