@@ -185,7 +185,7 @@ TEST_F(MarkerWindow, ARunAddsEachSampleToTheCachedChart) {
         tick(4);
         w.TempChart->grab();
     }
-    EXPECT_EQ(w.TempChartLineSeries.count(), 6);
+    EXPECT_EQ(w.TempChartLineSeries.count(), 7) << "one sample per cycle, each as it is shown";
     EXPECT_EQ(w.TempChart->cacheBuilds(), builds) << "a sample is drawn alone, not the whole chart";
 }
 
@@ -195,7 +195,7 @@ TEST_F(MarkerWindow, TheChartFollowsARun) {
     WindowControls& w = startLab();
     clickButton(w, "StartButton");
     instrument->time = 2500; // the next block's time is 2501 s
-    tick(8);
+    tick(2);                 // its request and its reading
     EXPECT_DOUBLE_EQ(w.TimeEdit->value(), 1.5 * 2501);
     EXPECT_DOUBLE_EQ(w.TempChart->axis(Chart::BOTTOM_AXIS).max, 1.5 * 2501);
     EXPECT_EQ(w.TempChartLineSeries.count(), 1) << "the sample is drawn";
