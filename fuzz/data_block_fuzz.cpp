@@ -6,9 +6,10 @@
 #include <cmath>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static fuzz::InstrumentLink l; // every input is read to its end and a time-out after it
+    // A link of its own per input: nothing of one input (a line half read) reaches the
+    // next, so every failing input replays alone.
+    fuzz::InstrumentLink l;
     const QByteArray reply(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    l.startInput();
     l.instrument->answerGetdata = false;
     l.instrument->replies = {reply};
 

@@ -14,11 +14,10 @@ struct InstrumentLink {
                          instrument->identification, QStringList{},
                          device::LinkTiming{std::chrono::microseconds(0), std::chrono::milliseconds(0)}};
 
-    InstrumentLink() { FUZZ_CHECK(link.STARTUSB() == 0); }
-
-    // Starts the next input: forgets the commands logged and the reads counted so far,
-    // which would otherwise pile up over millions of inputs.
-    void startInput() {
+    // Found by the probe; what the probe sent and the reads it counted are forgotten, so
+    // that the input starts on a fresh link.
+    InstrumentLink() {
+        FUZZ_CHECK(link.STARTUSB() == 0);
         instrument->commands.clear();
         instrument->emptyReads = 0;
     }

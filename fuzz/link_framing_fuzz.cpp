@@ -30,9 +30,9 @@ std::vector<QString> expectedLines(std::string_view bytes) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static fuzz::InstrumentLink l; // every input is read to its end and the time-out after it
+    // A link of its own per input, so that every failing input replays alone.
+    fuzz::InstrumentLink l;
     const std::string_view bytes = fuzz::text(data, size);
-    l.startInput();
     l.instrument->incoming = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
     for (const QString& expected : expectedLines(bytes)) {
         const QString line = l.link.GETUSB(3);
