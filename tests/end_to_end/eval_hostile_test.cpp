@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <thread>
@@ -47,6 +49,10 @@ TEST(EvalHostile, OutputsThatAreNoRegularFiles) {
         if (in.open(QIODevice::ReadOnly)) read = in.readAll();
     });
     const EvalRun throughFifo = runEval({sample, "--csv", fifo});
+    // Should the program not have opened the FIFO, the reader still waits in its open:
+    // a writer that comes and goes releases it (and finds no reader otherwise).
+    if (const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK); writer >= 0)
+        ::close(writer);
     reader.join();
     EXPECT_EQ(throughFifo.exitCode, 0) << throughFifo.err.toStdString();
     EXPECT_TRUE(read.startsWith("time_s,")) << "the CSV went through the FIFO";
