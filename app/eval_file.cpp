@@ -7,6 +7,10 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -17,6 +21,22 @@ void warn(FileReport& report, const QString& message) { report.messages << messa
 void fail(FileReport& report, const QString& message) {
     warn(report, message);
     report.failed = true;
+}
+
+// The first result of a step that is not a finite number (an overflow on a wild sample,
+// a resistance near 0), by its name; none when every one is finite.
+std::optional<std::pair<const char*, double>> nonFiniteResult(core::AnalysisStep step, const core::AnalysisState& s) {
+    using Named = std::pair<const char*, double>;
+    std::vector<Named> results;
+    switch (step) {
+    case core::AnalysisStep::Base: results = {{"A0", s.A0}, {"T0", s.T0}}; break;
+    case core::AnalysisStep::Linear: results = {{"A", s.A}, {"T_ZERO", s.T_ZERO}, {"C_P", s.C_P}}; break;
+    case core::AnalysisStep::Exp: results = {{"T_0", s.T_0}, {"BETA", s.BETA}, {"T_OUT", s.T_OUT}, {"ALPHA", s.ALPHA}}; break;
+    case core::AnalysisStep::Integral: results = {{"INT", s.INT}, {"DELTAT", s.DELTAT}, {"Q", s.Q}}; break;
+    }
+    for (const Named& result : results)
+        if (!std::isfinite(result.second)) return result;
+    return std::nullopt;
 }
 
 void addText(FileReport& report, const QString& line) { report.text += line.toStdString() + '\n'; }
@@ -97,8 +117,13 @@ void evaluateFile(FileReport& report, const EvalPlan& plan) {
             report.intervals.insert(core::stepOption(step), QJsonArray{state.N0, state.N1});
             report.intervalTimes.insert(core::stepOption(step), QJsonArray{times->first, times->second});
         }
+        const auto nonFinite = result.message.isEmpty() ? nonFiniteResult(step, session.analysis()) : std::nullopt;
         if (!result.message.isEmpty()) {
             fail(report, result.message);
+        } else if (nonFinite) {
+            fail(report, QStringLiteral("The %1 gives %2 = %3, not a finite number: the step is refused (check the "
+                                        "samples and R).")
+                             .arg(core::stepOption(step), QLatin1String(nonFinite->first), QString::number(nonFinite->second)));
         } else if (plan.text) {
             addResultLines(report);
             addText(report, core::mainResultLine(step, session.analysis()));

@@ -146,6 +146,14 @@ TEST(EvalHostile, NothingRunIsNoSuccess) {
     EXPECT_TRUE(rows[0].contains(",eb_C_P,u_eb_C_P,eb_ALPHA,u_eb_ALPHA,")) << rows[0].toStdString();
 }
 
+// A result that is not a finite number is a refused step, not a printed "inf".
+TEST(EvalHostile, NonFiniteResultsAreRefused) {
+    const EvalRun tinyR = runEval({calibration, "--R", "1e-320", "--base", "50:550", "--linear", "620:880"});
+    EXPECT_EQ(tinyR.exitCode, 1);
+    EXPECT_TRUE(tinyR.err.contains("C_P = inf, not a finite number")) << tinyR.err.toStdString();
+    EXPECT_FALSE(tinyR.out.contains("inf J")) << tinyR.out.toStdString();
+}
+
 // Two Latin-1 names that display alike in a UTF-8 locale are two files, each with its own
 // result.
 TEST(EvalHostile, NamesThatDisplayAlikeStayTwo) {
