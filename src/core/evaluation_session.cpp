@@ -1,5 +1,7 @@
 #include "core/evaluation_session.h"
 
+#include "core/number_format.h"
+
 #include <QFileInfo>
 
 namespace core {
@@ -41,8 +43,14 @@ void EvaluationSession::startRun() {
     forgetMeasurementResults(QStringLiteral("the run"));
 }
 
+void EvaluationSession::noteGap(const RecordingGap& gap) {
+    gaps_ << QStringLiteral("No samples from %1 s to %2 s: the instrument was away.")
+                 .arg(formatFixed(gap.from, 1), formatFixed(gap.to, 1));
+}
+
 void EvaluationSession::forgetMeasurementResults(const QString& name) {
     name_ = name;
+    gaps_.clear();
     for (bool& ran : analysis_.ran) ran = false;
     analysis_.baseResiduals = analysis_.lineResiduals = analysis_.expResiduals = Residuals{};
     analysis_.latestFit = LatestFit{};

@@ -7,6 +7,7 @@
 #include "core/analysis_buttons.h"
 #include "core/energy_balance.h"
 #include "core/measurement_file.h"
+#include "core/recording_run.h"
 #include "core/result_text.h"
 #include "core/settings.h"
 
@@ -60,6 +61,12 @@ public:
     // The loaded measurement's file name ("calibration.txt"), or "the run" for a recording.
     QString measurementName() const { return name_; }
 
+    // Stretches of the recorded run without samples (the instrument was away), in words
+    // ("No samples from 812.0 s to 900.5 s: the instrument was away."); they go with the
+    // measurement.
+    void noteGap(const RecordingGap& gap);
+    const QStringList& gaps() const { return gaps_; }
+
     // The calibration that "Integral" uses, where it came from, in words ("the method's,
     // from calibration.txt (heating line 620–880 s, cooling curve 1000–6000 s)"); empty
     // while there is none.
@@ -84,6 +91,7 @@ private:
     MarkerTimes markers_;
     double R_ = DEFAULT_R;
     QString name_;
+    QStringList gaps_;
     QString calibrationSource_;
     QString heatingLine_, coolingCurve_;   // intervals of the method's calibration, in words
     QString latestLine_, latestCooling_;   // of the latest fits of this measurement

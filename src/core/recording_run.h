@@ -8,6 +8,7 @@
 #include "core/sample.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace core {
 
@@ -20,11 +21,17 @@ struct PollPosition {
     std::uint64_t runStartsBeforeRequest = 0;
 };
 
+// A stretch of a run without samples, s.
+struct RecordingGap {
+    double from, to;
+};
+
 // What one step of the run did, for the window to show.
 struct RecordingStep {
     const DATA_T* sample = nullptr; // the sample recorded, if one was
     bool journalFailed = false;     // the journal could not take it (it is closed now)
     bool bufferFull = false;        // the buffer just became full; once per run
+    std::optional<RecordingGap> gap; // the instrument was away before this sample
 };
 
 class RecordingRun {
@@ -39,11 +46,21 @@ public:
     // than the newest sample.
     RecordingStep record(const DATA_T& block, const PollPosition& at);
 
+    // The instrument came back after `secondsAway` without a sample, its clock started
+    // anew by its RESET: from its next block on, the run's times go on from the newest
+    // sample, `secondsAway` after it, so that the measurement stays one measurement in
+    // time order. Outside such a return the times are the instrument's as it sent them.
+    void instrumentReturned(double secondsAway);
+    // What is added to the instrument's times of this run, s.
+    double timeOffset() const { return timeOffset_; }
+
 private:
     Measurement& m_;
     RunJournal& journal_;
     std::uint64_t runStarts_ = 0; // start commands sent, this run's included
     bool fullBufferSaid_ = false;
+    double timeOffset_ = 0;
+    std::optional<double> returnedAfter_; // the instrument returned after this long away, s
 };
 
 } // namespace core

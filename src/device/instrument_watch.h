@@ -24,6 +24,8 @@ public:
 
     // One poll step; `outputOn` and `setPoint` are the heater output as the window set it.
     Change observe(const PollReport& report, bool outputOn, double setPoint);
+    // The instrument was found again after it went away.
+    void instrumentReturned() { missedReads_ = 0, lost_ = false; }
     // The heater output was switched on or off: the set-point is watched anew.
     void outputSwitched() { lowVoltageBlocks_ = 0, setPointSaid_ = false; }
 

@@ -23,6 +23,17 @@ void InstrumentWorker::poll() {
     emit polled(report);
 }
 
+void InstrumentWorker::findAgain(bool runActive) {
+    const bool found = link_.findAgain() == 0;
+    if (found) {
+        state_.TIMEPOINTER = 0;
+        for (const char* command : {"MANUAL 0", "UOUT 0", "TTARGET 18"}) link_.SENDUSB(QString::fromLatin1(command));
+        // The run's blocks are still requested after its start: the count stays.
+        if (runActive) link_.SENDUSB(QStringLiteral("START 1"));
+    }
+    emit returned(found, link_.searchReport());
+}
+
 void InstrumentWorker::send(const QString& command) { link_.SENDUSB(command); }
 
 void InstrumentWorker::startRun() {

@@ -37,6 +37,11 @@ public slots:
     void poll();
     // One command line to the instrument.
     void send(const QString& command);
+    // After the port went away: looks for the instrument again (UsbLink::findAgain). When
+    // it answers it is set up as at a first connection ("MANUAL 0", "UOUT 0", "TTARGET 18":
+    // the heater off) and, with `runActive`, told "START 1" again, so that the run goes
+    // on; the poll starts a new cycle. Emits `returned`.
+    void findAgain(bool runActive);
     // "START 1": a run begins. Commands and polls go out here in one order, so the worker
     // notes which requests went out before it.
     void startRun();
@@ -44,6 +49,7 @@ public slots:
 signals:
     void trying(const QString& portName, const QString& device);
     void searched(bool found, const QStringList& report);
+    void returned(bool found, const QStringList& report);
     void polled(const device::PollReport& report);
 
 private:

@@ -35,6 +35,7 @@ UsbLink::~UsbLink() = default;
 std::int32_t UsbLink::STARTUSB() { return GETSERIALPORT() > 0 ? 0 : -1; }
 
 std::int32_t UsbLink::GETSERIALPORT() {
+    cancelled_ = false;
     searchReport_.clear();
     for (const QString& name : PORT_SEARCH_ORDER) {
         if (cancelled_) {
@@ -43,6 +44,25 @@ std::int32_t UsbLink::GETSERIALPORT() {
         }
         const std::int32_t handle = SS(name);
         if (handle > 0) return handle;
+    }
+    return -1;
+}
+
+std::int32_t UsbLink::findAgain() {
+    cancelled_ = false;
+    searchReport_.clear();
+    // The port is gone: nothing is left to write to it.
+    if (port_) port_->close();
+    port_.reset();
+    QStringList names = PORT_SEARCH_ORDER;
+    if (names.removeOne(portName_)) names.prepend(portName_);
+    for (const QString& name : names) {
+        const QString device = deviceForPortName(name);
+        if (cancelled_ || !QFileInfo::exists(device)) {
+            searchReport_ << name + " (" + device + "): " + (cancelled_ ? "not tried, the search was cancelled" : "absent");
+            continue;
+        }
+        if (SS(name) > 0) return 0;
     }
     return -1;
 }
@@ -83,7 +103,10 @@ std::int32_t UsbLink::SS(const QString& DEV) {
     received_.clear();
     receivedPos_ = 0;
     SERIALHANDLER = ++handles_;
-    if (GETSUSCEPTIBILITY() == 0) return SERIALHANDLER;
+    if (GETSUSCEPTIBILITY() == 0) {
+        portName_ = DEV;
+        return SERIALHANDLER;
+    }
     searchReport_ << tried + (cancelled_                      ? QStringLiteral("the search was cancelled")
                               : lastAnswer_ == TIMEOUT_TEXT ? QStringLiteral("no answer")
                                                             : "wrong identification \"" + lastAnswer_ + "\"");

@@ -5,8 +5,9 @@
 // Reads poll the port and pause about 1 ms whenever nothing has arrived; a read time-out
 // is a count of such empty reads, set back by every byte. The pauses of a silent stretch
 // are waited at once, as the port allows (a wait that a byte ends), so that silence costs
-// few wake-ups; the count of pauses, and so every time-out, stays the same. Everything blocks the calling
-// (GUI) thread, as the instrument protocol expects.
+// few wake-ups; the count of pauses, and so every time-out, stays the same. Every call
+// blocks its caller, as the instrument protocol expects: the program makes them on a device
+// thread of their own, never on the window's.
 
 #include "device/serial_port.h"
 
@@ -50,6 +51,15 @@ public:
     std::int32_t GETSERIALPORT();
     // Opens DEV (a port name) and probes it: its handle, or −1.
     std::int32_t SS(const QString& DEV);
+    // After the instrument's port went away (a cable pulled, the instrument switched off):
+    // closes what is left of it and probes the port names again, the lost one first and
+    // then the others in the search order, but only those whose device exists, so that a
+    // check while nothing is plugged in costs a few file lookups. 0 when the instrument
+    // answered (its port stays open), −1 when not; the search report says what was
+    // passed over ("absent" for the names without a device).
+    std::int32_t findAgain();
+    // The port name on which the instrument was found last; empty before.
+    const QString& portName() const { return portName_; }
     // 0 when the instrument on the open port answers "RESET" with its identification
     // line, else −1 (the port is closed).
     std::int32_t GETSUSCEPTIBILITY();
@@ -77,7 +87,8 @@ public:
     }
     // The longest time the probe of one port can take (a device that never answers).
     std::chrono::milliseconds longestProbe() const;
-    // Ends a search in progress as a failed one; callable from any thread.
+    // Ends a search in progress as a failed one; callable from any thread. A search that
+    // starts later starts afresh.
     void cancelSearch() { cancelled_ = true; }
     // What the last search tried: per port name its device and why it was passed over
     // (absent, permission denied, no answer, wrong identification, cancelled).
@@ -106,6 +117,7 @@ private:
     std::atomic<bool> cancelled_{false};
     QStringList searchReport_;
     QString lastAnswer_; // the line the probe read after "RESET"
+    QString portName_;   // where the instrument was found last
 };
 
 // The command that PARAMOUT sends for these arguments: "SETTEMP" and the number exactly as

@@ -72,6 +72,9 @@ Tmain::Tmain(bool evaluationMode, DialogService& dialogs, QWidget* connectform,
 }
 
 Tmain::~Tmain() {
+    // A search or a look for a returned instrument would hold the device thread until its
+    // end: it ends now.
+    if (link_) link_->cancelSearch();
     if (deviceThread_) {
         deviceThread_->quit();
         deviceThread_->wait();
@@ -134,6 +137,9 @@ void Tmain::createControls() {
     Timer1->setInterval(250);
     Timer->setObjectName(QStringLiteral("Timer"));
     Timer1->setObjectName(QStringLiteral("Timer1"));
+    ReturnTimer = new QTimer(this);
+    ReturnTimer->setInterval(1000);
+    ReturnTimer->setObjectName(QStringLiteral("ReturnTimer"));
 }
 
 void Tmain::setToolTips() {
@@ -172,6 +178,7 @@ void Tmain::setToolTips() {
 void Tmain::connectHandlers() {
     connect(Timer1, &QTimer::timeout, this, &Tmain::Timer1Timer);
     connect(Timer, &QTimer::timeout, this, &Tmain::TimerTimer);
+    connect(ReturnTimer, &QTimer::timeout, this, &Tmain::ReturnTimerTimer);
     connect(ManualButton, &QPushButton::clicked, this, &Tmain::ManualButtonClick);
     connect(TempheaterButton, &QPushButton::clicked, this, &Tmain::TempheaterButtonClick);
     connect(TempheaterEdit, &FloatSpinEdit::enterPressed, this, &Tmain::TempheaterEditKeyPress);
@@ -200,6 +207,7 @@ void Tmain::connectHandlers() {
         connect(worker_, &device::InstrumentWorker::trying, this, &Tmain::searchProgress);
         connect(worker_, &device::InstrumentWorker::searched, this, &Tmain::instrumentSearched);
         connect(worker_, &device::InstrumentWorker::polled, this, &Tmain::instrumentPolled);
+        connect(worker_, &device::InstrumentWorker::returned, this, &Tmain::instrumentReturned);
     }
     connect(TempmaxEdit, &FloatSpinEdit::enterPressed, this, &Tmain::SETTMAX);
     connect(TempmaxEdit, &FloatSpinEdit::mouseReleased, this, &Tmain::SETTMAX);
@@ -280,7 +288,8 @@ bool Tmain::FormClose() {
     if (ending_) return true;
     if (!SAVEQUESTION()) return false;
     // A search still running would hold the device thread, and the program, until its end.
-    if (searching_) cancelSearch();
+    ReturnTimer->stop();
+    cancelSearch();
     send(QStringLiteral("RESET"));
     waitForDevice();
     ending_ = true;

@@ -13,6 +13,7 @@
 #include "device/instrument_worker.h"
 #include "gui/chart_widget.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <memory>
@@ -79,6 +80,7 @@ private slots:
 
     // Instrument and measurement runs.
     void TimerTimer();
+    void ReturnTimerTimer();
     void ManualButtonClick();
     void TempheaterButtonClick();
     void TempheaterEditKeyPress();
@@ -151,9 +153,11 @@ private:
     chart::FunctionSeries& LinFuncSeries;
     chart::FunctionSeries& ExpFuncSeries;
     chart::FunctionSeries& BaseFuncSeries;
-    // Timers ("Timer", "Timer1"): the instrument poll and the one-shot start-up housekeeping.
+    // Timers ("Timer", "Timer1", "ReturnTimer"): the instrument poll, the one-shot start-up
+    // housekeeping, and the check each second for an instrument whose port went away.
     QTimer* Timer;
     QTimer* Timer1;
+    QTimer* ReturnTimer;
 
     // Program state: the directories, the instrument.
     core::Settings settings;
@@ -181,6 +185,7 @@ private:
     void searchInstrument();
     void instrumentSearched(bool found, const QStringList& report);
     void instrumentPolled(const device::PollReport& report);
+    void instrumentReturned(bool found, const QStringList& report);
     void noticeInstrumentState(const device::PollReport& report);
     void showNotice(QWidget*& notice, const QString& objectName, const QString& text);
     void send(const QString& command);
@@ -191,7 +196,7 @@ private:
     bool setPointUnsent();
     void switchHeaterOff();
     bool instrumentMissing();
-    void recordingStep(const device::PollReport& report);
+    void showRecorded(const core::RecordingStep& step);
     bool followRun(const core::DATA_T& sample);
     core::PlotWindow plotWindow() const;
     void pressAnalysisButton(core::AnalysisStep step);
@@ -214,6 +219,8 @@ private:
     device::InstrumentWorker* worker_ = nullptr; // talks to the instrument; on deviceThread_ if any
     QThread* deviceThread_ = nullptr;
     bool pollPending_ = false;   // a poll step was asked for and has not answered yet
+    bool returnPending_ = false; // a look for the instrument that went away has not answered yet
+    QElapsedTimer sinceSample_;  // since the run's newest sample
     QStringList searchReport_;   // what the search tried, for its failure message
     device::InstrumentWatch watch_;     // whether the instrument answers and takes its set-point
     QWidget* lostNotice_ = nullptr;     // shown while the instrument does not answer

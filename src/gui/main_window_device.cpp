@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <cstdio>
@@ -21,8 +22,8 @@ namespace {
 
 const QString NOT_ANSWERING = QStringLiteral("The instrument does not answer");
 const QString LOST_INSTRUMENT = QStringLiteral(
-    "The instrument does not answer. The recorded samples are kept: save them, check the cable and start the "
-    "program again.");
+    "The instrument does not answer. The recorded samples are kept: save them and check the cable. When its port "
+    "comes back, the program finds the instrument again and the run goes on.");
 
 } // namespace
 
@@ -33,7 +34,7 @@ void Tmain::searchInstrument() {
 }
 
 void Tmain::cancelSearch() {
-    if (link_ && searching_) link_->cancelSearch();
+    if (link_ && (searching_ || returnPending_)) link_->cancelSearch();
 }
 
 void Tmain::instrumentSearched(bool found, const QStringList& report) {
@@ -71,7 +72,8 @@ void Tmain::TimerTimer() {
     }
     if (connectform_ && connectform_->isVisible()) connectform_->hide();
     // One step at a time: a step that waits on a silent instrument is not asked again.
-    if (pollPending_) return;
+    // While its port is gone, the look for its return takes the poll's place.
+    if (pollPending_ || ReturnTimer->isActive()) return;
     pollPending_ = true;
     QMetaObject::invokeMethod(worker_, &device::InstrumentWorker::poll);
 }
@@ -80,12 +82,53 @@ void Tmain::instrumentPolled(const device::PollReport& report) {
     pollPending_ = false;
     device.TIMEPOINTER = report.position.TIMEPOINTER;
     device.acceptedBlocks = report.position.acceptedBlocks;
-    if (report.step == device::PollStep::Accepted) {
-        session_.measurement().CURDATA = report.CURDATA;
-        showReadouts(report.CURDATA);
-    }
     noticeInstrumentState(report);
-    if (report.step == device::PollStep::Accepted) recordingStep(report);
+    if (report.step != device::PollStep::Accepted) return;
+    // A block is part of the run from the moment it is accepted and shown: Stop, Save, a
+    // quit or a kill right after never lose it.
+    const core::RecordingStep step = run_.record(report.CURDATA, report.position);
+    core::DATA_T& CURDATA = session_.measurement().CURDATA;
+    CURDATA = report.CURDATA;
+    if (session_.measurement().RUNNING) CURDATA.MTIME += run_.timeOffset();
+    showReadouts(CURDATA);
+    if (step.sample) showRecorded(step);
+}
+
+// Once a second while the instrument's port is gone: is it back?
+void Tmain::ReturnTimerTimer() {
+    if (returnPending_ || ending_) return;
+    returnPending_ = true;
+    const bool runActive = session_.measurement().RUNNING;
+    QMetaObject::invokeMethod(worker_, [worker = worker_, runActive] { worker->findAgain(runActive); });
+}
+
+// The instrument came back: it was set up as at a first connection (the heater off) and
+// the poll and the run go on. A port that came back without the instrument on it (silent,
+// or another device) is said on the status line, and the look goes on.
+void Tmain::instrumentReturned(bool found, const QStringList& report) {
+    returnPending_ = false;
+    if (!found) {
+        const QStringList passedOver = report.filter(QRegularExpression(QStringLiteral(": (?!absent)")));
+        if (!passedOver.isEmpty())
+            showStatus(QStringLiteral("A port came back without the instrument: ") + passedOver.join(QStringLiteral("; ")));
+        return;
+    }
+    ReturnTimer->stop();
+    watch_.instrumentReturned();
+    if (lostNotice_) lostNotice_->hide();
+    pollPending_ = false;
+    device.TIMEPOINTER = 0;
+    device.MANUALB = false;
+    ManualButton->setText(QStringLiteral("Remote"));
+    if (device.UOUTRUNNING) {
+        device.UOUTRUNNING = false;
+        watch_.outputSwitched();
+        UoutButton->setFaceColor(clSilver);
+    }
+    const bool recording = session_.measurement().RUNNING;
+    if (recording) run_.instrumentReturned(static_cast<double>(sinceSample_.elapsed()) / 1000.0);
+    showStatus(QStringLiteral("The instrument is back on %1%2; the heater is off until you switch it on again.")
+                   .arg(link_->portName(), recording ? QStringLiteral(": the run goes on") : QString()));
 }
 
 // A non-modal notice: the window goes on while it is shown.
@@ -108,6 +151,8 @@ void Tmain::noticeInstrumentState(const device::PollReport& report) {
         watch_.observe(report, device.UOUTRUNNING && !device.MANUALB, UEdit->value());
     if (change.back && lostNotice_) lostNotice_->hide();
     if (change.lost) showNotice(lostNotice_, QStringLiteral("LostInstrumentNotice"), LOST_INSTRUMENT);
+    // A port that went away may come back (a cable plugged in again): looked for each second.
+    if (watch_.lost() && report.portGone && !ReturnTimer->isActive()) ReturnTimer->start();
     if (change.setPointIgnored)
         showNotice(setPointNotice_, QStringLiteral("SetPointNotice"),
                    QStringLiteral("The instrument reports U = %1 V although %2 V is set: it has not taken the "
@@ -123,16 +168,21 @@ void Tmain::journalFailed() {
                          .arg(journal_.path().isEmpty() ? settings.JOURNALDIRECTORY : journal_.path()));
 }
 
-// A block is part of the run from the moment it is accepted and shown: Stop, Save, a quit
-// or a kill right after never lose it.
-void Tmain::recordingStep(const device::PollReport& report) {
-    const core::RecordingStep step = run_.record(report.CURDATA, report.position);
-    if (!step.sample) return;
+// Shows what the run recorded: the sample on the chart, the heating time, and what the
+// run has to say (a journal that failed, a full buffer, a stretch while the instrument was
+// away).
+void Tmain::showRecorded(const core::RecordingStep& step) {
+    sinceSample_.start();
     if (step.journalFailed) journalFailed();
     if (!followRun(*step.sample)) ADD_DRAW(*step.sample);
     if (step.bufferFull)
         dialogs_.message(QStringLiteral("The measurement is full (19999 samples): each further sample replaces the "
                                         "newest one. Save it and start a new run to keep recording."));
+    if (step.gap) {
+        session_.noteGap(*step.gap);
+        showStatus(session_.gaps().last());
+        showResults();
+    }
     if (device.UOUTRUNNING) {
         device.MTIME = step.sample->MTIME - device.MTIME_0;
         mtimeedit->setText("t=" + core::formatFixed(device.MTIME, 3) + " s");

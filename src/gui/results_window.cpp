@@ -150,7 +150,9 @@ void ResultsWindow::showResults(const core::EvaluationSession& session) {
         table_->setItem(i, 1, valueItem(row, point));
         table_->setItem(i, 2, new QTableWidgetItem(row.unit));
     }
-    warning_->setText(state.ran[static_cast<int>(core::AnalysisStep::Exp)] ? state.expWarning : QString());
+    QStringList warnings = session.gaps();
+    if (state.ran[static_cast<int>(core::AnalysisStep::Exp)] && !state.expWarning.isEmpty()) warnings << state.expWarning;
+    warning_->setText(warnings.join('\n'));
     warning_->setVisible(!warning_->text().isEmpty());
 
     QStringList fitLines;

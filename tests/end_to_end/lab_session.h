@@ -35,6 +35,13 @@ public:
     Simulator(const Simulator&) = delete;
     Simulator& operator=(const Simulator&) = delete;
 
+    // The instrument goes away at once, as when its cable is pulled: its pseudo-terminal
+    // closes and its device path is gone.
+    void kill() {
+        process_.kill();
+        process_.waitForFinished();
+    }
+
     // Whether it ended by itself, as it does when the program closes the port.
     bool ended() { return process_.waitForFinished(10000) && process_.exitCode() == 0; }
 

@@ -51,6 +51,7 @@ public:
     gui::ChartWidget* TempChart = find<gui::ChartWidget>("TempChart");
     QTimer* Timer = find<QTimer>("Timer");
     QTimer* Timer1 = find<QTimer>("Timer1");
+    QTimer* ReturnTimer = find<QTimer>("ReturnTimer");
 
     // The chart's series: the interval markers, the samples and the fitted curves.
     chart::ConstantLine& ChartConstantLine1 = window.chart().marker1;

@@ -1,0 +1,73 @@
+// An instrument whose cable is pulled and plugged back, against warmbox-sim: the window
+// finds it again on the port that comes back, sets it up as at a first connection (the
+// heater off), and the run goes on in the same measurement and journal, its time going on
+// from where it stopped, with the gap said.
+#include "gui/float_spin_edit.h"
+#include "lab_session.h"
+#include "support/drive_window.h"
+#include "support/window_controls.h"
+
+#include <QDir>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+TEST(LabReturn, APulledAndPluggedBackInstrumentContinuesTheRun) {
+    LabSession lab({"--step", "2"});
+    ASSERT_TRUE(lab.window->deviceState().CONNECTED);
+    gui::Tmain& window = *lab.window;
+    const WindowControls controls(window);
+    auto ticks = [&window](int n) {
+        for (int i = 0; i < n; ++i) fireTimer(window, "TimerTimer");
+    };
+    clickButton(window, "StartButton");
+    ticks(4 * 5);
+    controls.UEdit->setValue(1.0);
+    clickButton(window, "UoutButton");
+    ticks(4 * 2);
+    ASSERT_TRUE(window.deviceState().UOUTRUNNING);
+    const QList<double> before = sampleTimes(lab.measurement());
+    ASSERT_EQ(before.size(), 7);
+
+    lab.simulator.kill(); // the cable is pulled
+    for (int i = 0; i < 8 && !controls.ReturnTimer->isActive(); ++i) ticks(1);
+    ASSERT_TRUE(controls.ReturnTimer->isActive()) << "the port is gone: its return is looked for";
+    auto* notice = window.findChild<QWidget*>("LostInstrumentNotice");
+    ASSERT_TRUE(notice && notice->isVisible());
+    fireTimer(window, "ReturnTimerTimer"); // nothing there yet
+    EXPECT_TRUE(controls.ReturnTimer->isActive());
+
+    // Plugged back: the device comes back (here under a new pseudo-terminal).
+    Simulator back({"--step", "2"}, lab.dir.filePath("back.log"));
+    const QString port = lab.dir.filePath("ttyCAL");
+    ASSERT_TRUE(QFile::link(back.path, port));
+    lab.ports.map("COM3", port);
+    fireTimer(window, "ReturnTimerTimer");
+    EXPECT_FALSE(controls.ReturnTimer->isActive());
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_FALSE(window.deviceState().UOUTRUNNING) << "nothing heats by itself after a return";
+    EXPECT_EQ(controls.StatusLine->text(),
+              "The instrument is back on COM3: the run goes on; the heater is off until you switch it on again.");
+    ticks(4 * 5);
+
+    const QList<double> times = sampleTimes(lab.measurement());
+    ASSERT_EQ(times.size(), before.size() + 5) << "the same measurement goes on";
+    EXPECT_EQ(times.mid(0, before.size()), before);
+    for (qsizetype i = 1; i < times.size(); ++i) ASSERT_LT(times[i - 1], times[i]) << "in time order, sample " << i;
+    ASSERT_EQ(window.session().gaps().size(), 1);
+    EXPECT_TRUE(window.session().gaps()[0].startsWith(
+        QStringLiteral("No samples from %1 s to ").arg(before.last(), 0, 'f', 1)))
+        << window.session().gaps()[0].toStdString();
+    QFile log(lab.dir.filePath("back.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    QStringList commands;
+    for (const QByteArray& line : log.readAll().split('\n'))
+        if (!line.isEmpty()) commands << QString::fromLatin1(line.mid(line.indexOf(' ') + 1));
+    EXPECT_EQ(commands.mid(0, 5), (QStringList{"RESET", "MANUAL 0", "UOUT 0", "TTARGET 18", "START 1"}))
+        << commands.join(", ").toStdString();
+
+    const QString journal = QDir(lab.dir.filePath("state/warmbox/journal")).entryInfoList({"run-*.txt"}).value(0).filePath();
+    EXPECT_EQ(savedTimes(journal), times) << "one journal holds the whole run";
+    clickButton(window, "StartButton");
+    EXPECT_EQ(savedTimes(lab.save("run.txt")), times);
+}
