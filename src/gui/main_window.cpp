@@ -9,7 +9,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QShortcut>
 #include <QThread>
 #include <QTimer>
@@ -257,22 +256,31 @@ void Tmain::Timer1Timer() {
     Timer1->stop();
     // One question after another: "Cannot connect to USB" waits until they are answered.
     startupQuestions_ = true;
-    const auto answered = qScopeGuard([this] { startupQuestions_ = false; });
     if (EVALUEB) {
         if (connectform_) connectform_->hide();
         for (QWidget* control : std::initializer_list<QWidget*>{ManualButton, StartButton,
                                                                 TempheaterEdit, UEdit, poweredit})
             control->hide();
     }
+    askStartupQuestions();
+    startupQuestions_ = false;
+    const bool quit = quitDuringQuestions_->quitAsked();
+    quitDuringQuestions_.reset();
+    if (quit) QuitButtonClick();
+}
+
+// A journal to recover and the working directory. Ctrl+Q answers the open one as
+// cancelled and asks no more; the program then quits as from the Quit button.
+void Tmain::askStartupQuestions() {
+    quitDuringQuestions_ = std::make_unique<QuitDuringQuestions>();
     offerRecovery();
+    if (quitDuringQuestions_->quitAsked()) return;
     // One working directory for measurement files and pictures; cancelling keeps the
     // directories beside the program.
-    const QString chosen =
-        dialogs_.chooseDirectory(settings.OFFEREDDIRECTORY);
-    if (!chosen.isEmpty()) {
-        settings.SAVEDIRECTORY = chosen + core::BBS;
-        settings.IMAGEDIRECTORY = settings.SAVEDIRECTORY;
-    }
+    const QString chosen = dialogs_.chooseDirectory(settings.OFFEREDDIRECTORY);
+    if (quitDuringQuestions_->quitAsked() || chosen.isEmpty()) return;
+    settings.SAVEDIRECTORY = chosen + core::BBS;
+    settings.IMAGEDIRECTORY = settings.SAVEDIRECTORY;
 }
 
 void Tmain::REditKeyPress() { session_.setR(REdit->value()); }

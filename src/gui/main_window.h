@@ -12,6 +12,7 @@
 #include "device/instrument_watch.h"
 #include "device/instrument_worker.h"
 #include "gui/chart_widget.h"
+#include "gui/quit_during_questions.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -204,6 +205,7 @@ private:
 
     void endSelections();
     void offerRecovery();
+    void askStartupQuestions();
     void releaseJournal();
     void hideFittedCurves();
     QString withWholeFileName(const QString& prefix, const QString& path) const;
@@ -231,6 +233,7 @@ private:
     bool ending_ = false;
     bool searching_ = false;        // the instrument search runs on the device thread
     bool startupQuestions_ = false; // the start-up questions are being asked
+    std::unique_ptr<QuitDuringQuestions> quitDuringQuestions_; // Ctrl+Q while they are
 };
 
 } // namespace gui

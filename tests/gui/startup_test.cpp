@@ -1,6 +1,7 @@
 // Start-up, controls, the parameter file and the end of the program.
 #include "gui/color_button.h"
 #include "gui/connect_form.h"
+#include "gui/dialog_service.h"
 #include "gui/float_spin_edit.h"
 #include "main_window_fixture.h"
 #include "support/drive_window.h"
@@ -246,4 +247,25 @@ TEST(ConnectingWindow, ClosingItCancelsTheSearch) {
     form.show();
     QTest::mouseClick(form.cancelButton(), Qt::LeftButton);
     EXPECT_EQ(cancels, 1) << "cancelled once";
+}
+
+// Ctrl+Q while the start-up folder question is open (the platform's dialog, modal) answers
+// it as cancelled and quits, as the Quit button does.
+TEST_F(StartupWindow, CtrlQQuitsWhileTheFolderQuestionIsOpen) {
+    gui::QtDialogService platformDialogs;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath("state")));
+    gui::Tmain main(true, platformDialogs, &connectform, dir.filePath("warmbox"));
+    int code = -1;
+    QObject::connect(&main, &gui::Tmain::quitRequested, [&code](int exit) { code = exit; });
+    main.show();
+    bool asked = false;
+    QTimer::singleShot(300, [&asked] {
+        QWidget* question = QApplication::activeModalWidget();
+        asked = question != nullptr;
+        if (question) QTest::keyClick(question, Qt::Key_Q, Qt::ControlModifier);
+    });
+    fireTimer(main, "Timer1Timer");
+    EXPECT_TRUE(asked) << "the folder question was open";
+    EXPECT_EQ(code, 0) << "the program quits";
+    EXPECT_EQ(main.settingsInUse().SAVEDIRECTORY, dir.path() + "/measures/") << "the question counts as cancelled";
 }
