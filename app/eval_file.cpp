@@ -39,6 +39,21 @@ std::optional<std::pair<const char*, double>> nonFiniteResult(core::AnalysisStep
     return std::nullopt;
 }
 
+// What a refused step needs, in warmbox-eval's terms, after the window's sentence.
+QString refusalHint(core::AnalysisStep step) {
+    switch (step) {
+    case core::AnalysisStep::Base:
+        return {};
+    case core::AnalysisStep::Linear:
+        return QStringLiteral(" (give --base)");
+    case core::AnalysisStep::Exp:
+        return QStringLiteral(" (give --base and --linear)");
+    case core::AnalysisStep::Integral:
+        return QStringLiteral(" (give --base, and --linear with --exp, --cp-base with --alpha-base, or --calibration)");
+    }
+    return {};
+}
+
 void addText(FileReport& report, const QString& line) { report.text += line.toStdString() + '\n'; }
 
 void addResultLines(FileReport& report) {
@@ -118,7 +133,9 @@ void evaluateFile(FileReport& report, const EvalPlan& plan) {
             report.intervalTimes.insert(core::stepOption(step), QJsonArray{times->first, times->second});
         }
         const auto nonFinite = result.message.isEmpty() ? nonFiniteResult(step, session.analysis()) : std::nullopt;
-        if (!result.message.isEmpty()) {
+        if (result.kind == core::PressResult::Kind::Refused) {
+            fail(report, result.message + refusalHint(step));
+        } else if (!result.message.isEmpty()) {
             fail(report, result.message);
         } else if (nonFinite) {
             fail(report, QStringLiteral("The %1 gives %2 = %3, not a finite number: the step is refused (check the "

@@ -224,9 +224,9 @@ public:
         if (text && several_) out(report.file + ":\n");
         if (text) out(report.text);
         printedUncertainty_ = printedUncertainty_ || report.printed;
+        QJsonObject json = resultsOf(report, request_.autoIntervals);
+        if (report.role.isEmpty() && report.loaded) summary_.add(core::flatResults(json));
         if (!text) {
-            QJsonObject json = resultsOf(report, request_.autoIntervals);
-            if (report.role.isEmpty() && report.loaded) summary_.add(core::flatResults(json));
             if (request_.json) {
                 json.insert(QStringLiteral("file"), report.file);
                 json.insert(QStringLiteral("messages"), QJsonArray::fromStringList(report.messages));
@@ -241,6 +241,7 @@ public:
     void finish() {
         if (request_.summary && request_.json)
             out(QJsonDocument(summary_.json()).toJson(QJsonDocument::Compact) + '\n');
+        if (request_.summary && !request_.json && !request_.table) printTextSummary();
         if (request_.summary && request_.table)
             for (const QString& which : core::ResultSummary::FIGURES) {
                 QStringList fields{QStringLiteral("summary ") + which};
@@ -252,6 +253,19 @@ public:
     }
 
 private:
+    // One line per result that some file has: "summary C_P: n 3, mean …, sd …, min …, max …".
+    void printTextSummary() {
+        for (const QString& name : columns_) {
+            if (summary_.figure(name, QStringLiteral("n")).toInt() == 0) continue;
+            QStringList figures;
+            for (const QString& which : core::ResultSummary::FIGURES) {
+                const QJsonValue value = summary_.figure(name, which);
+                figures << which + ' ' + (value.isDouble() ? QString::number(value.toDouble(), 'g', 8) : QStringLiteral("—"));
+            }
+            out(QStringLiteral("summary ") + name + QStringLiteral(": ") + figures.join(QStringLiteral(", ")) + '\n');
+        }
+    }
+
     QString cell(const QJsonValue& value) const {
         return value.isDouble() ? core::csvNumber(value.toDouble(), style_) : value.toString();
     }

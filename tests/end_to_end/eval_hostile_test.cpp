@@ -180,3 +180,13 @@ TEST(EvalHostile, NamesThatDisplayAlikeStayTwo) {
     EXPECT_EQ(first["DATANUM"].toInt(), 4000) << "the sample";
     EXPECT_EQ(second["DATANUM"].toInt(), 6000) << "the calibration run";
 }
+
+// The summary in text mode, and refusals that say what to give.
+TEST(EvalHostile, TextSummaryAndWhatToGive) {
+    const EvalRun summary = runEval({sample, calibration, "--base", "50:550", "--summary"});
+    EXPECT_EQ(summary.exitCode, 0);
+    EXPECT_TRUE(summary.out.contains("summary A0: n 2, mean ")) << summary.out.toStdString();
+    const EvalRun refused = runEval({calibration, "--exp", "1000:6000"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("Run \"Fit linear\" first! (give --base and --linear)")) << refused.err.toStdString();
+}
