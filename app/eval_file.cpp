@@ -31,7 +31,11 @@ std::optional<std::pair<const char*, double>> nonFiniteResult(core::AnalysisStep
     switch (step) {
     case core::AnalysisStep::Base: results = {{"A0", s.A0}, {"T0", s.T0}}; break;
     case core::AnalysisStep::Linear: results = {{"A", s.A}, {"T_ZERO", s.T_ZERO}, {"C_P", s.C_P}}; break;
-    case core::AnalysisStep::Exp: results = {{"T_0", s.T_0}, {"BETA", s.BETA}, {"T_OUT", s.T_OUT}, {"ALPHA", s.ALPHA}}; break;
+    case core::AnalysisStep::Exp:
+        results = {{"T_0", s.T_0}, {"BETA", s.BETA}, {"T_OUT", s.T_OUT}};
+        // An α left unknown for want of a C_p is said as such, not refused.
+        if (s.alphaFrom != core::AnalysisState::AlphaFrom::Unknown) results.emplace_back("ALPHA", s.ALPHA);
+        break;
     case core::AnalysisStep::Integral: results = {{"INT", s.INT}, {"DELTAT", s.DELTAT}, {"Q", s.Q}}; break;
     }
     for (const Named& result : results)

@@ -90,7 +90,13 @@ PressResult pressAnalysisButton(AnalysisStep step, AnalysisState& s, MarkerTimes
     selecting = false;
     GETINTERVAL(s, m, markers.first, markers.second);
     PressResult result{PressResult::Kind::Ran, runStep(step, s, times, m, R), markers};
-    if (result.message.isEmpty() && step == AnalysisStep::Exp) result.warning = s.expWarning;
+    if (result.message.isEmpty() && step == AnalysisStep::Exp) {
+        QStringList notes;
+        if (s.alphaFrom == AnalysisState::AlphaFrom::Calibration) notes << ALPHA_FROM_CALIBRATION;
+        if (s.alphaFrom == AnalysisState::AlphaFrom::Unknown) notes << ALPHA_UNKNOWN;
+        if (!s.expWarning.isEmpty()) notes << s.expWarning;
+        result.warning = notes.join(' ');
+    }
     return result;
 }
 

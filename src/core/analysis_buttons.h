@@ -7,12 +7,18 @@
 #include "core/ranges.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace core {
 
 // Captions of the buttons when idle, and of every button while its interval is selected.
 QString stepCaption(AnalysisStep step);
 inline const QString SELECT_INTERVAL = QStringLiteral("Select interval");
+
+// Said after a cooling fit whose α does not come from this measurement's heating line.
+inline const QString ALPHA_FROM_CALIBRATION = QStringLiteral("α uses the calibration's C_p.");
+inline const QString ALPHA_UNKNOWN =
+    QStringLiteral("α is not computed: neither a heating line of this measurement nor a calibration gives C_p.");
 
 // The message that refuses a press of the button in its current state, or empty.
 QString stepRefusal(AnalysisStep step, const AnalysisState& state);

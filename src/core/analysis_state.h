@@ -26,6 +26,9 @@ struct AnalysisState {
     double C_P = 1.0, C_P_BASE = 1.0;           // heat capacities, J/°C
     double T_0 = 0, BETA = 0, T_OUT = 0;        // cooling curve T_0·exp(−BETA·t) + T_OUT
     double ALPHA = 1.0, ALPHA_BASE = 1.0;       // heat-loss coefficients, W/°C
+    // Whose C_p the latest cooling fit's ALPHA = BETA·C_p took: this measurement's heating
+    // line, the calibration's in use (no heating line fitted here), or none (ALPHA unknown).
+    enum class AlphaFrom { HeatingLine, Calibration, Unknown } alphaFrom = AlphaFrom::HeatingLine;
     double INT = 0, T1 = 0, T_INFT = 0;         // integral °C·s over T1..T_INFT s
     double T_CHAM = 0, T_T = 0, DELTAT = 0;     // temperatures of the integral, °C
     double Q = 0;                               // released heat, J

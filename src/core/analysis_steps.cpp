@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace core {
@@ -202,8 +203,26 @@ QString exponentialFit(AnalysisState& s, const Measurement& m) {
         // ALPHA_BASE carries C_P_BASE in it: cov(β·C, C) = β·u(C)².
         s.covarianceBase = s.u.C_P_BASE ? s.BETA * *s.u.C_P_BASE * *s.u.C_P_BASE : 0.0;
     }
-    s.ALPHA = s.BETA * s.C_P;
-    s.u.ALPHA = alphaUncertainty(s.u.C_P, s.C_P);
+    // The C_p of this measurement's heating line; without one, the calibration's in use;
+    // without either, α is unknown, never β times a start-up value.
+    using AlphaFrom = AnalysisState::AlphaFrom;
+    s.alphaFrom = s.ran[static_cast<int>(AnalysisStep::Linear)] ? AlphaFrom::HeatingLine
+                  : s.LINEDONE                                  ? AlphaFrom::Calibration
+                                                                : AlphaFrom::Unknown;
+    switch (s.alphaFrom) {
+    case AlphaFrom::HeatingLine:
+        s.ALPHA = s.BETA * s.C_P;
+        s.u.ALPHA = alphaUncertainty(s.u.C_P, s.C_P);
+        break;
+    case AlphaFrom::Calibration:
+        s.ALPHA = s.BETA * s.C_P_BASE;
+        s.u.ALPHA = alphaUncertainty(s.u.C_P_BASE, s.C_P_BASE);
+        break;
+    case AlphaFrom::Unknown:
+        s.ALPHA = std::numeric_limits<double>::quiet_NaN();
+        s.u.ALPHA = std::nullopt;
+        break;
+    }
     s.ran[static_cast<int>(AnalysisStep::Exp)] = true;
     s.EXPFITB = true;
     s.EXPDONE = true;

@@ -1,5 +1,6 @@
 #include "core/result_table.h"
 
+#include "core/analysis_buttons.h"
 #include "core/analysis_steps.h"
 
 #include <QLocale>
@@ -31,7 +32,12 @@ std::vector<ResultRow> resultRows(const AnalysisState& s) {
         rows.push_back({"T_b", s.T_0, u.T_0, "°C", singular});
         rows.push_back({"β", s.BETA, u.BETA, "1/s", singular});
         rows.push_back({"T_out", s.T_OUT, u.T_OUT, "°C", singular});
-        rows.push_back({"α", s.ALPHA, u.ALPHA, "W/°C", u.BETA ? QStringLiteral("C_p's uncertainty is not known") : singular});
+        rows.push_back({s.alphaFrom == AnalysisState::AlphaFrom::Calibration ? QStringLiteral("α (with the calibration's C_p)")
+                                                                           : QStringLiteral("α"),
+                        s.ALPHA, u.ALPHA, "W/°C",
+                        s.alphaFrom == AnalysisState::AlphaFrom::Unknown ? ALPHA_UNKNOWN
+                        : u.BETA ? QStringLiteral("C_p's uncertainty is not known")
+                                 : singular});
     }
     if (s.EXPDONE) rows.push_back({"α (calibration)", s.ALPHA_BASE, u.ALPHA_BASE, "W/°C", noCalibrationU});
     if (ran(AnalysisStep::Integral)) {

@@ -1,5 +1,7 @@
 #include "core/result_text.h"
 
+#include <cmath>
+
 #include "core/number_format.h"
 
 namespace core {
@@ -34,8 +36,9 @@ std::vector<ResultLine> resultText(const AnalysisState& s) {
         lines.push_back({y, true, {"&beta", "=", g(s.BETA) + " 1/s"}});
         lines.push_back({y + 1, false, {"T<sub>b</sub>= " + g(s.T_0) + " °C"}});
         lines.push_back({y + 1, true, {"T<sub>out</sub>= " + g(s.T_OUT) + " °C"}});
-        lines.push_back({y + 2, false, {"&alpha", "=", "&beta", "C<sub>p</sub>"}});
-        lines.push_back({y + 2, true, {"&alpha", "=", g(s.ALPHA) + " W/°C"}});
+        const bool calibrationsHeatCapacity = s.alphaFrom == AnalysisState::AlphaFrom::Calibration;
+        lines.push_back({y + 2, false, {"&alpha", "=", "&beta", calibrationsHeatCapacity ? "C<sub>p</sub> (calibration)" : "C<sub>p</sub>"}});
+        lines.push_back({y + 2, true, {"&alpha", "=", std::isfinite(s.ALPHA) ? g(s.ALPHA) + " W/°C" : QStringLiteral("unknown (no C<sub>p</sub>)")}});
         y += 2;
     }
     if (s.INTB) {

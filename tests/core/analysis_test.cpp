@@ -125,8 +125,9 @@ TEST_F(Analysis, ExponentialFitOfAnExactCoolingCurve) {
     add(0, -1000); // sample N0 does not enter the fit
     for (int t = 10; t <= 500; t += 10) add(t, 20 + 10 * std::exp(-0.01 * t), 20.0);
     range(1, m->DATANUM);
-    s.C_P = 100;
+    s.C_P = 100; // as a heating line of this measurement left them
     s.C_P_BASE = 80;
+    s.ran[static_cast<int>(AnalysisStep::Linear)] = s.LINEDONE = true;
     EXPECT_TRUE(exponentialFit(s, *m).isEmpty());
     EXPECT_NEAR(s.BETA, 0.01, 1e-9);
     EXPECT_NEAR(s.T_0, 10, 1e-6);
@@ -139,6 +140,17 @@ TEST_F(Analysis, ExponentialFitOfAnExactCoolingCurve) {
     exponentialFit(s, *m);
     EXPECT_NEAR(s.ALPHA, 0.5, 1e-6);
     EXPECT_NEAR(s.ALPHA_BASE, 0.8, 1e-6);
+
+    // Without a heating line of this measurement α takes the calibration's C_p; without
+    // a calibration either it is unknown, never β times a start-up C_p of 1.
+    s.ran[static_cast<int>(AnalysisStep::Linear)] = false;
+    exponentialFit(s, *m);
+    EXPECT_NEAR(s.ALPHA, 0.8, 1e-6);
+    EXPECT_EQ(s.alphaFrom, AnalysisState::AlphaFrom::Calibration);
+    s.LINEDONE = false;
+    exponentialFit(s, *m);
+    EXPECT_TRUE(std::isnan(s.ALPHA));
+    EXPECT_EQ(s.alphaFrom, AnalysisState::AlphaFrom::Unknown);
 }
 
 TEST_F(Analysis, ExponentialAsymptoteGuessBelowTheLastTemperature) {

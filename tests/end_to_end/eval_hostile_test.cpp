@@ -190,3 +190,14 @@ TEST(EvalHostile, TextSummaryAndWhatToGive) {
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.err.contains("Run \"Fit linear\" first! (give --base and --linear)")) << refused.err.toStdString();
 }
+
+// α = β·C_p takes the C_p in use: with a stored calibration and no heating line of this
+// measurement, the calibration's, and it says so; never β times a start-up C_p of 1.
+TEST(EvalHostile, AlphaTakesTheHeatCapacityInUse) {
+    const EvalRun stored =
+        runEval({"--cp-base", "407.6", "--alpha-base", "0.05053", "--exp", "1000:6000", calibration, "--json"});
+    EXPECT_EQ(stored.exitCode, 0) << stored.err.toStdString();
+    const QJsonObject results = json(stored);
+    EXPECT_NEAR(results["ALPHA"].toDouble(), results["BETA"].toDouble() * 407.6, 1e-12);
+    EXPECT_TRUE(stored.err.contains("α uses the calibration's C_p.")) << stored.err.toStdString();
+}
