@@ -1,8 +1,9 @@
 #include "eval_file.h"
 
-#include "core/auto_intervals.h"
-#include "core/result_json.h"
-#include "core/uncertainty_text.h"
+#include "analysis/auto_intervals.h"
+#include "report/chart_text.h"
+#include "report/result_json.h"
+#include "report/uncertainty_text.h"
 
 #include <QJsonArray>
 
@@ -61,7 +62,7 @@ QString refusalHint(core::AnalysisStep step) {
 void addText(FileReport& report, const QString& line) { report.text += line.toStdString() + '\n'; }
 
 void addResultLines(FileReport& report) {
-    for (const core::ResultLine& line : report.session->resultText()) {
+    for (const core::ResultLine& line : core::resultText(report.session->analysis())) {
         QString text = line.rightColumn ? QStringLiteral("    ") : QString();
         for (const QString& piece : line.pieces) text += core::plainText(piece);
         addText(report, text);

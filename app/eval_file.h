@@ -6,9 +6,9 @@
 // printed in the order of the arguments.
 
 #include "chart/evaluation_picture.h"
-#include "core/energy_balance.h"
-#include "core/eval_arguments.h"
-#include "core/evaluation_session.h"
+#include "analysis/energy_balance.h"
+#include "cli/eval_arguments.h"
+#include "analysis/evaluation_session.h"
 
 #include <QJsonObject>
 #include <QStringList>

@@ -5,14 +5,14 @@
 #include "eval_file.h"
 #include "ordered_jobs.h"
 
-#include "core/atomic_write.h"
-#include "core/bounded_input.h"
-#include "core/interval_table.h"
-#include "core/measurement_csv.h"
-#include "core/program_info.h"
-#include "core/result_json.h"
-#include "core/result_summary.h"
-#include "core/uncertainty_text.h"
+#include "measurement/atomic_write.h"
+#include "measurement/bounded_input.h"
+#include "cli/interval_table.h"
+#include "measurement/measurement_csv.h"
+#include "cli/program_info.h"
+#include "report/result_json.h"
+#include "report/result_summary.h"
+#include "report/uncertainty_text.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Writes the example measurements of examples/ from the calorimeter model.
 // Usage: warmbox-examples DIRECTORY
-#include "core/measurement_file.h"
-#include "core/program_info.h"
+#include "measurement/measurement_file.h"
+#include "cli/program_info.h"
 #include "sim/example_runs.h"
 
 #include <QCoreApplication>

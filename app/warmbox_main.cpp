@@ -1,5 +1,5 @@
 // Program entry of warmbox (evaluation mode) and warmbox-lab (laboratory mode).
-#include "core/program_info.h"
+#include "cli/program_info.h"
 #include "device/qt_serial_port.h"
 #include "device/usb_link.h"
 #include "gui/connect_form.h"

@@ -1,7 +1,7 @@
 // warmbox-sim: the instrument on a pseudo-terminal, answering from the calorimeter model.
 // It prints the device path on its first line; point warmbox-lab at it with
 // WARMBOX_COM3=<path>. It ends when the program closes the port or after --time-limit.
-#include "core/program_info.h"
+#include "cli/program_info.h"
 #include "sim/instrument_responder.h"
 
 #include <fcntl.h>

@@ -1,6 +1,6 @@
 // The serial link over a pseudo-terminal: reading a line and a data block that have
 // already arrived, and the processor time that polling the instrument costs the window.
-#include "core/run_journal.h"
+#include "measurement/run_journal.h"
 #include "device/instrument_poll.h"
 #include "device/qt_serial_port.h"
 #include "device/usb_link.h"

@@ -2,8 +2,8 @@
 // three fits and JSON output, against the sum of its parts (a bare Qt Core process, and
 // the load, fits and output in this process), against the same evaluation in Python with
 // numpy and scipy, and a batch of 100 files.
-#include "core/evaluation_session.h"
-#include "core/result_json.h"
+#include "analysis/evaluation_session.h"
+#include "report/result_json.h"
 
 #include <QCoreApplication>
 #include <QFile>

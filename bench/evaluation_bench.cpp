@@ -1,8 +1,8 @@
 // The four evaluation steps on a 20000-sample measurement (interval selection and
 // computation), the energy balance of the whole run beside its floor, one pass of the
 // result text, and one picture.
-#include "core/analysis_steps.h"
-#include "core/energy_balance.h"
+#include "analysis/analysis_steps.h"
+#include "analysis/energy_balance.h"
 #include "gui/dialog_service.h"
 #include "gui/main_window.h"
 #include "support/drive_window.h"

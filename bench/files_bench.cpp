@@ -1,6 +1,6 @@
 // Saving, reloading and drawing a 20000-sample measurement, each next to a plain floor.
-#include "core/measurement_file.h"
-#include "core/result_text.h"
+#include "measurement/measurement_file.h"
+#include "report/chart_text.h"
 #include "gui/dialog_service.h"
 #include "gui/float_spin_edit.h"
 #include "gui/main_window.h"

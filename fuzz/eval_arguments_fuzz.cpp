@@ -1,6 +1,6 @@
 // warmbox-eval's argument parser on any arguments: it gives either a request that holds
 // only usable values or a message, never both.
-#include "core/eval_arguments.h"
+#include "cli/eval_arguments.h"
 #include "fuzz_check.h"
 
 #include <cmath>

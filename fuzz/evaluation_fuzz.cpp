@@ -1,9 +1,9 @@
 // The whole evaluation on any measurement file: the intervals that --auto places, the four
 // steps on them and the energy balance. Nothing may crash or hang; a placed interval is in
 // time order and comes without a problem.
-#include "core/auto_intervals.h"
-#include "core/energy_balance.h"
-#include "core/evaluation_session.h"
+#include "analysis/auto_intervals.h"
+#include "analysis/energy_balance.h"
+#include "analysis/evaluation_session.h"
 #include "fuzz_check.h"
 
 #include <sys/mman.h>

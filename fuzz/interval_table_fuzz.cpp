@@ -1,6 +1,6 @@
 // The interval-table reader on any bytes: it gives a table or names a line, and a table's
 // rows hold only intervals of two finite times.
-#include "core/interval_table.h"
+#include "cli/interval_table.h"
 #include "fuzz_check.h"
 
 #include <cmath>

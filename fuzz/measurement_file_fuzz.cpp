@@ -2,8 +2,8 @@
 // back by the writer and read again, must come back as stored (to the 6 decimals written).
 // An input "*N\n<text>" stands for <text> with its last line repeated N times (N up to
 // 30000), so that short inputs reach huge files and more lines than the buffer holds.
-#include "core/measurement_file.h"
-#include "core/settings.h"
+#include "measurement/measurement_file.h"
+#include "measurement/settings.h"
 #include "fuzz_check.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The parameter-file reader on any bytes: a resistance it accepts is a positive number.
-#include "core/settings.h"
+#include "measurement/settings.h"
 #include "fuzz_check.h"
 
 #include <cmath>

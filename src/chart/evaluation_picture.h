@@ -4,7 +4,7 @@
 // fitted curve and its result text. JPEG and PNG are rasters of the chart's own size; SVG
 // and PDF are vector drawings of the same chart, sharp at any print size.
 
-#include "core/evaluation_session.h"
+#include "analysis/evaluation_session.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,9 +6,9 @@
 
 #include "chart/chart_renderer.h"
 #include "chart/rich_text.h"
-#include "core/analysis_state.h"
-#include "core/ranges.h"
-#include "core/result_text.h"
+#include "analysis/analysis_state.h"
+#include "analysis/ranges.h"
+#include "report/chart_text.h"
 
 #include <QImage>
 

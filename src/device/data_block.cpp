@@ -1,6 +1,6 @@
 #include "device/data_block.h"
 
-#include "core/number_parse.h"
+#include "measurement/number_parse.h"
 
 namespace device {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The instrument's data block: "Data", eight number lines, "End".
 
-#include "core/sample.h"
+#include "measurement/sample.h"
 
 #include <QString>
 

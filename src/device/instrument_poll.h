@@ -2,7 +2,7 @@
 // The poll of the instrument: one step per tick of the poll timer, four ticks a cycle.
 // Phase 0 asks for a data block, phase 1 reads it, phases 2 and 3 rest.
 
-#include "core/sample.h"
+#include "measurement/sample.h"
 #include "device/usb_link.h"
 
 #include <cstdint>

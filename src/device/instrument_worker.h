@@ -5,7 +5,7 @@
 // pause, time-out and the order of the protocol stay those of the serial link and the
 // poll. Without a thread of its own (tests) the worker answers at once, in the caller's.
 
-#include "core/recording_run.h"
+#include "measurement/recording_run.h"
 #include "device/instrument_poll.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "gui/float_spin_edit.h"
 
-#include "core/number_format.h"
+#include "report/number_format.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -49,7 +49,7 @@ Tmain::Tmain(bool evaluationMode, DialogService& dialogs, QWidget* connectform,
       ChartConstantLine2(temperatureChart_.marker2), TempChartLineSeries(temperatureChart_.samples),
       LinFuncSeries(temperatureChart_.heatingLine), ExpFuncSeries(temperatureChart_.coolingCurve),
       BaseFuncSeries(temperatureChart_.baseline),
-      temperatureChart_(session_.analysis(), [this] { return session_.resultText(); }),
+      temperatureChart_(session_.analysis(), [this] { return core::resultText(session_.analysis()); }),
       dialogs_(dialogs),
       connectform_(connectform), executablePath_(executablePath), link_(link) {
     setWindowTitle(QStringLiteral("Calorimetry"));

@@ -4,11 +4,11 @@
 // did and delegates the work to core and the chart.
 
 #include "chart/temperature_chart.h"
-#include "core/energy_balance.h"
-#include "core/evaluation_session.h"
-#include "core/recording_run.h"
-#include "core/run_journal.h"
-#include "core/settings.h"
+#include "analysis/energy_balance.h"
+#include "analysis/evaluation_session.h"
+#include "measurement/recording_run.h"
+#include "measurement/run_journal.h"
+#include "measurement/settings.h"
 #include "device/instrument_watch.h"
 #include "device/instrument_worker.h"
 #include "gui/chart_widget.h"

@@ -1,7 +1,7 @@
 // The temperature chart and the range edits.
 #include "gui/main_window.h"
 
-#include "core/number_format.h"
+#include "report/number_format.h"
 #include "gui/color_button.h"
 #include "gui/dialog_service.h"
 #include "gui/float_spin_edit.h"

@@ -2,7 +2,8 @@
 // measurement runs.
 #include "gui/main_window.h"
 
-#include "core/number_format.h"
+#include "report/number_format.h"
+#include "report/result_table.h"
 #include "gui/color_button.h"
 #include "gui/dialog_service.h"
 #include "gui/float_spin_edit.h"
@@ -180,7 +181,7 @@ void Tmain::showRecorded(const core::RecordingStep& step) {
                                         "newest one. Save it and start a new run to keep recording."));
     if (step.gap) {
         session_.noteGap(*step.gap);
-        showStatus(session_.gaps().last());
+        showStatus(core::gapText(*step.gap));
         showResults();
     }
     if (device.UOUTRUNNING) {

@@ -1,8 +1,8 @@
 // Saving and reloading measurements.
 #include "gui/main_window.h"
 
-#include "core/measurement_file.h"
-#include "core/number_format.h"
+#include "measurement/measurement_file.h"
+#include "report/number_format.h"
 #include "gui/dialog_service.h"
 #include "gui/float_spin_edit.h"
 

@@ -1,8 +1,8 @@
 #include "gui/results_window.h"
 
 #include "chart/colors.h"
-#include "core/result_table.h"
-#include "core/uncertainty_text.h"
+#include "report/result_table.h"
+#include "report/uncertainty_text.h"
 #include "gui/chart_widget.h"
 
 #include <QApplication>
@@ -150,7 +150,8 @@ void ResultsWindow::showResults(const core::EvaluationSession& session) {
         table_->setItem(i, 1, valueItem(row, point));
         table_->setItem(i, 2, new QTableWidgetItem(row.unit));
     }
-    QStringList warnings = session.gaps();
+    QStringList warnings;
+    for (const core::RecordingGap& gap : session.gaps()) warnings << core::gapText(gap);
     if (state.ran[static_cast<int>(core::AnalysisStep::Exp)] && !state.expWarning.isEmpty()) warnings << state.expWarning;
     warning_->setText(warnings.join('\n'));
     warning_->setVisible(!warning_->text().isEmpty());

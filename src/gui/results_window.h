@@ -10,8 +10,8 @@
 // table on the clipboard as tab-separated text with the locale's decimal separator.
 
 #include "chart/chart_renderer.h"
-#include "core/energy_balance.h"
-#include "core/evaluation_session.h"
+#include "analysis/energy_balance.h"
+#include "analysis/evaluation_session.h"
 
 #include <QWidget>
 

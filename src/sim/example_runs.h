@@ -2,7 +2,7 @@
 // Measurements recorded from the calorimeter model, one sample per second, as the
 // laboratory program would record them.
 
-#include "core/sample.h"
+#include "measurement/sample.h"
 #include "sim/calorimeter_model.h"
 
 namespace sim {

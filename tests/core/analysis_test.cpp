@@ -1,5 +1,5 @@
-#include "core/analysis_buttons.h"
-#include "core/analysis_steps.h"
+#include "analysis/analysis_buttons.h"
+#include "analysis/analysis_steps.h"
 
 #include <gtest/gtest.h>
 

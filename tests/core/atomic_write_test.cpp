@@ -1,6 +1,6 @@
 // Writes that fail part-way, as on a full disk, leave the old file as it was and say so.
-#include "core/atomic_write.h"
-#include "core/measurement_file.h"
+#include "measurement/atomic_write.h"
+#include "measurement/measurement_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Intervals placed by the program against hand-placed ones, on recordings of the
 // calorimeter model with other heating times, powers and lengths than the examples.
-#include "core/auto_intervals.h"
-#include "core/evaluation_session.h"
+#include "analysis/auto_intervals.h"
+#include "analysis/evaluation_session.h"
 #include "sim/example_runs.h"
 
 #include <gtest/gtest.h>

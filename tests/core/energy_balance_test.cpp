@@ -2,8 +2,8 @@
 // heater switches at random moments between two readings: in white noise, with warming
 // surroundings, with a stirring power and with correlated sensor noise. The four steps of
 // the method show their known bias on the same runs.
-#include "core/energy_balance.h"
-#include "core/evaluation_session.h"
+#include "analysis/energy_balance.h"
+#include "analysis/evaluation_session.h"
 #include "sim/example_runs.h"
 
 #include <gtest/gtest.h>

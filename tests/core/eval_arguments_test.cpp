@@ -1,4 +1,4 @@
-#include "core/eval_arguments.h"
+#include "cli/eval_arguments.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/measurement_file.h"
+#include "measurement/measurement_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "core/ranges.h"
+#include "analysis/ranges.h"
 
 #include <gtest/gtest.h>
 

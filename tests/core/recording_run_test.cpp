@@ -1,6 +1,6 @@
 // The rules of a run: the block the poll accepted is recorded once, in time order, into the
 // measurement and its journal, and only when its request went out after the run's "START 1".
-#include "core/recording_run.h"
+#include "measurement/recording_run.h"
 
 #include <QTemporaryDir>
 

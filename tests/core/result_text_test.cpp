@@ -1,7 +1,7 @@
-#include "core/number_format.h"
-#include "core/picture_name.h"
-#include "core/result_text.h"
-#include "core/uncertainty_text.h"
+#include "report/number_format.h"
+#include "measurement/picture_name.h"
+#include "report/chart_text.h"
+#include "report/uncertainty_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // When a journal may go: only when the measurement it is saved or given up with holds
 // every sample the journal holds.
-#include "core/run_journal.h"
+#include "measurement/run_journal.h"
 
 #include <QTemporaryDir>
 

@@ -1,4 +1,4 @@
-#include "core/settings.h"
+#include "measurement/settings.h"
 
 #include <QDir>
 #include <QFile>

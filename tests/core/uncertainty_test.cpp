@@ -2,7 +2,7 @@
 // the calorimeter model: a calibration (baseline, heating line, cooling curve) and a
 // sample measurement (its own baseline for the sensor noise, then the heat integral with
 // the calibration), each run with its own noise.
-#include "core/evaluation_session.h"
+#include "analysis/evaluation_session.h"
 #include "sim/example_runs.h"
 
 #include <gtest/gtest.h>

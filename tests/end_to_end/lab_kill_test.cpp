@@ -1,7 +1,7 @@
 // No run is lost: the real warmbox-lab, on a virtual display against warmbox-sim, records
 // a run and is killed with SIGKILL in the middle of it. Its journal holds every sample it
 // recorded, with the instrument's times, and a new start offers the run and recovers it.
-#include "core/measurement_file.h"
+#include "measurement/measurement_file.h"
 #include "gui/main_window.h"
 #include "support/drive_window.h"
 #include "support/window_controls.h"

@@ -3,6 +3,7 @@
 // heater off), and the run goes on in the same measurement and journal, its time going on
 // from where it stopped, with the gap said.
 #include "gui/float_spin_edit.h"
+#include "report/result_table.h"
 #include "lab_session.h"
 #include "support/drive_window.h"
 #include "support/window_controls.h"
@@ -55,9 +56,10 @@ TEST(LabReturn, APulledAndPluggedBackInstrumentContinuesTheRun) {
     EXPECT_EQ(times.mid(0, before.size()), before);
     for (qsizetype i = 1; i < times.size(); ++i) ASSERT_LT(times[i - 1], times[i]) << "in time order, sample " << i;
     ASSERT_EQ(window.session().gaps().size(), 1);
-    EXPECT_TRUE(window.session().gaps()[0].startsWith(
+    EXPECT_EQ(window.session().gaps()[0].from, before.last());
+    EXPECT_TRUE(controls.StatusLine->text().startsWith(
         QStringLiteral("No samples from %1 s to ").arg(before.last(), 0, 'f', 1)))
-        << window.session().gaps()[0].toStdString();
+        << controls.StatusLine->text().toStdString();
     QFile log(lab.dir.filePath("back.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     QStringList commands;

@@ -4,7 +4,7 @@
 // real serial port. The tests tick the poll timer by hand.
 
 #include "device/qt_serial_port.h"
-#include "core/measurement_file.h"
+#include "measurement/measurement_file.h"
 #include "device/usb_link.h"
 #include "gui/main_window.h"
 #include "support/drive_window.h"

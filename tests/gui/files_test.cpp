@@ -1,5 +1,5 @@
 // Saving and reloading measurements through the window.
-#include "core/atomic_write.h"
+#include "measurement/atomic_write.h"
 #include "gui/float_spin_edit.h"
 #include "main_window_fixture.h"
 #include "support/drive_window.h"

@@ -1,6 +1,6 @@
 // The recovery journal of a run: every sample at once in the measurement-file format,
 // removed with a saved or given-up run, offered after a crash.
-#include "core/measurement_file.h"
+#include "measurement/measurement_file.h"
 #include "main_window_fixture.h"
 #include "support/drive_window.h"
 

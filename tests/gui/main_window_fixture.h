@@ -2,7 +2,7 @@
 // A main window on the offscreen platform with scripted dialogs and a scratch directory
 // that stands in for the installation directory.
 
-#include "core/run_journal.h"
+#include "measurement/run_journal.h"
 #include "device/usb_link.h"
 #include "gui/main_window.h"
 #include "support/drive_window.h"

@@ -1,7 +1,7 @@
 // Working the chart: marker times shown and typed, a fast drag from the cached chart, a
 // chart that follows a run, and result text on a readable ground.
 #include "chart/temperature_chart.h"
-#include "core/evaluation_session.h"
+#include "analysis/evaluation_session.h"
 #include "gui/color_button.h"
 #include "gui/float_spin_edit.h"
 #include "main_window_fixture.h"
@@ -63,7 +63,7 @@ TEST(MarkerLabels, CoverNoTextNorEachOther) {
     ASSERT_TRUE(session.load(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt")).loaded);
     session.evaluate(core::AnalysisStep::Base, {50, 550});
     session.evaluate(core::AnalysisStep::Linear, {610.035, 876.232});
-    chart::TemperatureChart chart(session.analysis(), [&session] { return session.resultText(); });
+    chart::TemperatureChart chart(session.analysis(), [&session] { return core::resultText(session.analysis()); });
     chart.setWindow({20, 35, 6300});
     chart.marker1.setPosition(610.035);
     chart.marker2.setPosition(876.232);

@@ -1,0 +1,214 @@
+#include "cli/eval_arguments.h"
+
+#include "measurement/number_parse.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace core {
+
+namespace {
+
+std::optional<double> number(const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    const std::optional<double> value =
+        parseNumber(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
+
+std::optional<double> positiveNumber(const QString& text) {
+    const std::optional<double> value = number(text);
+    if (!value || !(*value > 0)) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<Interval> parseInterval(const QString& text) {
+    const QStringList ends = text.split(':');
+    if (ends.size() != 2) return std::nullopt;
+    const std::optional<double> first = number(ends[0]), second = number(ends[1]);
+    if (!first || !second) return std::nullopt;
+    return Interval{*first, *second};
+}
+
+namespace {
+
+// The parser with every option; shared by the parse and the help text.
+struct EvalOptions {
+    QCommandLineParser parser;
+    QCommandLineOption R{"R", "Heater resistance in ohms, instead of the file's.", "OHM"};
+    QCommandLineOption steps[4] = {
+        {"base", "Baseline fit with the markers at T1 and T2 seconds.", "T1:T2"},
+        {"linear", "Heating-line fit (heat capacity C_p).", "T1:T2"},
+        {"exp", "Exponential cooling fit (heat-loss coefficient alpha).", "T1:T2"},
+        {"integral", "Heat integral and released heat Q.", "T1:T2"}};
+    QCommandLineOption cpBase{"cp-base", "Stored calibration: heat capacity C_p, J/K (with --alpha-base).",
+                              "J_PER_K"};
+    QCommandLineOption alphaBase{"alpha-base", "Stored calibration: heat-loss coefficient, W/K.", "W_PER_K"};
+    QCommandLineOption cpBaseU{"cp-base-u", "Standard uncertainty of the stored C_p, J/K.", "J_PER_K"};
+    QCommandLineOption alphaBaseU{"alpha-base-u", "Standard uncertainty of the stored heat-loss coefficient, W/K.",
+                                  "W_PER_K"};
+    QCommandLineOption energyBalance{"energy-balance",
+                                     "Also fit the calorimeter's energy balance over the whole measurement: C_p, "
+                                     "alpha and P0 corrected for the heat lost while heating."};
+    QCommandLineOption energyBalanceSpan{"energy-balance-span", "The energy balance over T1 to T2 seconds only.",
+                                         "T1:T2"};
+    QCommandLineOption intervals{"intervals",
+                                 "Intervals per file from a CSV table with the header file,base,linear,exp,integral "
+                                 "(cells T1:T2, empty where a step is not run; a row matches a FILE by its base name "
+                                 "or its path as given, byte for byte); other files take the intervals of the command "
+                                 "line. At most 16 MB, lines of at most 64 KiB.",
+                                 "TABLE.csv"};
+    QCommandLineOption autoIntervals{"auto", "Place the intervals from the heater voltage and the curve; they are "
+                                             "reported as intervals_s."};
+    QCommandLineOption calibration{"calibration",
+                                   "Evaluate this calibration run once (base, linear, exp) and every FILE with its "
+                                   "calibration; its result comes first, with role \"calibration\".",
+                                   "CAL"};
+    QCommandLineOption summary{"summary", "After the files, n, mean, standard deviation, minimum and maximum of "
+                                          "every result over the files that have it."};
+    QCommandLineOption jobs{"jobs", "Files evaluated at once (default: one per core); the output is the same.",
+                            "N"};
+    QCommandLineOption force{"force", "Let --csv replace a file that holds a measurement."};
+    QCommandLineOption json{"json", "One JSON object of all results per file, one per line; null where a "
+                                    "step did not run or a value is unknown."};
+    QCommandLineOption table{"table", "One CSV row per file: its name, every result, its uncertainty (u_...), "
+                                      "each fit's n, s and r1, and the messages."};
+    QCommandLineOption csv{"csv",
+                           "Write the loaded measurement as CSV (one FILE only); \"-\" writes it to standard "
+                           "output (not with --json or --table). A regular file is replaced whole or not at all; "
+                           "a device, FIFO or socket is written through.",
+                           "OUT.csv"};
+    QCommandLineOption decimalComma{"decimal-comma",
+                                    "Write that CSV and the --table with ';' separators and ',' decimals."};
+    QCommandLineOption picture{"picture",
+                               "Write the chart as .jpg, .jpeg, .png, .svg or .pdf (one FILE only); written as "
+                               "--csv writes.",
+                               "OUT"};
+    QCommandLineOption help{{"h", "help"}, "Show this help and exit."};
+    QCommandLineOption version{{"v", "version"}, "Show the version and exit."};
+
+    EvalOptions() {
+        parser.setApplicationDescription(
+            "Evaluates calorimetry measurement files without a window: for each step given, in the order "
+            "base, linear, exp, integral, the markers are put at T1 and T2 seconds.");
+        parser.addPositionalArgument("FILE", "Measurement files; each is evaluated on its own.", "FILE...");
+        parser.addOption(R);
+        for (const QCommandLineOption& step : steps) parser.addOption(step);
+        for (const QCommandLineOption* option :
+             {&cpBase, &alphaBase, &cpBaseU, &alphaBaseU, &energyBalance, &energyBalanceSpan, &intervals,
+              &autoIntervals, &calibration, &summary, &jobs, &force, &json, &table, &csv, &decimalComma, &picture, &help, &version})
+            parser.addOption(*option);
+    }
+};
+
+} // namespace
+
+QString evalHelpText() {
+    EvalOptions options;
+    QString text = options.parser.helpText();
+    // The parser names the running program; the help is warmbox-eval's wherever it is shown.
+    const qsizetype start = text.indexOf(QLatin1String("Usage: ")) + 7;
+    const qsizetype end = text.indexOf(' ', start);
+    text.replace(start, end - start, QStringLiteral("warmbox-eval"));
+    return text + QStringLiteral(
+                      "\nMessages go to standard error. Warnings (drifting surroundings during a cooling fit) "
+                      "keep the result.\nExit status: 0 when every file was read and every step ran, warnings "
+                      "or not; 1 when a file could not be read or written or a step was refused or failed; 2 for "
+                      "bad arguments.\n");
+}
+
+ParsedArguments parseEvalArguments(const QStringList& arguments) {
+    auto fail = [](const QString& message) { return ParsedArguments{std::nullopt, message}; };
+    EvalOptions o;
+    if (!o.parser.parse(QStringList{"warmbox-eval"} + arguments)) return fail(o.parser.errorText());
+    EvalRequest request;
+    if (o.parser.isSet(o.help) || o.parser.isSet(o.version)) {
+        request.help = o.parser.isSet(o.help);
+        request.version = !request.help;
+        return {request, {}};
+    }
+    request.files = o.parser.positionalArguments();
+    if (request.files.isEmpty()) return fail("no measurement file given");
+    QStringList given = o.parser.optionNames();
+    given.removeDuplicates();
+    if (given.size() != o.parser.optionNames().size()) {
+        for (const QString& name : given)
+            if (o.parser.optionNames().count(name) > 1)
+                return fail("--" + name + " is given more than once");
+    }
+    // An empty value is a mistake in a script, never the option left out.
+    for (const QCommandLineOption* named : {&o.intervals, &o.calibration, &o.csv, &o.picture})
+        if (o.parser.isSet(*named) && o.parser.value(*named).isEmpty())
+            return fail("--" + named->names().first() + " needs a value, not an empty one");
+    const QString standardInput = QStringLiteral("-");
+    if (request.files.count(standardInput) + (o.parser.value(o.calibration) == standardInput) +
+            (o.parser.value(o.intervals) == standardInput) >
+        1)
+        return fail("standard input (-) can be read once only");
+
+    const std::pair<const QCommandLineOption*, std::optional<double>*> positives[] = {
+        {&o.R, &request.R},
+        {&o.cpBase, &request.cpBase},
+        {&o.alphaBase, &request.alphaBase},
+        {&o.cpBaseU, &request.cpBaseU},
+        {&o.alphaBaseU, &request.alphaBaseU}};
+    for (const auto& [option, target] : positives) {
+        if (!o.parser.isSet(*option)) continue;
+        const QString value = o.parser.value(*option);
+        *target = positiveNumber(value);
+        if (!*target) return fail("--" + option->names().first() + " needs a positive number, not " + value);
+    }
+    for (AnalysisStep step : ANALYSIS_STEPS) {
+        const QCommandLineOption& option = o.steps[static_cast<int>(step)];
+        if (!o.parser.isSet(option)) continue;
+        const QString value = o.parser.value(option);
+        request.intervals[static_cast<int>(step)] = parseInterval(value);
+        if (!request.intervals[static_cast<int>(step)])
+            return fail("--" + stepOption(step) + " needs two times T1:T2 in seconds, not " + value);
+    }
+    if (o.parser.isSet(o.energyBalanceSpan)) {
+        const QString value = o.parser.value(o.energyBalanceSpan);
+        request.energyBalanceSpan = parseInterval(value);
+        if (!request.energyBalanceSpan)
+            return fail("--energy-balance-span needs two times T1:T2 in seconds, not " + value);
+    }
+    request.energyBalance = o.parser.isSet(o.energyBalance) || request.energyBalanceSpan.has_value();
+    if (request.cpBase.has_value() != request.alphaBase.has_value())
+        return fail("--cp-base and --alpha-base go together");
+    if ((request.cpBaseU || request.alphaBaseU) && !request.cpBase)
+        return fail("--cp-base-u and --alpha-base-u belong to --cp-base and --alpha-base");
+
+    request.intervalTable = o.parser.value(o.intervals);
+    request.autoIntervals = o.parser.isSet(o.autoIntervals);
+    request.calibration = o.parser.value(o.calibration);
+    if (!request.calibration.isEmpty() && request.cpBase)
+        return fail("--calibration and --cp-base do not go together");
+    request.summary = o.parser.isSet(o.summary);
+    request.force = o.parser.isSet(o.force);
+    if (o.parser.isSet(o.jobs)) {
+        bool ok = false;
+        request.jobs = o.parser.value(o.jobs).toInt(&ok);
+        if (!ok || request.jobs < 1) return fail("--jobs needs a positive whole number, not " + o.parser.value(o.jobs));
+    }
+    request.json = o.parser.isSet(o.json);
+    request.table = o.parser.isSet(o.table);
+    if (request.json && request.table) return fail("--json and --table do not go together");
+    request.csv = o.parser.value(o.csv);
+    if (request.csv == standardInput && (request.json || request.table))
+        return fail("--csv - writes the CSV to standard output, which --json and --table need");
+    request.decimalComma = o.parser.isSet(o.decimalComma);
+    request.picture = o.parser.value(o.picture);
+    if (!request.picture.isEmpty() &&
+        !PICTURE_EXTENSIONS.contains(QFileInfo(request.picture).suffix().toLower()))
+        return fail("--picture writes .jpg, .jpeg, .png, .svg or .pdf, not " + request.picture);
+    if (request.files.size() > 1 && (!request.csv.isEmpty() || !request.picture.isEmpty()))
+        return fail("--csv and --picture take one FILE");
+    return {request, {}};
+}
+
+} // namespace core

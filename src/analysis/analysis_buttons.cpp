@@ -1,0 +1,103 @@
+#include "analysis/analysis_buttons.h"
+
+namespace core {
+
+QString stepCaption(AnalysisStep step) {
+    switch (step) {
+    case AnalysisStep::Base:
+        return QStringLiteral("Fit base");
+    case AnalysisStep::Linear:
+        return QStringLiteral("Fit linear");
+    case AnalysisStep::Exp:
+        return QStringLiteral("Fit exp.");
+    case AnalysisStep::Integral:
+        return QStringLiteral("Integral");
+    }
+    return {};
+}
+
+QString stepRefusal(AnalysisStep step, const AnalysisState& s) {
+    const bool idle = !s.selecting[static_cast<int>(step)];
+    switch (step) {
+    case AnalysisStep::Base:
+        return {};
+    case AnalysisStep::Linear:
+        return idle && !s.BASEDONE ? QStringLiteral("Run \"Fit base\" first!") : QString();
+    case AnalysisStep::Exp:
+        return idle && !s.LINEDONE ? QStringLiteral("Run \"Fit linear\" first!") : QString();
+    case AnalysisStep::Integral:
+        if (idle && (!s.BASEDONE || !s.LINEDONE))
+            return QStringLiteral("The parameters of the calorimeter are not determined!");
+        return s.EXPDONE ? QString() : QStringLiteral("Run \"Fit exp\" first!");
+    }
+    return {};
+}
+
+namespace {
+
+MarkerPositions firstPressPositions(AnalysisStep step, const MarkerTimes& times, double min,
+                                    double max) {
+    const double LENGTH = max - min;
+    switch (step) {
+    case AnalysisStep::Base:
+        return {min + 0.01 * LENGTH, min + 0.1 * LENGTH};
+    case AnalysisStep::Linear:
+        return {min + 0.1 * LENGTH, min + 0.2 * LENGTH};
+    case AnalysisStep::Exp:
+        return {times.TEXP1, times.TEXP2};
+    case AnalysisStep::Integral:
+        return {times.TINT1, times.TINT2};
+    }
+    return {min, max};
+}
+
+QString runStep(AnalysisStep step, AnalysisState& s, MarkerTimes& times, const Measurement& m,
+                double R) {
+    switch (step) {
+    case AnalysisStep::Base:
+        return baseFit(s, m);
+    case AnalysisStep::Linear:
+        return heatingLineFit(s, m, R);
+    case AnalysisStep::Exp:
+        times.TEXP1 = m.DATA_LIST[s.N0].MTIME;
+        times.TEXP2 = m.DATA_LIST[s.N1].MTIME;
+        return exponentialFit(s, m);
+    case AnalysisStep::Integral:
+        times.TINT1 = m.DATA_LIST[s.N0].MTIME;
+        times.TINT2 = m.DATA_LIST[s.N1].MTIME;
+        heatIntegral(s, m);
+        return {};
+    }
+    return {};
+}
+
+} // namespace
+
+PressResult pressAnalysisButton(AnalysisStep step, AnalysisState& s, MarkerTimes& times,
+                                const Measurement& m, double R, double timeMin, double timeMax,
+                                MarkerPositions markers) {
+    if (m.DATANUM == 0) return {PressResult::Kind::Ignored, {}};
+    if (QString refusal = stepRefusal(step, s); !refusal.isEmpty())
+        return {PressResult::Kind::Refused, refusal};
+
+    bool& selecting = s.selecting[static_cast<int>(step)];
+    if (!selecting) {
+        selecting = true;
+        s.clearDisplayFlags();
+        if (step == AnalysisStep::Base) s.LINEDONE = s.EXPDONE = false;
+        return {PressResult::Kind::Selecting, {}, firstPressPositions(step, times, timeMin, timeMax)};
+    }
+    selecting = false;
+    GETINTERVAL(s, m, markers.first, markers.second);
+    PressResult result{PressResult::Kind::Ran, runStep(step, s, times, m, R), markers};
+    if (result.message.isEmpty() && step == AnalysisStep::Exp) {
+        QStringList notes;
+        if (s.alphaFrom == AnalysisState::AlphaFrom::Calibration) notes << ALPHA_FROM_CALIBRATION;
+        if (s.alphaFrom == AnalysisState::AlphaFrom::Unknown) notes << ALPHA_UNKNOWN;
+        if (!s.expWarning.isEmpty()) notes << s.expWarning;
+        result.warning = notes.join(' ');
+    }
+    return result;
+}
+
+} // namespace core

@@ -1,0 +1,91 @@
+#pragma once
+// What the four evaluation steps share: display and done flags, results, work arrays.
+
+#include "analysis/cooling_model.h"
+#include "analysis/fit_uncertainty.h"
+#include "numerics/types.h"
+
+#include <QString>
+
+#include <cmath>
+#include <cstdint>
+
+namespace core {
+
+struct AnalysisState {
+    // Display flags: which result blocks the chart shows.
+    bool BASEFITB = false, LINFITB = false, EXPFITB = false, INTB = false;
+    // Done flags: which calibrating steps have produced their constants.
+    bool BASEDONE = false, LINEDONE = false, EXPDONE = false;
+    // Per step (base, linear, exp, integral): it has run successfully, so its results are
+    // computed values and not the start-up ones.
+    bool ran[4] = {false, false, false, false};
+
+    double A0 = 0, T0 = 0;                      // baseline: slope °C/s, value at t = 0 °C
+    double A = 0, T_ZERO = 0, U_H = 0;          // heating line and heater voltage
+    double C_P = 1.0, C_P_BASE = 1.0;           // heat capacities, J/°C
+    double T_0 = 0, BETA = 0, T_OUT = 0;        // cooling curve T_0·exp(−BETA·t) + T_OUT
+    double ALPHA = 1.0, ALPHA_BASE = 1.0;       // heat-loss coefficients, W/°C
+    // Whose C_p the latest cooling fit's ALPHA = BETA·C_p took: this measurement's heating
+    // line, the calibration's in use (no heating line fitted here), or none (ALPHA unknown).
+    enum class AlphaFrom { HeatingLine, Calibration, Unknown } alphaFrom = AlphaFrom::HeatingLine;
+    double INT = 0, T1 = 0, T_INFT = 0;         // integral °C·s over T1..T_INFT s
+    double T_CHAM = 0, T_T = 0, DELTAT = 0;     // temperatures of the integral, °C
+    double Q = 0;                               // released heat, J
+
+    // How far the results can be trusted: their standard uncertainties, and the sample
+    // count and residual standard deviation of each fit.
+    Uncertainties u;
+    Residuals baseResiduals, lineResiduals, expResiduals;
+    // A doubt about the latest cooling fit that does not refuse it (the surroundings
+    // drifted meanwhile); empty when there is none.
+    QString expWarning;
+    // Covariance of ALPHA_BASE and C_P_BASE, W·J/°C², when one was computed from the other.
+    double covarianceBase = 0;
+    // The fit that ran last (its step, −1 for none) and its sample range, for its residuals.
+    LatestFit latestFit;
+    // Number of the measurement that the latest baseline fit was made on: its residual
+    // standard deviation is the sensor noise of that measurement only.
+    std::uint64_t baseMeasurement = 0;
+
+    // Sample range of the step in progress, set from the markers.
+    std::int32_t N0 = 0, N1 = 0;
+
+    // Per analysis button (in the order base, linear, exp, integral): true between its
+    // first press (markers shown, caption "Select interval") and its second press.
+    bool selecting[4] = {false, false, false, false};
+
+    // Work arrays of the fits. XX, YY and XXN hold the samples of the fit in progress:
+    // every fit writes the samples it uses before it reads them and keeps nothing in them
+    // after its step, so one set per thread serves every analysis on it (warmbox-eval
+    // evaluates thousands of files without sizing 2 MB of them anew for each).
+    numerics::TMatrix XX, V;
+    numerics::TVector YY, XXN, B;
+
+    void clearDisplayFlags() { BASEFITB = LINFITB = EXPFITB = INTB = false; }
+
+    // Sizes the work arrays for the largest measurement; XX, YY and XXN are this thread's.
+    void allocateWorkArrays() {
+        struct SampleArrays {
+            numerics::TMatrix XX;
+            numerics::TVector YY, XXN;
+            SampleArrays() {
+                numerics::DIMMATRIX(XX, 20000, 4);
+                numerics::DIMVECTOR(YY, 20000);
+                numerics::DIMVECTOR(XXN, 20000);
+            }
+        };
+        static thread_local const SampleArrays samples;
+        XX = samples.XX;
+        YY = samples.YY;
+        XXN = samples.XXN;
+        numerics::DIMVECTOR(B, 4);
+        numerics::DIMMATRIX(V, 4, 4);
+    }
+
+    double BASEFUNC(double X) const { return A0 * X + T0; }
+    double LINFUNC(double X) const { return A * X + T_ZERO; }
+    double EXPFUNC(double X) const { return cooling::value(X, T_0, BETA, T_OUT); }
+};
+
+} // namespace core

@@ -1,0 +1,308 @@
+#include "analysis/analysis_steps.h"
+
+#include "analysis/noise_estimates.h"
+#include "numerics/errors.h"
+#include "numerics/mulfit.h"
+#include "numerics/fit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace core {
+
+QString stepOption(AnalysisStep step) {
+    static const char* const names[] = {"base", "linear", "exp", "integral"};
+    return QString::fromLatin1(names[static_cast<int>(step)]);
+}
+
+
+void GETINTERVAL(AnalysisState& state, const Measurement& m, double position1, double position2) {
+    // Strict comparisons: a marker on a sample's time selects that sample, and a NaN ends
+    // the scan where it stands.
+    auto firstNotBefore = [&m](double position) {
+        std::int32_t n = 1;
+        while (position > m.DATA_LIST[n].MTIME && n < m.DATANUM) ++n;
+        return n;
+    };
+    state.N0 = firstNotBefore(position1);
+    state.N1 = firstNotBefore(position2);
+    if (state.N0 > state.N1) std::swap(state.N0, state.N1);
+}
+
+namespace {
+
+// Fits a straight line through samples N0..N1−1: B[1] the slope, B[2] the value at t = 0.
+QString fitStraightLine(AnalysisState& s, const Measurement& m) {
+    const std::int32_t n = s.N1 - s.N0;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const DATA_T& sample = m.DATA_LIST[s.N0 + i - 1];
+        s.XX[i][1] = sample.MTIME;
+        s.XX[i][2] = 1.0;
+        s.YY[i] = sample.T;
+    }
+    switch (numerics::fitLinear(s.XX, s.YY, 1, n, 2, false, s.B, s.V).outcome) {
+    case numerics::FitOutcome::Converged:
+        return {};
+    case numerics::FitOutcome::TooFewObservations:
+        return TOO_FEW_SAMPLES;
+    default:
+        return DEGENERATE_SAMPLES;
+    }
+}
+
+// A starting value the optimizer can use: not zero, finite and inside its box.
+bool usableStart(double value, double lower, double upper) {
+    return value != 0.0 && std::isfinite(value) && value >= lower && value <= upper;
+}
+
+// The warning of a cooling fit over samples N0+1..N1 whose surroundings drift: a straight
+// line through the recorded outside temperature changes over the interval by more than 2 %
+// of the fitted curve's amplitude at its start, and by more than three of its own standard
+// uncertainties (widened for correlated noise), so that sensor noise never raises it.
+QString surroundingsDrift(const AnalysisState& s, const Measurement& m) {
+    const std::int32_t first = s.N0 + 1, n = s.N1 - s.N0;
+    if (n < 5) return {};
+    std::vector<double> x(static_cast<std::size_t>(n)), y(static_cast<std::size_t>(n));
+    double meanTime = 0, meanOutside = 0;
+    for (std::int32_t i = 0; i < n; ++i) {
+        x[static_cast<std::size_t>(i)] = m.DATA_LIST[first + i].MTIME;
+        y[static_cast<std::size_t>(i)] = m.DATA_LIST[first + i].T_OUT;
+        meanTime += x[static_cast<std::size_t>(i)] / n;
+        meanOutside += y[static_cast<std::size_t>(i)] / n;
+    }
+    double sxx = 0, sxy = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        sxx += (x[i] - meanTime) * (x[i] - meanTime);
+        sxy += (x[i] - meanTime) * (y[i] - meanOutside);
+    }
+    if (!(sxx > 0)) return {};
+    const double slope = sxy / sxx;
+    double ssr = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        y[i] -= meanOutside + slope * (x[i] - meanTime); // the residual
+        ssr += y[i] * y[i];
+    }
+    const double span = x.back() - x.front(), change = slope * span;
+    const double uChange = span * std::sqrt(ssr / (n - 2) / sxx) *
+                           correlationWidening(detrendedLagOneCorrelation(x.data(), y.data(), n));
+    const double amplitude = std::fabs(cooling::value(x.front(), s.T_0, s.BETA, 0.0));
+    if (!(std::fabs(change) > 0.02 * amplitude && std::fabs(change) > 3 * uChange)) return {};
+    return QStringLiteral("The temperature of the surroundings changes by %1 °C in this interval; α may be off!")
+        .arg(QString::number(change, 'f', 2));
+}
+
+} // namespace
+
+QString baseFit(AnalysisState& s, const Measurement& m) {
+    if (QString problem = fitStraightLine(s, m); !problem.isEmpty()) return problem;
+    s.A0 = s.B[1];
+    s.T0 = s.B[2];
+    const LineSpread spread = lineSpread(s.XX, s.YY, s.N1 - s.N0, s.B, s.V);
+    s.u.A0 = spread.slope;
+    s.u.T0 = spread.intercept;
+    s.baseResiduals = spread.residuals;
+    s.baseMeasurement = m.number;
+    s.latestFit = {static_cast<int>(AnalysisStep::Base), s.N0, s.N1};
+    s.ran[static_cast<int>(AnalysisStep::Base)] = true;
+    s.BASEFITB = true;
+    s.BASEDONE = true;
+    return {};
+}
+
+QString heatingLineFit(AnalysisState& s, const Measurement& m, double R) {
+    if (QString problem = fitStraightLine(s, m); !problem.isEmpty()) return problem;
+    // Without heating, or without a rise over the baseline's drift, U²/(R·a) is no heat
+    // capacity (zero, infinite or negative), and as the calibration it would spoil every Q.
+    const double heaterVoltage = m.DATA_LIST[(s.N0 + s.N1) / 2].UOUT;
+    if (heaterVoltage == 0.0) return HEATER_OFF;
+    if (!(s.B[1] - s.A0 > 1e-10)) return NO_RISE;
+    s.A = s.B[1];
+    s.T_ZERO = s.B[2];
+    s.U_H = heaterVoltage;
+    // C_p = U²/(R·a), evaluated left to right as U·U / R / a.
+    const double heatCapacity = s.U_H * s.U_H / R / (s.A - s.A0);
+    // U_H and R are taken as exact; a and a_zero come from two independent fits, and
+    // ∂C_p/∂a = −∂C_p/∂a_zero = −C_p/(a − a_zero).
+    const LineSpread spread = lineSpread(s.XX, s.YY, s.N1 - s.N0, s.B, s.V);
+    s.u.A = spread.slope;
+    s.u.T_ZERO = spread.intercept;
+    s.lineResiduals = spread.residuals;
+    s.latestFit = {static_cast<int>(AnalysisStep::Linear), s.N0, s.N1};
+    s.u.C_P.reset();
+    if (s.u.A0) s.u.C_P = std::fabs(heatCapacity / (s.A - s.A0)) * std::hypot(spread.slope, *s.u.A0);
+    if (!s.LINEDONE) {
+        s.C_P_BASE = heatCapacity;
+        s.u.C_P_BASE = s.u.C_P;
+    }
+    s.C_P = heatCapacity;
+    s.ran[static_cast<int>(AnalysisStep::Linear)] = true;
+    s.LINFITB = true;
+    s.LINEDONE = true;
+    return {};
+}
+
+QString exponentialFit(AnalysisState& s, const Measurement& m) {
+    const std::int32_t N = s.N1 - s.N0;
+    constexpr std::int32_t parameters = 3;
+    if (N <= parameters) return TOO_FEW_SAMPLES;
+    for (std::int32_t i = 1; i <= N; ++i) {
+        s.XXN[i] = m.DATA_LIST[s.N0 + i].MTIME;
+        s.YY[i] = m.DATA_LIST[s.N0 + i].T;
+    }
+    numerics::SETPARAMBOUNDS(1, 0.01, 1000);
+    numerics::SETPARAMBOUNDS(2, 0, 1e12);
+    numerics::SETPARAMBOUNDS(3, 0.01, 1000);
+
+    // Starting values: the asymptote from the outside sensor of the last sample (its
+    // temperature less 0.1 °C when the sensor does not read lower), the rate from the first
+    // and last points on a log scale, the amplitude extrapolated back to t = 0.
+    const DATA_T& last = m.DATA_LIST[s.N1];
+    const double asymptote = last.T_OUT < last.T ? last.T_OUT : last.T - 0.1;
+    const double rate = -(std::log(s.YY[N] - asymptote) - std::log(s.YY[1] - asymptote)) /
+                        (s.XXN[N] - s.XXN[1]);
+    const double amplitude = (s.YY[1] - asymptote) / std::exp(-rate * s.XXN[1]);
+    if (!usableStart(amplitude, 0.01, 1000) || !usableStart(rate, 0, 1e12) ||
+        !usableStart(asymptote, 0.01, 1000))
+        return CANNOT_START;
+    s.B[1] = amplitude;
+    s.B[2] = rate;
+    s.B[3] = asymptote;
+
+    const numerics::FitSummary fit = numerics::fitCurve<REGFUNC, DERIVPROC>(
+        s.XXN, s.YY, 1, N, s.B, 1, 3, s.V, {.maxIterations = MAXITER, .tolerance = TOL});
+    switch (fit.outcome) {
+    case numerics::FitOutcome::Converged:
+        break;
+    case numerics::FitOutcome::Singular:
+        return DEGENERATE_SAMPLES;
+    default: // no convergence within the iterations, or the damping past its limit
+        return NOT_CONVERGED;
+    }
+    // The optimizer can report success after a last step out of the box, where the
+    // objective is only its ceiling: that curve was never fitted.
+    if (numerics::OUTOFBOUNDS(s.B) || !std::isfinite(s.B[1] + s.B[2] + s.B[3])) return NOT_CONVERGED;
+    s.T_0 = s.B[1];
+    s.BETA = s.B[2];
+    s.T_OUT = s.B[3];
+    const ExpSpread spread = expSpread(s.XXN, s.YY, N, s.B);
+    s.u.T_0 = s.u.BETA = s.u.T_OUT = s.u.ALPHA = std::nullopt;
+    s.expResiduals = spread.residuals;
+    s.latestFit = {static_cast<int>(AnalysisStep::Exp), s.N0, s.N1};
+    if (spread.determined) {
+        s.u.T_0 = spread.amplitude;
+        s.u.BETA = spread.rate;
+        s.u.T_OUT = spread.asymptote;
+    }
+    s.expWarning = surroundingsDrift(s, m);
+    // α = β·C_p, with β and C_p from independent fits.
+    auto alphaUncertainty = [&s](const std::optional<double>& uHeatCapacity, double heatCapacity) {
+        return s.u.BETA && uHeatCapacity
+                   ? std::optional(productUncertainty(s.BETA, *s.u.BETA, heatCapacity, *uHeatCapacity))
+                   : std::nullopt;
+    };
+    if (!s.EXPDONE) {
+        s.ALPHA_BASE = s.BETA * s.C_P_BASE;
+        s.u.ALPHA_BASE = alphaUncertainty(s.u.C_P_BASE, s.C_P_BASE);
+        // ALPHA_BASE carries C_P_BASE in it: cov(β·C, C) = β·u(C)².
+        s.covarianceBase = s.u.C_P_BASE ? s.BETA * *s.u.C_P_BASE * *s.u.C_P_BASE : 0.0;
+    }
+    // The C_p of this measurement's heating line; without one, the calibration's in use;
+    // without either, α is unknown, never β times a start-up value.
+    using AlphaFrom = AnalysisState::AlphaFrom;
+    s.alphaFrom = s.ran[static_cast<int>(AnalysisStep::Linear)] ? AlphaFrom::HeatingLine
+                  : s.LINEDONE                                  ? AlphaFrom::Calibration
+                                                                : AlphaFrom::Unknown;
+    switch (s.alphaFrom) {
+    case AlphaFrom::HeatingLine:
+        s.ALPHA = s.BETA * s.C_P;
+        s.u.ALPHA = alphaUncertainty(s.u.C_P, s.C_P);
+        break;
+    case AlphaFrom::Calibration:
+        s.ALPHA = s.BETA * s.C_P_BASE;
+        s.u.ALPHA = alphaUncertainty(s.u.C_P_BASE, s.C_P_BASE);
+        break;
+    case AlphaFrom::Unknown:
+        s.ALPHA = std::numeric_limits<double>::quiet_NaN();
+        s.u.ALPHA = std::nullopt;
+        break;
+    }
+    s.ran[static_cast<int>(AnalysisStep::Exp)] = true;
+    s.EXPFITB = true;
+    s.EXPDONE = true;
+    return {};
+}
+
+namespace {
+
+// The sensor noise of the measurement being integrated, and the lag-1 correlation of its
+// noise: the baseline fit's residuals when that fit was made on this measurement, or else
+// a slowly varying stretch of the measurement with a quadratic removed (before the
+// interval, after it, or the whole measurement).
+std::optional<NoiseEstimate> sensorNoise(const AnalysisState& s, const Measurement& m) {
+    if (s.baseMeasurement == m.number && s.baseResiduals.n > 0)
+        return NoiseEstimate{s.baseResiduals.s, s.baseResiduals.r1};
+    constexpr std::int32_t ENOUGH = 20;
+    if (s.N0 - 1 >= ENOUGH) return stretchNoise(m, 1, s.N0);
+    if (m.DATANUM - s.N1 >= ENOUGH) return stretchNoise(m, s.N1, m.DATANUM);
+    return stretchNoise(m, 1, m.DATANUM);
+}
+
+// The uncertainty of ΔT and Q from the sensor noise σ of this measurement. ΔT = T(N1) −
+// T(N0) has variance 2σ². The integral sums Δt_k·(T_k − T_out,k) for k = N0..N1−1, each
+// difference of two sensors taken as equally noisy: variance 2σ²·ΣΔt_k², widened by
+// (1 + r₁)/(1 − r₁) for noise correlated from sample to sample. T(N0) enters both, so
+// cov(INT, ΔT) = −Δt_N0·σ². With Q = α·INT + C·ΔT (α, C the calibration, independent of
+// this measurement, with their own covariance):
+//   u(Q)² = (INT·u(α))² + (C·u(ΔT))² + (α·u(INT))² + (ΔT·u(C))²
+//           + 2·INT·ΔT·cov(α, C) + 2·α·C·cov(INT, ΔT).
+void heatUncertainty(AnalysisState& s, const Measurement& m) {
+    s.u.DELTAT = s.u.Q = std::nullopt;
+    const std::optional<NoiseEstimate> sensor = sensorNoise(s, m);
+    if (!sensor) return;
+    const double noise = sensor->sigma * sensor->sigma; // σ²
+    double sumSquaredSteps = 0;
+    for (std::int32_t k = s.N0; k <= s.N1 - 1; ++k) {
+        const double dt = m.DATA_LIST[k + 1].MTIME - m.DATA_LIST[k].MTIME;
+        sumSquaredSteps += dt * dt;
+    }
+    const double widening = correlationWidening(sensor->r1);
+    const double varianceDeltaT = s.N1 > s.N0 ? 2 * noise : 0.0;
+    const double varianceIntegral = 2 * noise * sumSquaredSteps * widening * widening;
+    const double covariance =
+        s.N1 > s.N0 ? -(m.DATA_LIST[s.N0 + 1].MTIME - m.DATA_LIST[s.N0].MTIME) * noise : 0.0;
+    s.u.DELTAT = std::sqrt(varianceDeltaT);
+    if (!s.u.ALPHA_BASE || !s.u.C_P_BASE) return;
+    const double uAlpha = *s.u.ALPHA_BASE, uC = *s.u.C_P_BASE;
+    const double varianceQ = s.INT * s.INT * uAlpha * uAlpha + s.C_P_BASE * s.C_P_BASE * varianceDeltaT +
+                             s.ALPHA_BASE * s.ALPHA_BASE * varianceIntegral + s.DELTAT * s.DELTAT * uC * uC +
+                             2 * s.INT * s.DELTAT * s.covarianceBase + 2 * s.ALPHA_BASE * s.C_P_BASE * covariance;
+    s.u.Q = std::sqrt(std::max(varianceQ, 0.0));
+}
+
+} // namespace
+
+void heatIntegral(AnalysisState& s, const Measurement& m) {
+    // Left-endpoint rectangles: each sample's excess over the outside temperature is
+    // weighted by the time to the next sample.
+    s.INT = 0;
+    for (std::int32_t k = s.N0; k <= s.N1 - 1; ++k) {
+        const DATA_T& here = m.DATA_LIST[k];
+        s.INT = (m.DATA_LIST[k + 1].MTIME - here.MTIME) * (here.T - here.T_OUT) + s.INT;
+    }
+    const DATA_T& first = m.DATA_LIST[s.N0];
+    const DATA_T& last = m.DATA_LIST[s.N1];
+    s.T1 = first.MTIME;
+    s.T_INFT = last.MTIME;
+    s.T_T = last.T;
+    s.T_CHAM = first.TC;
+    s.DELTAT = last.T - first.T;
+    s.Q = s.ALPHA_BASE * s.INT + s.C_P_BASE * s.DELTAT;
+    s.latestFit = {static_cast<int>(AnalysisStep::Integral), s.N0, s.N1};
+    s.ran[static_cast<int>(AnalysisStep::Integral)] = true;
+    s.INTB = true;
+    heatUncertainty(s, m);
+}
+
+} // namespace core

@@ -1,0 +1,106 @@
+#include "analysis/auto_intervals.h"
+
+#include "analysis/analysis_steps.h"
+#include "analysis/ranges.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace core {
+
+namespace {
+
+constexpr std::int32_t FEWEST_SAMPLES = 10;
+constexpr double MARGIN = 0.1; // of a stretch, left out at each end
+
+double timeOf(const Measurement& m, std::int32_t k) { return m.DATA_LIST[k].MTIME; }
+
+std::int32_t samplesWithin(const Measurement& m, double from, double to) {
+    std::int32_t n = 0;
+    for (std::int32_t k = 1; k <= m.DATANUM; ++k) n += timeOf(m, k) >= from && timeOf(m, k) <= to;
+    return n;
+}
+
+// The middle of the stretch from..to, or none when it holds too few samples.
+std::optional<Interval> middle(const Measurement& m, double from, double to) {
+    const double margin = MARGIN * (to - from);
+    const Interval inner{from + margin, to - margin};
+    if (!(inner.second > inner.first) || samplesWithin(m, inner.first, inner.second) < FEWEST_SAMPLES)
+        return std::nullopt;
+    return inner;
+}
+
+// The sample where a measurement without heating starts its temperature step: the
+// steepest change of a moving mean, followed back to where the change falls below a tenth
+// of it. None when nothing changes beyond the noise.
+std::optional<std::int32_t> stepStart(const Measurement& m) {
+    const std::int32_t n = m.DATANUM, w = std::max<std::int32_t>(5, n / 200);
+    if (n < 4 * w) return std::nullopt;
+    auto at = [](std::int32_t k) { return static_cast<std::size_t>(k); };
+    std::vector<double> prefix(at(n) + 1, 0.0);
+    for (std::int32_t k = 1; k <= n; ++k) prefix[at(k)] = prefix[at(k - 1)] + m.DATA_LIST[k].T;
+    auto meanOf = [&](std::int32_t first, std::int32_t last) {
+        return (prefix[at(last)] - prefix[at(first - 1)]) / (last - first + 1);
+    };
+    // change[k]: the mean of the w samples after k less that of the w samples up to k.
+    std::vector<double> change(at(n) + 1, 0.0);
+    std::int32_t steepest = 0;
+    for (std::int32_t k = w; k + w <= n; ++k) {
+        change[at(k)] = meanOf(k + 1, k + w) - meanOf(k - w + 1, k);
+        if (steepest == 0 || std::fabs(change[at(k)]) > std::fabs(change[at(steepest)])) steepest = k;
+    }
+    // Noise of a difference of two means, from the successive differences of the samples.
+    double squares = 0;
+    for (std::int32_t k = 1; k < n; ++k) squares += std::pow(m.DATA_LIST[k + 1].T - m.DATA_LIST[k].T, 2);
+    const double noise = std::sqrt(squares / (n - 1) / 2) * std::sqrt(2.0 / w);
+    const double largest = std::fabs(change[at(steepest)]);
+    if (steepest == 0 || !(largest > 10 * noise)) return std::nullopt;
+    std::int32_t k = steepest;
+    while (k > w && std::fabs(change[at(k)]) > 0.1 * largest) --k;
+    return std::max<std::int32_t>(1, k - w);
+}
+
+QString cannotPlace(AnalysisStep step, const QString& why) {
+    return QStringLiteral("--auto cannot place the %1 interval: %2.").arg(stepOption(step), why);
+}
+
+} // namespace
+
+PlacedIntervals placeIntervals(const Measurement& m) {
+    PlacedIntervals placed;
+    auto set = [&placed](AnalysisStep step, std::optional<Interval> interval, const QString& why) {
+        placed.intervals[static_cast<std::size_t>(step)] = interval;
+        if (!interval) placed.problems[static_cast<std::size_t>(step)] = cannotPlace(step, why);
+    };
+    if (m.DATANUM < FEWEST_SAMPLES) {
+        set(AnalysisStep::Base, std::nullopt, QStringLiteral("the measurement holds too few samples"));
+        return placed;
+    }
+    const double first = timeOf(m, 1), last = timeOf(m, m.DATANUM);
+    std::optional<Interval> base;
+    if (const std::optional<HeatingSamples> heater = heatingSamples(m, 1, m.DATANUM)) {
+        const std::int32_t on = heater->on, off = heater->off;
+        base = middle(m, first, timeOf(m, on));
+        set(AnalysisStep::Base, base, QStringLiteral("too few samples before the heater goes on"));
+        const double heating = timeOf(m, off) - timeOf(m, on);
+        set(AnalysisStep::Linear, middle(m, timeOf(m, on), timeOf(m, off)), QStringLiteral("the heating is too short"));
+        std::int32_t peak = off;
+        for (std::int32_t k = off; k <= m.DATANUM; ++k)
+            if (m.DATA_LIST[k].T > m.DATA_LIST[peak].T) peak = k;
+        const double coolingStart = std::max(timeOf(m, peak), timeOf(m, off)) + heating / 3;
+        const bool enough = last - coolingStart >= heating && samplesWithin(m, coolingStart, last) >= FEWEST_SAMPLES;
+        set(AnalysisStep::Exp, enough ? std::optional(Interval{coolingStart, last}) : std::nullopt,
+            QStringLiteral("the measurement ends too soon after the heating"));
+    } else {
+        const std::optional<std::int32_t> step = stepStart(m);
+        if (step) base = middle(m, first, timeOf(m, *step));
+        set(AnalysisStep::Base, base,
+            step ? QStringLiteral("too few samples before the temperature step")
+                 : QStringLiteral("the measurement holds no heating and no temperature step"));
+    }
+    if (base) placed.intervals[static_cast<std::size_t>(AnalysisStep::Integral)] = Interval{base->second, last};
+    else set(AnalysisStep::Integral, std::nullopt, QStringLiteral("it starts where the baseline ends"));
+    return placed;
+}
+
+} // namespace core

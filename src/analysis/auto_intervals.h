@@ -1,0 +1,29 @@
+#pragma once
+// Intervals placed by the program, from the heater voltage column and the curve, as a
+// careful user would mark them:
+// - with a heating (some sample with U > 0): the baseline over the middle 80 % of the
+//   time before the heater goes on, the heating line over the middle 80 % of the heating
+//   (past its start-up curvature), the cooling curve from a third of the heating's
+//   length after the curve's peak to the end (once the curve relaxes), and the integral
+//   from the end of the baseline to the end;
+// - without one (a sample): the baseline over the middle 80 % of the time before the
+//   temperature step starts, and the integral from its end to the end.
+// Where an interval cannot be placed, that step gets the reason instead.
+
+#include "analysis/step_intervals.h"
+#include "measurement/sample.h"
+
+#include <QString>
+
+#include <array>
+
+namespace core {
+
+struct PlacedIntervals {
+    StepIntervals intervals;
+    std::array<QString, 4> problems; // per step, where it could not be placed
+};
+
+PlacedIntervals placeIntervals(const Measurement& m);
+
+} // namespace core

@@ -1,0 +1,57 @@
+#pragma once
+// The calorimeter's energy balance over a whole run, a second opinion beside the four
+// steps of the method.
+//
+// One lumped body of heat capacity C, heated electrically with P = U²/R, by a small
+// constant power P₀ (stirring, sensor self-heating), and losing α·(T − T_out) by Newton
+// cooling to surroundings at the recorded T_out (which may drift):
+//   C·dT/dt = P + P₀ − α·(T − T_out).
+// Integrated from the first sample,
+//   T(t) = T₀ + (1/C)·∫P dt − (α/C)·∫(T − T_out) dt + (P₀/C)·(t − t₀),
+// linear in T₀, 1/C, α/C and P₀/C: one least-squares fit over every sample of the span
+// gives C, α and P₀ with their covariance, with no interval to choose. The integrals are
+// trapezoid sums over the readings. A heater switch happens somewhere between two
+// readings; the trapezoid puts it on average in the right place, and the doubt about where
+// (a standard deviation of Δt/√12) enters the covariance through the fit's sensitivity to
+// moving that switch.
+
+#include "analysis/fit_uncertainty.h"
+#include "measurement/sample.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace core {
+
+struct EnergyBalance {
+    double C_P = 0, ALPHA = 0, P0 = 0;       // J/°C, W/°C, W
+    double uC_P = 0, uALPHA = 0, uP0 = 0;    // their standard uncertainties
+    double covarianceAlphaC = 0;             // cov(ALPHA, C_P), W·J/°C²
+    double T0 = 0;                           // the fitted temperature at the span's start, °C
+    Residuals residuals;                     // of T against the integrated balance
+    double first = 0, last = 0;              // times of the span's first and last sample, s
+};
+
+struct EnergyBalanceResult {
+    std::optional<EnergyBalance> balance;
+    QString problem; // why there is none
+};
+
+// The span: every sample whose time lies within [from, to]; the whole measurement by default.
+struct TimeSpan {
+    double from, to;
+};
+
+// The energy balance of the samples of the span, with heater resistance R (Ω).
+EnergyBalanceResult energyBalance(const Measurement& m, double R, std::optional<TimeSpan> span = {});
+
+// Why there is no energy balance.
+inline const QString NO_HEATING =
+    QStringLiteral("The measurement holds no electrical heating: there is no energy balance.");
+inline const QString TOO_LITTLE_COOLING = QStringLiteral(
+    "The measurement ends too soon after the heating: the energy balance needs a cooling at least as long as "
+    "the heating.");
+inline const QString BALANCE_NOT_DETERMINED = QStringLiteral("The energy balance cannot be fitted to this measurement!");
+
+} // namespace core

@@ -1,0 +1,147 @@
+#include "analysis/evaluation_session.h"
+
+#include <QFileInfo>
+
+namespace core {
+
+EvaluationSession::EvaluationSession() : measurement_(makeMeasurement()) {
+    analysis_.allocateWorkArrays();
+}
+
+LoadResult EvaluationSession::load(const QString& path, const QByteArray& systemPath, BadLines badLines) {
+    endSelections();
+    analysis_.clearDisplayFlags();
+    LoadResult loaded = readMeasurementFile(path, *measurement_, systemPath, badLines);
+    if (loaded.loaded) {
+        ++measurement_->number;
+        forgetMeasurementResults(QFileInfo(path).fileName());
+    }
+    if (loaded.R) R_ = *loaded.R;
+    return loaded;
+}
+
+LoadResult EvaluationSession::loadDescriptor(int descriptor, const QString& name) {
+    endSelections();
+    analysis_.clearDisplayFlags();
+    LoadResult loaded = readMeasurementDescriptor(descriptor, *measurement_, name);
+    if (loaded.loaded) {
+        ++measurement_->number;
+        forgetMeasurementResults(name);
+    }
+    if (loaded.R) R_ = *loaded.R;
+    return loaded;
+}
+
+void EvaluationSession::startRun() {
+    endSelections();
+    analysis_.clearDisplayFlags();
+    measurement_->DATANUM = 0;
+    measurement_->recordedBlock = 0;
+    ++measurement_->number;
+    forgetMeasurementResults(QStringLiteral("the run"));
+}
+
+void EvaluationSession::forgetMeasurementResults(const QString& name) {
+    name_ = name;
+    gaps_.clear();
+    for (bool& ran : analysis_.ran) ran = false;
+    analysis_.baseResiduals = analysis_.lineResiduals = analysis_.expResiduals = Residuals{};
+    analysis_.latestFit = LatestFit{};
+    analysis_.expWarning.clear();
+    latestLine_.clear();
+    latestCooling_.clear();
+}
+
+namespace {
+
+QString intervalText(const Measurement& m, const AnalysisState& s) {
+    return QStringLiteral("%1–%2 s")
+        .arg(QString::number(m.DATA_LIST[s.N0].MTIME, 'g', 6), QString::number(m.DATA_LIST[s.N1].MTIME, 'g', 6));
+}
+
+} // namespace
+
+void EvaluationSession::noteCalibration(AnalysisStep step, bool lineWasDone, bool expWasDone, PressResult& result) {
+    if (result.kind == PressResult::Kind::Selecting && step == AnalysisStep::Base && lineWasDone) {
+        result.warning = NEW_CALIBRATION;
+        calibrationSource_.clear();
+        methodCalibration_.reset();
+    }
+    if (result.kind != PressResult::Kind::Ran || !result.message.isEmpty()) return;
+    if (step == AnalysisStep::Linear) {
+        latestLine_ = intervalText(*measurement_, analysis_);
+        if (!lineWasDone) heatingLine_ = latestLine_;
+    }
+    if (step == AnalysisStep::Exp) {
+        latestCooling_ = intervalText(*measurement_, analysis_);
+        if (!expWasDone) {
+            coolingCurve_ = latestCooling_;
+            calibrationSource_ = QStringLiteral("the method's, from %1 (heating line %2, cooling curve %3)")
+                                     .arg(name_, heatingLine_, coolingCurve_);
+        }
+    }
+}
+
+bool EvaluationSession::useLatestFits() {
+    const AnalysisState& s = analysis_;
+    if (!s.ran[static_cast<int>(AnalysisStep::Linear)] || !s.ran[static_cast<int>(AnalysisStep::Exp)]) return false;
+    setCalibration(s.C_P, s.ALPHA, s.u.C_P, s.u.ALPHA, s.u.C_P ? s.BETA * *s.u.C_P * *s.u.C_P : 0.0);
+    calibrationSource_ = QStringLiteral("the latest fits of %1 (heating line %2, cooling curve %3), chosen")
+                             .arg(name_, latestLine_, latestCooling_);
+    methodCalibration_.reset();
+    return true;
+}
+
+void EvaluationSession::useEnergyBalance(const EnergyBalance& balance) {
+    if (!methodCalibration_ && analysis_.LINEDONE && analysis_.EXPDONE)
+        methodCalibration_ = SavedCalibration{analysis_.C_P_BASE, analysis_.ALPHA_BASE, analysis_.u.C_P_BASE,
+                                              analysis_.u.ALPHA_BASE, analysis_.covarianceBase, calibrationSource_};
+    setCalibration(balance.C_P, balance.ALPHA, balance.uC_P, balance.uALPHA, balance.covarianceAlphaC);
+    calibrationSource_ = QStringLiteral("the energy balance's, from %1 (the whole run)").arg(name_);
+}
+
+bool EvaluationSession::useMethodCalibration() {
+    if (!methodCalibration_) return false;
+    const SavedCalibration saved = *methodCalibration_;
+    setCalibration(saved.C_P_BASE, saved.ALPHA_BASE, saved.uC_P_BASE, saved.uALPHA_BASE, saved.covariance);
+    calibrationSource_ = saved.source;
+    methodCalibration_.reset();
+    return true;
+}
+
+std::vector<AnalysisStep> EvaluationSession::endSelections() {
+    std::vector<AnalysisStep> ended;
+    for (AnalysisStep step : ANALYSIS_STEPS) {
+        bool& selecting = analysis_.selecting[static_cast<int>(step)];
+        if (selecting) ended.push_back(step);
+        selecting = false;
+    }
+    return ended;
+}
+
+PressResult EvaluationSession::press(AnalysisStep step, double timeMin, double timeMax, MarkerPositions markers) {
+    const bool lineWasDone = analysis_.LINEDONE, expWasDone = analysis_.EXPDONE;
+    PressResult result = pressAnalysisButton(step, analysis_, markers_, *measurement_, R_, timeMin, timeMax, markers);
+    noteCalibration(step, lineWasDone, expWasDone, result);
+    return result;
+}
+
+PressResult EvaluationSession::evaluate(AnalysisStep step, MarkerPositions times) {
+    if (measurement_->DATANUM == 0) return {PressResult::Kind::Ignored, NO_SAMPLES};
+    const PressResult first = press(step, times.first, times.second, times);
+    if (first.kind != PressResult::Kind::Selecting) return first;
+    return press(step, times.first, times.second, times);
+}
+
+void EvaluationSession::setCalibration(double C_P_BASE, double ALPHA_BASE, std::optional<double> uC_P_BASE,
+                                       std::optional<double> uALPHA_BASE, double covariance) {
+    analysis_.C_P_BASE = C_P_BASE;
+    analysis_.ALPHA_BASE = ALPHA_BASE;
+    analysis_.u.C_P_BASE = uC_P_BASE;
+    analysis_.u.ALPHA_BASE = uALPHA_BASE;
+    analysis_.covarianceBase = covariance;
+    analysis_.BASEDONE = analysis_.LINEDONE = analysis_.EXPDONE = true;
+    calibrationSource_ = QStringLiteral("given");
+}
+
+} // namespace core

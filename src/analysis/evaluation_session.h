@@ -1,0 +1,111 @@
+#pragma once
+// One evaluation: the measurement, the heater resistance R, the analysis state, the marker
+// times, and the two-press protocol of the four analysis buttons with its refusals and
+// messages. The window and warmbox-eval both drive it; neither holds evaluation logic of
+// its own.
+
+#include "analysis/analysis_buttons.h"
+#include "analysis/energy_balance.h"
+#include "measurement/measurement_file.h"
+#include "measurement/recording_run.h"
+#include "measurement/settings.h"
+
+#include <memory>
+
+namespace core {
+
+class EvaluationSession {
+public:
+    EvaluationSession();
+
+    Measurement& measurement() { return *measurement_; }
+    const Measurement& measurement() const { return *measurement_; }
+    AnalysisState& analysis() { return analysis_; }
+    const AnalysisState& analysis() const { return analysis_; }
+    MarkerTimes& markers() { return markers_; }
+
+    // Heater resistance, Ω; always a positive number.
+    double R() const { return R_; }
+    void setR(double R) { R_ = R; }
+
+    // "ReLoad": reads the file into the measurement and takes R from its first line when it
+    // holds one. The result blocks are hidden and a pending interval selection ends, so
+    // that no second press fits the new measurement on markers left from the old one.
+    // `systemPath`: the file's name as the system's bytes where `path` cannot say it.
+    // A recovery journal is read past its bad lines (`BadLines::Skip`).
+    LoadResult load(const QString& path, const QByteArray& systemPath = {},
+                    BadLines badLines = BadLines::EndTheLoad);
+    // The same for a measurement read from an open descriptor (standard input), streamed.
+    LoadResult loadDescriptor(int descriptor, const QString& name);
+    // A new run begins: the same ending of results and selections, and no samples.
+    void startRun();
+    // Ends the selection of every analysis button; the steps whose selection ended.
+    std::vector<AnalysisStep> endSelections();
+
+    // A press of an analysis button; timeMin and timeMax are the time-axis range, `markers`
+    // the markers' positions at the press.
+    PressResult press(AnalysisStep step, double timeMin, double timeMax, MarkerPositions markers);
+    // Both presses of a step with the markers at the two times, as a user does who drags
+    // them there: Ran (with the failure message of its fit, if any), Refused or Ignored
+    // (no samples, with NO_SAMPLES as message).
+    PressResult evaluate(AnalysisStep step, MarkerPositions times);
+
+    // Starts from a stored calibration: the calibrating steps count as done. Its
+    // uncertainties are unknown unless given, with cov(ALPHA_BASE, C_P_BASE).
+    void setCalibration(double C_P_BASE, double ALPHA_BASE, std::optional<double> uC_P_BASE = {},
+                        std::optional<double> uALPHA_BASE = {}, double covariance = 0);
+
+    // The loaded measurement's file name ("calibration.txt"), or "the run" for a recording.
+    QString measurementName() const { return name_; }
+
+    // Stretches of the recorded run without samples (the instrument was away); they go
+    // with the measurement.
+    void noteGap(const RecordingGap& gap) { gaps_.push_back(gap); }
+    const std::vector<RecordingGap>& gaps() const { return gaps_; }
+
+    // The calibration that "Integral" uses, where it came from, in words ("the method's,
+    // from calibration.txt (heating line 620–880 s, cooling curve 1000–6000 s)"); empty
+    // while there is none.
+    QString calibrationSource() const { return calibrationSource_; }
+    // The latest heating-line and cooling fits of this measurement become the calibration,
+    // by the user's choice; false without both.
+    bool useLatestFits();
+    // The energy balance becomes the calibration; the method's is kept to go back to.
+    void useEnergyBalance(const EnergyBalance& balance);
+    // Back to the method's calibration after the energy balance's; false without one.
+    bool useMethodCalibration();
+    bool canUseMethodCalibration() const { return methodCalibration_.has_value(); }
+
+private:
+    // What was fitted of the measurement goes with it; the calibration stays.
+    void forgetMeasurementResults(const QString& name);
+    // Notes where a calibration that a press set came from.
+    void noteCalibration(AnalysisStep step, bool lineWasDone, bool expWasDone, PressResult& result);
+
+    MeasurementBuffer measurement_;
+    AnalysisState analysis_;
+    MarkerTimes markers_;
+    double R_ = DEFAULT_R;
+    QString name_;
+    std::vector<RecordingGap> gaps_;
+    QString calibrationSource_;
+    QString heatingLine_, coolingCurve_;   // intervals of the method's calibration, in words
+    QString latestLine_, latestCooling_;   // of the latest fits of this measurement
+    struct SavedCalibration {
+        double C_P_BASE, ALPHA_BASE;
+        std::optional<double> uC_P_BASE, uALPHA_BASE;
+        double covariance;
+        QString source;
+    };
+    std::optional<SavedCalibration> methodCalibration_; // while the energy balance's is in use
+};
+
+// The notice when a first press of "Fit base" starts a new calibration while one is in use.
+inline const QString NEW_CALIBRATION = QStringLiteral(
+    "A new calibration starts: the next heating line and cooling fit set C_p and α for the integral.");
+
+// The message of a requested step on a measurement without samples (the window stays
+// silent then; a command-line evaluation must not).
+inline const QString NO_SAMPLES = QStringLiteral("The measurement holds no samples!");
+
+} // namespace core

@@ -1,0 +1,35 @@
+#include "analysis/ranges.h"
+
+#include <cmath>
+
+namespace core {
+
+std::optional<TemperatureBounds> temperatureBounds(const Measurement& m) {
+    double MIN = defaultmin, MAX = defaultmax;
+    bool found = false;
+    for (std::int32_t i = 1; i <= m.DATANUM; ++i) {
+        const double T = m.DATA_LIST[i].T;
+        if (T < MIN) MIN = T, found = true;
+        if (T > MAX) MAX = T, found = true;
+    }
+    if (!found) return std::nullopt;
+    return TemperatureBounds{MIN - TEMPERATURE_MARGIN, MAX + TEMPERATURE_MARGIN};
+}
+
+double TIMEMAX(const Measurement& m) { return 1.05 * m.last().MTIME; }
+
+double followingMaximum(double T) { return (std::floor(T / FOLLOW_STEP) + 1) * FOLLOW_STEP; }
+
+double followingMinimum(double T) { return (std::ceil(T / FOLLOW_STEP) - 1) * FOLLOW_STEP; }
+
+std::optional<HeatingSamples> heatingSamples(const Measurement& m, std::int32_t first, std::int32_t last) {
+    std::optional<HeatingSamples> heating;
+    for (std::int32_t k = first; k <= last; ++k)
+        if (m.DATA_LIST[k].UOUT != 0.0) {
+            if (!heating) heating = HeatingSamples{k, k};
+            heating->off = k;
+        }
+    return heating;
+}
+
+} // namespace core

@@ -1,0 +1,40 @@
+#include "measurement/recording_run.h"
+
+namespace core {
+
+void RecordingRun::begin() {
+    ++runStarts_;
+    fullBufferSaid_ = false;
+    timeOffset_ = 0;
+    returnedAfter_.reset();
+}
+
+void RecordingRun::instrumentReturned(double secondsAway) { returnedAfter_ = secondsAway; }
+
+RecordingStep RecordingRun::record(const DATA_T& instrumentBlock, const PollPosition& at) {
+    RecordingStep step;
+    if (!m_.RUNNING || !(instrumentBlock.MTIME > 0)) return step;
+    if (returnedAfter_) {
+        const double newest = m_.DATANUM > 0 ? m_.last().MTIME : 0.0;
+        timeOffset_ = newest + *returnedAfter_ - instrumentBlock.MTIME;
+        if (m_.DATANUM > 0) step.gap = RecordingGap{newest, newest + *returnedAfter_};
+        returnedAfter_.reset();
+    }
+    DATA_T block = instrumentBlock;
+    block.MTIME += timeOffset_;
+    // A block whose request went out before the run's start command (one in flight when
+    // Start was pressed) is the instrument's idle reading, not the run's.
+    if (at.runStartsBeforeRequest != runStarts_) return step;
+    if (m_.recordedBlock == at.acceptedBlocks) return step;
+    m_.recordedBlock = at.acceptedBlocks;
+    if (m_.DATANUM > 0 && !(block.MTIME > m_.last().MTIME)) return step;
+    step.sample = &m_.record(block);
+    step.journalFailed = journal_.isOpen() && !journal_.append(*step.sample);
+    if (m_.DATANUM == DATASIZE - 1 && !fullBufferSaid_) {
+        fullBufferSaid_ = true;
+        step.bufferFull = true;
+    }
+    return step;
+}
+
+} // namespace core

@@ -1,0 +1,31 @@
+#pragma once
+// The result text that the chart shows after the evaluation steps: formula pieces in the
+// chart's markup ("<sub>", "<sup>", and the entities "&alpha", "&beta", "&Delta", "&int",
+// each a piece of its own).
+
+#include "analysis/analysis_state.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace core {
+
+struct ResultLine {
+    int line;          // position in line spacings below the first line
+    bool rightColumn;  // left column, or right column
+    QStringList pieces; // drawn one after another, each after the width of the one before
+};
+
+// The lines of every result block whose display flag is set, in drawing order.
+std::vector<ResultLine> resultText(const AnalysisState& state);
+
+// A piece as plain text: the entities as their characters, "_x" for a subscript and "^x"
+// for a superscript.
+QString plainText(const QString& piece);
+
+// The text shown for the heat capacity C_m = Q / (T_m − T(t)); a placeholder when the two
+// temperatures are equal.
+QString heatCapacityText(const AnalysisState& state);
+
+} // namespace core

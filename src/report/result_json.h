@@ -1,0 +1,32 @@
+#pragma once
+// The results of an evaluation as one JSON object, for scripts, and as the flat cells of
+// one row of a results table.
+
+#include "analysis/analysis_state.h"
+#include "analysis/energy_balance.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace core {
+
+// Every result value under its name, plus R and DATANUM; "uncertainty" with the standard
+// uncertainty of each, and "residual_sd" with n, s and r1 of each fit. A value of a step
+// that has not run successfully, an unknown uncertainty and every value that is not a
+// finite number are null.
+QJsonObject resultJson(const AnalysisState& state, double R, std::int32_t DATANUM);
+
+// The energy balance: C_P, ALPHA, P0, "uncertainty" of each, r1, n and "span" (its first
+// and last sample's times); null where there is none.
+QJsonValue energyBalanceJson(const EnergyBalanceResult& result);
+
+// The same results flat, for a table: the plain values in the order of their names, then
+// "u_" and the name of each uncertainty, then "n_", "s_" and "r1_" and the name of each fit
+// ("base", "linear", "exp"), and where "energy_balance" is there (an object or null),
+// eb_C_P, u_eb_C_P, eb_ALPHA and u_eb_ALPHA. Other nested values are left out.
+std::vector<std::pair<QString, QJsonValue>> flatResults(const QJsonObject& results);
+
+} // namespace core

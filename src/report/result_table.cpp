@@ -1,0 +1,112 @@
+#include "report/result_table.h"
+
+#include "analysis/analysis_buttons.h"
+#include "report/number_format.h"
+#include "analysis/analysis_steps.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace core {
+
+QString gapText(const RecordingGap& gap) {
+    return QStringLiteral("No samples from %1 s to %2 s: the instrument was away.")
+        .arg(formatFixed(gap.from, 1), formatFixed(gap.to, 1));
+}
+
+std::vector<ResultRow> resultRows(const AnalysisState& s) {
+    const QString exact = QStringLiteral("taken as exact");
+    const QString noCalibrationU = QStringLiteral("no calibration uncertainty given");
+    const QString singular = QStringLiteral("the fit's parameters are not determined separately");
+    const QString noNoise = QStringLiteral("too few samples to tell the sensor noise");
+    auto ran = [&s](AnalysisStep step) { return s.ran[static_cast<int>(step)]; };
+    std::vector<ResultRow> rows;
+    const Uncertainties& u = s.u;
+    if (ran(AnalysisStep::Base)) {
+        rows.push_back({"a_zero", s.A0, u.A0, "°C/s"});
+        rows.push_back({"T0", s.T0, u.T0, "°C"});
+    }
+    if (ran(AnalysisStep::Linear)) {
+        rows.push_back({"a", s.A, u.A, "°C/s"});
+        rows.push_back({"T_zero", s.T_ZERO, u.T_ZERO, "°C"});
+        rows.push_back({"U_H", s.U_H, std::nullopt, "V", exact});
+        rows.push_back({"C_p", s.C_P, u.C_P, "J/°C", QStringLiteral("the baseline's uncertainty is not known")});
+    }
+    if (s.LINEDONE) rows.push_back({"C_p (calibration)", s.C_P_BASE, u.C_P_BASE, "J/°C", noCalibrationU});
+    if (ran(AnalysisStep::Exp)) {
+        rows.push_back({"T_b", s.T_0, u.T_0, "°C", singular});
+        rows.push_back({"β", s.BETA, u.BETA, "1/s", singular});
+        rows.push_back({"T_out", s.T_OUT, u.T_OUT, "°C", singular});
+        rows.push_back({s.alphaFrom == AnalysisState::AlphaFrom::Calibration ? QStringLiteral("α (with the calibration's C_p)")
+                                                                           : QStringLiteral("α"),
+                        s.ALPHA, u.ALPHA, "W/°C",
+                        s.alphaFrom == AnalysisState::AlphaFrom::Unknown ? ALPHA_UNKNOWN
+                        : u.BETA ? QStringLiteral("C_p's uncertainty is not known")
+                                 : singular});
+    }
+    if (s.EXPDONE) rows.push_back({"α (calibration)", s.ALPHA_BASE, u.ALPHA_BASE, "W/°C", noCalibrationU});
+    if (ran(AnalysisStep::Integral)) {
+        rows.push_back({"I", s.INT, std::nullopt, "°C·s", QStringLiteral("it enters the uncertainty of Q")});
+        rows.push_back({"ΔT", s.DELTAT, u.DELTAT, "°C", noNoise});
+        rows.push_back({"Q", s.Q, u.Q, "J", u.DELTAT ? noCalibrationU : noNoise});
+    }
+    for (ResultRow& row : rows)
+        if (!std::isfinite(row.value)) row.noUncertainty = NOT_FINITE;
+    return rows;
+}
+
+QString tabSeparatedResults(const AnalysisState& s, QChar decimalPoint) {
+    auto number = [decimalPoint](double value) {
+        return std::isfinite(value) ? QString::number(value, 'g', QLocale::FloatingPointShortest).replace('.', decimalPoint)
+                                    : QString();
+    };
+    QString text = QStringLiteral("Result\tValue\tUncertainty\tUnit\n");
+    for (const ResultRow& row : resultRows(s))
+        text += row.name + '\t' + number(row.value) + '\t' + (row.uncertainty ? number(*row.uncertainty) : QString()) +
+                '\t' + row.unit + '\n';
+    const std::pair<const char*, const Residuals*> fits[] = {
+        {"base", &s.baseResiduals}, {"linear", &s.lineResiduals}, {"exp", &s.expResiduals}};
+    text += QStringLiteral("Fit\tSamples\tResidual standard deviation\tUnit\n");
+    for (const auto& [name, residuals] : fits)
+        if (residuals->n > 0)
+            text += QString::fromLatin1(name) + '\t' + QString::number(residuals->n) + '\t' + number(residuals->s) +
+                    QStringLiteral("\t°C\n");
+    text += QStringLiteral("Fit\tResidual lag-1 correlation r1\n");
+    for (const auto& [name, residuals] : fits)
+        if (residuals->n > 0) text += QString::fromLatin1(name) + '\t' + number(residuals->r1) + '\n';
+    return text;
+}
+
+QVector<QPointF> latestResiduals(const AnalysisState& s, const Measurement& m) {
+    QVector<QPointF> points;
+    const LatestFit& fit = s.latestFit;
+    if (fit.step < 0 || fit.N1 > m.DATANUM) return points;
+    const auto step = static_cast<AnalysisStep>(fit.step);
+    // The straight lines were fitted to N0..N1−1, the cooling curve to N0+1..N1; the
+    // integral summed T − T_out over N0..N1−1.
+    const bool cooling = step == AnalysisStep::Exp;
+    const std::int32_t first = cooling ? fit.N0 + 1 : fit.N0, last = cooling ? fit.N1 : fit.N1 - 1;
+    for (std::int32_t i = first; i <= last; ++i) {
+        const DATA_T& x = m.DATA_LIST[i];
+        double value = 0;
+        switch (step) {
+        case AnalysisStep::Base:
+            value = x.T - s.BASEFUNC(x.MTIME);
+            break;
+        case AnalysisStep::Linear:
+            value = x.T - s.LINFUNC(x.MTIME);
+            break;
+        case AnalysisStep::Exp:
+            value = x.T - s.EXPFUNC(x.MTIME);
+            break;
+        case AnalysisStep::Integral:
+            value = x.T - x.T_OUT;
+            break;
+        }
+        points.append(QPointF(x.MTIME, value));
+    }
+    return points;
+}
+
+} // namespace core

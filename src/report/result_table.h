@@ -1,0 +1,48 @@
+#pragma once
+// The results of an evaluation as a table for people: every result with its standard
+// uncertainty and unit, the sample count and residual standard deviation of each fit, and
+// the residuals of the latest fit. The results window shows it; "Copy" puts it on the
+// clipboard as tab-separated text for a spreadsheet.
+
+#include "analysis/analysis_state.h"
+#include "measurement/recording_run.h"
+#include "measurement/sample.h"
+
+#include <QChar>
+#include <QPointF>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+#include <vector>
+
+namespace core {
+
+struct ResultRow {
+    QString name;
+    double value;
+    std::optional<double> uncertainty;
+    QString unit;
+    QString noUncertainty{}; // why there is none, where there is none
+};
+
+// The reason shown for a value that is not a finite number.
+inline const QString NOT_FINITE = QStringLiteral("not a finite number");
+
+// A stretch of a run without samples, in words: "No samples from 812.0 s to 900.5 s: the
+// instrument was away." (the user's decimal separator).
+QString gapText(const RecordingGap& gap);
+
+// The rows of the steps that have run, in the order of the evaluation.
+std::vector<ResultRow> resultRows(const AnalysisState& state);
+
+// "Name, value, uncertainty, unit" per line, tab-separated, with the given decimal point;
+// then one line per fit with its sample count and residual standard deviation, and one
+// with its residuals' lag-1 correlation r₁.
+QString tabSeparatedResults(const AnalysisState& state, QChar decimalPoint);
+
+// Residual (measured − fitted, °C) against time (s) over the interval of the latest fit;
+// after an integral, what it summed: T − T_out.
+QVector<QPointF> latestResiduals(const AnalysisState& state, const Measurement& m);
+
+} // namespace core
