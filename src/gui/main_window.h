@@ -113,6 +113,10 @@ private slots:
 
 private:
     const bool EVALUEB; // evaluation mode: no instrument
+    // The evaluation and the chart that draws it, made before the controls that refer to
+    // its parts.
+    core::EvaluationSession session_;
+    chart::TemperatureChart temperatureChart_;
 
     // The controls, found by their object names from outside (tests, accessibility).
     // Instrument controls.
@@ -211,9 +215,7 @@ private:
     QString withWholeFileName(const QString& prefix, const QString& path) const;
     void journalFailed();
 
-    core::EvaluationSession session_;
     ResultsWindow* resultsWindow_ = nullptr; // made at the first press of "Results"
-    chart::TemperatureChart temperatureChart_;
     DialogService& dialogs_;
     QWidget* connectform_;
     QString executablePath_;

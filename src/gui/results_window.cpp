@@ -42,8 +42,6 @@ QTableWidgetItem* valueItem(const core::ResultRow& row, QChar point) {
     return item;
 }
 
-} // namespace
-
 // A label for lines of text that may wrap.
 QLabel* textLabel(const QString& name, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -59,6 +57,8 @@ QPushButton* button(const QString& caption, const QString& name, const QString& 
     button->setToolTip(tip);
     return button;
 }
+
+} // namespace
 
 ResultsWindow::ResultsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), residuals_(chart::clGreen) {

@@ -1,7 +1,8 @@
 #pragma once
-// The library's process-wide error state. Every routine that can fail stores its
-// outcome here before it returns (success included); nothing else clears it. The three
-// code families share numbers: the meaning follows from the routine that stored it.
+// The library's error state, one per thread (each thread fits as if alone). Every routine
+// that can fail stores its outcome here before it returns (success included); nothing
+// else clears it. The three code families share numbers: the meaning follows from the
+// routine that stored it.
 
 #include <cstdint>
 
