@@ -43,6 +43,7 @@ void EvaluationSession::startRun() {
 
 void EvaluationSession::forgetMeasurementResults(const QString& name) {
     name_ = name;
+    integralMarkers_.reset();
     gaps_.clear();
     for (bool& ran : analysis_.ran) ran = false;
     analysis_.baseResiduals = analysis_.lineResiduals = analysis_.expResiduals = Residuals{};
@@ -61,12 +62,27 @@ QString intervalText(const Measurement& m, const AnalysisState& s) {
 
 } // namespace
 
+EvaluationSession::SavedCalibration EvaluationSession::calibrationInUse() const {
+    const AnalysisState& s = analysis_;
+    return {s.C_P_BASE, s.ALPHA_BASE, s.u.C_P_BASE, s.u.ALPHA_BASE, s.covarianceBase, calibrationSource_};
+}
+
+void EvaluationSession::restore(const SavedCalibration& saved) {
+    setCalibration(saved.C_P_BASE, saved.ALPHA_BASE, saved.uC_P_BASE, saved.uALPHA_BASE, saved.covariance);
+    calibrationSource_ = saved.source;
+    recomputeIntegral();
+}
+
 void EvaluationSession::noteCalibration(AnalysisStep step, bool lineWasDone, bool expWasDone, PressResult& result) {
     if (result.kind == PressResult::Kind::Selecting && step == AnalysisStep::Base && lineWasDone) {
-        result.warning = NEW_CALIBRATION;
+        // Set aside, never lost: "Use the previous calibration" brings it back.
+        if (expWasDone) previousCalibration_ = calibrationInUse();
+        result.warning = NEW_CALIBRATION.arg(previousCalibration());
         calibrationSource_.clear();
         methodCalibration_.reset();
     }
+    if (result.kind == PressResult::Kind::Ran && result.message.isEmpty() && step == AnalysisStep::Integral)
+        integralMarkers_ = result.markers;
     if (result.kind != PressResult::Kind::Ran || !result.message.isEmpty()) return;
     if (step == AnalysisStep::Linear) {
         latestLine_ = intervalText(*measurement_, analysis_);
@@ -75,6 +91,7 @@ void EvaluationSession::noteCalibration(AnalysisStep step, bool lineWasDone, boo
     if (step == AnalysisStep::Exp) {
         latestCooling_ = intervalText(*measurement_, analysis_);
         if (!expWasDone) {
+            previousCalibration_.reset(); // the new calibration is complete
             coolingCurve_ = latestCooling_;
             calibrationSource_ = QStringLiteral("the method's, from %1 (heating line %2, cooling curve %3)")
                                      .arg(name_, heatingLine_, coolingCurve_);
@@ -89,6 +106,8 @@ bool EvaluationSession::useLatestFits() {
     calibrationSource_ = QStringLiteral("the latest fits of %1 (heating line %2, cooling curve %3), chosen")
                              .arg(name_, latestLine_, latestCooling_);
     methodCalibration_.reset();
+    previousCalibration_.reset();
+    recomputeIntegral();
     return true;
 }
 
@@ -98,15 +117,44 @@ void EvaluationSession::useEnergyBalance(const EnergyBalance& balance) {
                                               analysis_.u.ALPHA_BASE, analysis_.covarianceBase, calibrationSource_};
     setCalibration(balance.C_P, balance.ALPHA, balance.uC_P, balance.uALPHA, balance.covarianceAlphaC);
     calibrationSource_ = QStringLiteral("the energy balance's, from %1 (the whole run)").arg(name_);
+    previousCalibration_.reset();
+    recomputeIntegral();
 }
 
 bool EvaluationSession::useMethodCalibration() {
     if (!methodCalibration_) return false;
     const SavedCalibration saved = *methodCalibration_;
-    setCalibration(saved.C_P_BASE, saved.ALPHA_BASE, saved.uC_P_BASE, saved.uALPHA_BASE, saved.covariance);
-    calibrationSource_ = saved.source;
     methodCalibration_.reset();
+    restore(saved);
     return true;
+}
+
+bool EvaluationSession::usePreviousCalibration() {
+    if (!previousCalibration_) return false;
+    const SavedCalibration saved = *previousCalibration_;
+    previousCalibration_.reset();
+    // The baseline fitted since stays this measurement's: only the calibration returns.
+    restore(saved);
+    return true;
+}
+
+QString EvaluationSession::previousCalibration() const {
+    if (!previousCalibration_) return {};
+    return QStringLiteral("C_p = %1 J/°C, %2")
+        .arg(QString::number(previousCalibration_->C_P_BASE, 'f', 2), previousCalibration_->source);
+}
+
+void EvaluationSession::recomputeIntegral() {
+    integralFollows_ = true;
+    const int integral = static_cast<int>(AnalysisStep::Integral);
+    if (!analysis_.ran[integral] || !integralMarkers_) return;
+    const MarkerPositions markers = *integralMarkers_;
+    const PressResult again = evaluate(AnalysisStep::Integral, markers);
+    if (again.kind == PressResult::Kind::Ran && again.message.isEmpty()) return;
+    // It cannot be computed with this calibration: no Q is shown beside it.
+    analysis_.ran[integral] = false;
+    analysis_.INTB = false;
+    integralFollows_ = false;
 }
 
 std::vector<AnalysisStep> EvaluationSession::endSelections() {

@@ -75,12 +75,26 @@ public:
     // Back to the method's calibration after the energy balance's; false without one.
     bool useMethodCalibration();
     bool canUseMethodCalibration() const { return methodCalibration_.has_value(); }
+    // The calibration that the first press of "Fit base" set aside comes back, with it
+    // "Integral" (a baseline fitted meanwhile stays); false when none was set aside since.
+    bool usePreviousCalibration();
+    // The calibration set aside, in words ("C_p = 407.57 J/°C from calibration.txt"); empty
+    // when there is none to go back to.
+    QString previousCalibration() const;
+
+    // After every change of the calibration in use, an integral of this measurement is
+    // computed anew with it on the same interval, so that a Q is always the one of the
+    // calibration named beside it. False when it had to be cleared instead (the step then
+    // needs "Integral" again).
+    bool integralFollowsCalibration() const { return integralFollows_; }
 
 private:
     // What was fitted of the measurement goes with it; the calibration stays.
     void forgetMeasurementResults(const QString& name);
     // Notes where a calibration that a press set came from.
     void noteCalibration(AnalysisStep step, bool lineWasDone, bool expWasDone, PressResult& result);
+    // The integral of this measurement again, with the calibration now in use.
+    void recomputeIntegral();
 
     MeasurementBuffer measurement_;
     AnalysisState analysis_;
@@ -97,12 +111,20 @@ private:
         double covariance;
         QString source;
     };
-    std::optional<SavedCalibration> methodCalibration_; // while the energy balance's is in use
+    SavedCalibration calibrationInUse() const;
+    void restore(const SavedCalibration& saved);
+
+    std::optional<SavedCalibration> methodCalibration_;   // while the energy balance's is in use
+    std::optional<SavedCalibration> previousCalibration_; // set aside by a new calibration
+    std::optional<MarkerPositions> integralMarkers_;      // where this measurement's integral ran
+    bool integralFollows_ = true;
 };
 
-// The notice when a first press of "Fit base" starts a new calibration while one is in use.
+// The notice when a first press of "Fit base" starts a new calibration while one is in use;
+// %1 is the calibration set aside, in words.
 inline const QString NEW_CALIBRATION = QStringLiteral(
-    "A new calibration starts: the next heating line and cooling fit set C_p and α for the integral.");
+    "A new calibration starts: the calibration in use (%1) no longer serves \"Integral\"; the next heating line "
+    "and cooling fit set C_p and α. \"Use the previous calibration\" brings it back.");
 
 // The message of a requested step on a measurement without samples (the window stays
 // silent then; a command-line evaluation must not).

@@ -179,6 +179,8 @@ private:
     void showStatus(const QString& text);
     void useEnergyBalance(const core::EnergyBalance& balance);
     void calibrationChanged(const QString& notice);
+    void offerPreviousCalibration(const QString& text);
+    void usePreviousCalibration();
     void showResults();
     void suggestIntervals();
     void createChart();

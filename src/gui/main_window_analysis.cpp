@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -56,7 +58,7 @@ void Tmain::pressAnalysisButton(AnalysisStep step) {
     ChartConstantLine1.setVisible(true);
     ChartConstantLine2.setVisible(true);
     if (result.kind == Kind::Selecting) {
-        if (!result.warning.isEmpty()) showStatus(result.warning); // a new calibration starts
+        if (!result.warning.isEmpty()) offerPreviousCalibration(result.warning); // a new calibration starts
         showResults();
         button->setText(core::SELECT_INTERVAL);
         hideFittedCurves();
@@ -107,6 +109,7 @@ void Tmain::ResultsButtonClick() {
         connect(resultsWindow_, &ResultsWindow::latestFitsChosen, this, [this] {
             if (session_.useLatestFits()) calibrationChanged(QStringLiteral("The latest fits are now the calibration."));
         });
+        connect(resultsWindow_, &ResultsWindow::previousCalibrationChosen, this, &Tmain::usePreviousCalibration);
         connect(resultsWindow_, &ResultsWindow::methodCalibrationChosen, this, [this] {
             if (session_.useMethodCalibration())
                 calibrationChanged(QStringLiteral("The method's calibration is in use again."));
@@ -124,9 +127,35 @@ void Tmain::useEnergyBalance(const core::EnergyBalance& balance) {
     calibrationChanged(QStringLiteral("The energy balance's C_p and α are now the calibration for the integral."));
 }
 
+// A Q shown is always the one of the calibration named beside it: the session computed it
+// anew, or cleared it where it could not.
 void Tmain::calibrationChanged(const QString& notice) {
     showResults();
-    showStatus(notice);
+    TempChart->redraw();
+    showStatus(session_.integralFollowsCalibration()
+                   ? notice
+                   : notice + QStringLiteral(" Q could not be computed with it: press \"Integral\" again."));
+}
+
+// A first press of "Fit base" set the calibration in use aside: a notice says so, without
+// blocking, and offers it back in one click (the Results window offers it too).
+void Tmain::offerPreviousCalibration(const QString& text) {
+    auto* notice = findChild<QMessageBox*>(QStringLiteral("NewCalibrationNotice"));
+    if (!notice) {
+        notice = new QMessageBox(QMessageBox::Information, QStringLiteral("Calorimetry"), text, QMessageBox::NoButton, this);
+        notice->setObjectName(QStringLiteral("NewCalibrationNotice"));
+        notice->setWindowModality(Qt::NonModal);
+        notice->addButton(QStringLiteral("Start a new calibration"), QMessageBox::AcceptRole);
+        QPushButton* back = notice->addButton(QStringLiteral("Use the previous calibration"), QMessageBox::RejectRole);
+        back->setObjectName(QStringLiteral("UsePreviousCalibrationButton"));
+        connect(back, &QPushButton::clicked, this, &Tmain::usePreviousCalibration);
+    }
+    notice->setText(text);
+    notice->show();
+}
+
+void Tmain::usePreviousCalibration() {
+    if (session_.usePreviousCalibration()) calibrationChanged(QStringLiteral("The previous calibration is in use again."));
 }
 
 // The Results window, where it is open, follows the session.

@@ -91,6 +91,10 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     connect(useEnergyBalance_, &QPushButton::clicked, this, [this] {
         if (balance_) emit energyBalanceChosen(*balance_);
     });
+    usePrevious_ = button(QStringLiteral("Use the previous calibration"), QStringLiteral("UsePreviousCalibrationResultsButton"),
+                          QStringLiteral("Bring back the calibration that the new baseline set aside, and with it \"Integral\""),
+                          this);
+    connect(usePrevious_, &QPushButton::clicked, this, &ResultsWindow::previousCalibrationChosen);
     useMethod_ = button(QStringLiteral("Use the method's calibration"), QStringLiteral("UseMethodCalibrationButton"),
                         QStringLiteral("Go back to the calibration of the heating line and cooling fit"), this);
     connect(useMethod_, &QPushButton::clicked, this, &ResultsWindow::methodCalibrationChosen);
@@ -115,6 +119,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     layout->addWidget(calibration_);
     layout->addWidget(latestFits_);
     layout->addWidget(useLatestFits_, 0, Qt::AlignLeft);
+    layout->addWidget(usePrevious_, 0, Qt::AlignLeft);
     layout->addWidget(heading_);
     layout->addWidget(table_, 3);
     layout->addWidget(fits_);
@@ -220,6 +225,10 @@ void ResultsWindow::showCalibration(const core::EvaluationSession& session, QCha
     latestFits_->setVisible(latest);
     useLatestFits_->setVisible(latest);
     useMethod_->setVisible(session.canUseMethodCalibration());
+    usePrevious_->setVisible(!session.previousCalibration().isEmpty());
+    usePrevious_->setToolTip(QStringLiteral("Bring back the calibration that the new baseline set aside (%1), and with "
+                                            "it \"Integral\"")
+                                 .arg(session.previousCalibration()));
 }
 
 void ResultsWindow::showEnergyBalance(const core::EvaluationSession& session, QChar point) {

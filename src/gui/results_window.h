@@ -50,6 +50,7 @@ signals:
     // "Use as calibration" of the latest fits, and "Use the method's calibration".
     void latestFitsChosen();
     void methodCalibrationChosen();
+    void previousCalibrationChosen();
 
 private:
     void copy();
@@ -66,6 +67,7 @@ private:
     QLabel* energyBalance_;
     QPushButton* useEnergyBalance_;
     QPushButton* useMethod_;
+    QPushButton* usePrevious_;
     std::optional<core::EnergyBalance> balance_; // of the measurement shown
     chart::ChartRenderer plot_;
     chart::PointSeries residuals_;

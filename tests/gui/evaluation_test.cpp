@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -462,9 +463,43 @@ TEST_F(EvaluationWindow, TheCalibrationInUseIsInSight) {
     run("IntButton", 550, 4000);
     EXPECT_EQ(results->residuals().count(), 3450) << "the plot shows what the integral summed";
 
-    // A first "Fit base" on the sample starts a new calibration: said once, without a dialog.
+    // A first "Fit base" on the sample starts a new calibration: said without blocking, in
+    // a notice that names the calibration set aside and brings it back in one click.
+    const double calibrated = w.session().analysis().C_P_BASE;
     clickButton(w, "FitbaseButton");
-    EXPECT_EQ(w.StatusLine->text(), core::NEW_CALIBRATION);
+    auto* notice = w.window.findChild<QMessageBox*>("NewCalibrationNotice");
+    ASSERT_TRUE(notice && notice->isVisible());
+    EXPECT_TRUE(notice->text().startsWith("A new calibration starts: the calibration in use (C_p = ")) << notice->text().toStdString();
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_TRUE(results->calibration()->text().startsWith("No calibration for the integral yet"));
+    clickButton(w, "FitbaseButton"); // the sample's baseline
+    QTest::mouseClick(notice->findChild<QPushButton*>("UsePreviousCalibrationButton"), Qt::LeftButton);
+    EXPECT_EQ(w.session().analysis().C_P_BASE, calibrated);
+    EXPECT_TRUE(results->calibration()->text().contains("the latest fits of calibration.txt"));
+    dialogs.messages.clear();
+    run("IntButton", 550, 4000);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << "Integral runs with the calibration brought back";
+    EXPECT_TRUE(w.session().analysis().ran[static_cast<int>(core::AnalysisStep::Integral)]);
+}
+
+// A Q is always the one of the calibration named above it: changing the calibration
+// computes it again on the same interval, exactly as another press of "Integral" would.
+TEST_F(EvaluationWindow, QFollowsTheCalibrationInUse) {
+    start();
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
+    gui::ResultsWindow* results = openResults();
+    run("FitbaseButton", 50, 550);
+    run("FitlinButton", 620, 880);
+    run("FitexpButton", 1000, 6000);
+    run("IntButton", 550, 6000);
+    const core::AnalysisState& s = controls->session().analysis();
+    const double method = s.Q;
+    QTest::mouseClick(results->findChild<QPushButton*>("UseEnergyBalanceButton"), Qt::LeftButton);
+    const double balance = s.Q;
+    EXPECT_NE(balance, method);
+    EXPECT_TRUE(results->copiedText().contains(QString::number(balance, 'g', 17).left(6))) << "Copy pairs the new Q";
+    run("IntButton", 550, 6000);
+    EXPECT_EQ(s.Q, balance) << "as another Integral gives";
+    QTest::mouseClick(results->findChild<QPushButton*>("UseMethodCalibrationButton"), Qt::LeftButton);
+    EXPECT_EQ(s.Q, method);
 }
