@@ -11,6 +11,7 @@
 #include "gui/results_window.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -48,7 +49,10 @@ void Tmain::pressAnalysisButton(AnalysisStep step) {
     const chart::Axis& time = TempChart->axis(ChartWidget::BOTTOM_AXIS);
     const core::PressResult result =
         session_.press(step, time.min, time.max, {ChartConstantLine1.position(), ChartConstantLine2.position()});
-    if (result.kind == Kind::Ignored) return;
+    if (result.kind == Kind::Ignored) {
+        dialogs_.message(core::NO_SAMPLES); // the step cannot run: there is nothing to fit
+        return;
+    }
     if (result.kind == Kind::Refused) {
         dialogs_.message(result.message);
         return;
@@ -206,10 +210,14 @@ void Tmain::SaveimageButtonClick() {
     QString name;
     do name = core::pictureName(settings.IMAGEDIRECTORY, now, ++IMAGENUM);
     while (QFileInfo::exists(name));
-    if (!core::writeFileAtomically(name, ::chart::imageBytes(TempChart->renderImage(), "JPG")))
-        dialogs_.message(QStringLiteral("Cannot write the picture \"%1\"!").arg(name));
-    else
+    // The folder is made when it is first used.
+    QString why;
+    if (!QDir().mkpath(settings.IMAGEDIRECTORY))
+        why = QStringLiteral("the folder \"%1\" cannot be made").arg(settings.IMAGEDIRECTORY);
+    if (why.isEmpty() && core::writeFileAtomically(name, ::chart::imageBytes(TempChart->renderImage(), "JPG"), &why))
         showStatus(withWholeFileName(QStringLiteral("Picture saved: "), name));
+    else
+        dialogs_.message(QStringLiteral("Cannot write the picture \"%1\"! (%2)").arg(name, why));
 }
 
 // `prefix` and the path, fitted to the status line: the folder is elided in its middle where

@@ -6,6 +6,7 @@
 #include "gui/dialog_service.h"
 #include "gui/float_spin_edit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -15,6 +16,8 @@ namespace gui {
 // Lets the user choose a file and writes the measurement; false when the dialog was
 // cancelled or the file could not be written (the measurement then stays unsaved).
 bool Tmain::SAVEFILEP() {
+    // Made when first used, so that the dialog opens there and not elsewhere.
+    QDir().mkpath(settings.SAVEDIRECTORY);
     const QString fileName = dialogs_.saveFile(settings.SAVEDIRECTORY);
     if (fileName.isEmpty()) return false;
     const QString problem = core::writeMeasurementFile(fileName, session_.R(), session_.measurement());
@@ -108,6 +111,7 @@ void Tmain::SaveButtonClick() { SAVEFILEP(); }
 void Tmain::RedrawButtonClick() {
     if (session_.measurement().RUNNING) return;
     if (!SAVEQUESTION()) return;
+    QDir().mkpath(settings.SAVEDIRECTORY);
     const QString fileName = dialogs_.openFile(settings.SAVEDIRECTORY);
     if (fileName.isEmpty()) return;
     hideFittedCurves();
@@ -148,6 +152,7 @@ void Tmain::LOADDRAW(const QString& fileName, core::BadLines badLines) {
         mtimeedit->setText("t=" + core::formatFixed(session_.measurement().CURDATA.MTIME, 1) + " s");
     }
     if (!loaded.problem.isEmpty()) dialogs_.message(loaded.problem);
+    else if (empty) dialogs_.message(core::NO_SAMPLES);
 }
 
 void Tmain::showReadouts(const core::DATA_T& sample) {

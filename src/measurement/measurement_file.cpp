@@ -187,6 +187,12 @@ QString stopProblem(const ParsedMeasurement& parsed, const QString& source) {
     case ParsedMeasurement::Stop::EndOfFile:
         return {};
     case ParsedMeasurement::Stop::BadLine:
+        if (parsed.rows == 0)
+            return QStringLiteral("Line %1 of %2 does not start with five numbers, and no sample comes before it: it "
+                                  "is not a measurement file (line 1 \"R= …\", a column header, then one line of "
+                                  "five numbers per sample).")
+                .arg(parsed.badLine)
+                .arg(source);
         return QStringLiteral("Line %1 of %2 does not start with five numbers; only the %3 samples before it were "
                               "loaded.")
             .arg(parsed.badLine)

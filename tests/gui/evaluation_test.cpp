@@ -61,8 +61,9 @@ int bluePixels(const QImage& image, const QRect& area) {
 TEST_F(EvaluationWindow, TwoPressProtocolOfFitBase) {
     WindowControls& w = start();
     clickButton(w, "FitbaseButton");
-    EXPECT_TRUE(dialogs.log.isEmpty()) << "no samples: nothing happens";
+    EXPECT_EQ(dialogs.messages, QStringList{"The measurement holds no samples!"}) << "no samples: said, nothing else";
     EXPECT_FALSE(w.ChartConstantLine1.isVisible());
+    dialogs.messages.clear();
 
     reload(measurementFile(100)); // samples at 10 s .. 1000 s, time axis up to 1050 s
     clickButton(w, "FitbaseButton");
@@ -201,12 +202,21 @@ TEST_F(EvaluationWindow, SaveImageWritesNumberedPicturesOfTheChart) {
     EXPECT_GT(bluePixels(picture, {100, 20, 200, 15}), 10) << "the result text is in the picture";
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
-    // The directory is gone: the picture cannot be written, and the message says where.
+    // The directory is gone: it is made again when it is used.
     ASSERT_TRUE(QDir(pictureDirectory).removeRecursively());
     clickButton(w, "SaveimageButton");
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(QDir(pictureDirectory).entryList({"*_image.jpg"}, QDir::Files).size(), 1);
+    // A file stands where the directory should be: the message says where and why.
+    ASSERT_TRUE(QDir(pictureDirectory).removeRecursively());
+    QFile blocker(QDir::cleanPath(pictureDirectory));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    clickButton(w, "SaveimageButton");
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].contains(pictureDirectory));
-    EXPECT_EQ(w.window.picturesSaved(), 3);
+    EXPECT_TRUE(dialogs.messages[0].contains(pictureDirectory) && dialogs.messages[0].contains("cannot be made"))
+        << dialogs.messages[0].toStdString();
+    EXPECT_EQ(w.window.picturesSaved(), 4);
 }
 
 TEST_F(EvaluationWindow, CommaLocaleResultText) {

@@ -84,7 +84,7 @@ TEST_F(FilesWindow, EmptyMeasurementKeepsRangesAndReadouts) {
     EXPECT_DOUBLE_EQ(w.TempChart->axis(Chart::LEFT_AXIS).max, 20.4);
     EXPECT_DOUBLE_EQ(w.TempChart->axis(Chart::BOTTOM_AXIS).max, 31.5);
     EXPECT_EQ(w.T->text(), "T=20.300 °C");
-    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(dialogs.messages, QStringList{"The measurement holds no samples!"});
 }
 
 TEST_F(FilesWindow, MalformedFilesAreReported) {
