@@ -92,6 +92,7 @@ PressResult pressAnalysisButton(AnalysisStep step, AnalysisState& s, MarkerTimes
     PressResult result{PressResult::Kind::Ran, runStep(step, s, times, m, R), markers};
     if (result.message.isEmpty() && step == AnalysisStep::Exp) {
         QStringList notes;
+        if (s.expSecondStart) notes << SECOND_START;
         if (s.alphaFrom == AnalysisState::AlphaFrom::Calibration) notes << ALPHA_FROM_CALIBRATION;
         if (s.alphaFrom == AnalysisState::AlphaFrom::Unknown) notes << ALPHA_UNKNOWN;
         if (!s.expWarning.isEmpty()) notes << s.expWarning;

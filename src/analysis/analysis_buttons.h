@@ -15,6 +15,10 @@ namespace core {
 QString stepCaption(AnalysisStep step);
 inline const QString SELECT_INTERVAL = QStringLiteral("Select interval");
 
+// Said after a cooling fit that the method's start did not find.
+inline const QString SECOND_START = QStringLiteral(
+    "The cooling curve was found from a second start (its asymptote taken from the curve itself, not from the "
+    "outside sensor).");
 // Said after a cooling fit whose α does not come from this measurement's heating line.
 inline const QString ALPHA_FROM_CALIBRATION = QStringLiteral("α uses the calibration's C_p.");
 inline const QString ALPHA_UNKNOWN =

@@ -40,6 +40,8 @@ struct AnalysisState {
     // A doubt about the latest cooling fit that does not refuse it (the surroundings
     // drifted meanwhile); empty when there is none.
     QString expWarning;
+    // The latest cooling fit was found from a second start (the method's own failed).
+    bool expSecondStart = false;
     // Covariance of ALPHA_BASE and C_P_BASE, W·J/°C², when one was computed from the other.
     double covarianceBase = 0;
     // The fit that ran last (its step, −1 for none) and its sample range, for its residuals.

@@ -6,6 +6,7 @@
 #include "numerics/fit.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -143,33 +144,26 @@ QString heatingLineFit(AnalysisState& s, const Measurement& m, double R) {
     return {};
 }
 
-QString exponentialFit(AnalysisState& s, const Measurement& m) {
-    const std::int32_t N = s.N1 - s.N0;
-    constexpr std::int32_t parameters = 3;
-    if (N <= parameters) return TOO_FEW_SAMPLES;
-    for (std::int32_t i = 1; i <= N; ++i) {
-        s.XXN[i] = m.DATA_LIST[s.N0 + i].MTIME;
-        s.YY[i] = m.DATA_LIST[s.N0 + i].T;
-    }
-    numerics::SETPARAMBOUNDS(1, 0.01, 1000);
-    numerics::SETPARAMBOUNDS(2, 0, 1e12);
-    numerics::SETPARAMBOUNDS(3, 0.01, 1000);
+namespace {
 
-    // Starting values: the asymptote from the outside sensor of the last sample (its
-    // temperature less 0.1 °C when the sensor does not read lower), the rate from the first
-    // and last points on a log scale, the amplitude extrapolated back to t = 0.
-    const DATA_T& last = m.DATA_LIST[s.N1];
-    const double asymptote = last.T_OUT < last.T ? last.T_OUT : last.T - 0.1;
+// A start of the cooling fit from an asymptote: the rate from the first and last points
+// on a log scale, the amplitude extrapolated back to t = 0. False when it is no start
+// inside the parameter box.
+bool coolingStart(AnalysisState& s, std::int32_t N, double asymptote) {
     const double rate = -(std::log(s.YY[N] - asymptote) - std::log(s.YY[1] - asymptote)) /
                         (s.XXN[N] - s.XXN[1]);
     const double amplitude = (s.YY[1] - asymptote) / std::exp(-rate * s.XXN[1]);
     if (!usableStart(amplitude, 0.01, 1000) || !usableStart(rate, 0, 1e12) ||
         !usableStart(asymptote, 0.01, 1000))
-        return CANNOT_START;
+        return false;
     s.B[1] = amplitude;
     s.B[2] = rate;
     s.B[3] = asymptote;
+    return true;
+}
 
+// The fit from the start in B; empty when it converged inside the box.
+QString fitCoolingCurve(AnalysisState& s, std::int32_t N) {
     const numerics::FitSummary fit = numerics::fitCurve<REGFUNC, DERIVPROC>(
         s.XXN, s.YY, 1, N, s.B, 1, 3, s.V, {.maxIterations = MAXITER, .tolerance = TOL});
     switch (fit.outcome) {
@@ -183,6 +177,74 @@ QString exponentialFit(AnalysisState& s, const Measurement& m) {
     // The optimizer can report success after a last step out of the box, where the
     // objective is only its ceiling: that curve was never fitted.
     if (numerics::OUTOFBOUNDS(s.B) || !std::isfinite(s.B[1] + s.B[2] + s.B[3])) return NOT_CONVERGED;
+    return {};
+}
+
+// The asymptote of the curve itself, from three equally spaced points of the interval,
+// each the mean of a few samples: for T = T∞ + b·e^(−βt) at equal steps,
+// T∞ = (T₁T₃ − T₂²)/(T₁ + T₃ − 2T₂). None where the points do not bend like a decay.
+std::optional<double> asymptoteOfTheCurve(const AnalysisState& s, std::int32_t N) {
+    const std::int32_t k = std::clamp<std::int32_t>(N / 20, 1, 10); // samples per point
+    const double middleTime = 0.5 * (s.XXN[1] + s.XXN[N]);
+    std::int32_t middle = 1;
+    while (middle < N && s.XXN[middle] < middleTime) ++middle;
+    auto mean = [&s, N](std::int32_t first, std::int32_t count) {
+        first = std::clamp<std::int32_t>(first, 1, N - count + 1);
+        double sum = 0;
+        for (std::int32_t i = first; i < first + count; ++i) sum += s.YY[i];
+        return sum / count;
+    };
+    const double T1 = mean(1, k), T2 = mean(middle - k / 2, k), T3 = mean(N - k + 1, k);
+    const double bend = T1 + T3 - 2 * T2;
+    if (!(std::fabs(bend) > 0)) return std::nullopt;
+    const double asymptote = (T1 * T3 - T2 * T2) / bend;
+    if (!std::isfinite(asymptote)) return std::nullopt;
+    // A curve that does not decay cleanly from its first point (the heating's lag still in
+    // it) can put the estimate above its end: then just below the end, as the method does.
+    return std::min(asymptote, s.YY[N] - 0.1);
+}
+
+// A fit from the second start counts only where it describes a decay that the interval
+// shows: at least a quarter of a decay (β·(t₂ − t₁) ≥ 0.3) and a fall of more than ten
+// residual standard deviations. A cooling interval marked on a flat stretch stays refused.
+bool soundSecondFit(const AnalysisState& s, std::int32_t N, const ExpSpread& spread) {
+    constexpr double LEAST_DECAY = 0.3, LEAST_FALL_IN_SD = 10;
+    const double span = s.XXN[N] - s.XXN[1];
+    const double fall = s.B[1] * (std::exp(-s.B[2] * s.XXN[1]) - std::exp(-s.B[2] * s.XXN[N]));
+    return s.B[2] * span >= LEAST_DECAY && std::isfinite(spread.residuals.s) &&
+           std::fabs(fall) > LEAST_FALL_IN_SD * spread.residuals.s;
+}
+
+} // namespace
+
+QString exponentialFit(AnalysisState& s, const Measurement& m) {
+    const std::int32_t N = s.N1 - s.N0;
+    constexpr std::int32_t parameters = 3;
+    if (N <= parameters) return TOO_FEW_SAMPLES;
+    for (std::int32_t i = 1; i <= N; ++i) {
+        s.XXN[i] = m.DATA_LIST[s.N0 + i].MTIME;
+        s.YY[i] = m.DATA_LIST[s.N0 + i].T;
+    }
+    numerics::SETPARAMBOUNDS(1, 0.01, 1000);
+    numerics::SETPARAMBOUNDS(2, 0, 1e12);
+    numerics::SETPARAMBOUNDS(3, 0.01, 1000);
+
+    // The method's start: the asymptote from the outside sensor of the last sample (its
+    // temperature less 0.1 °C when the sensor does not read lower).
+    const DATA_T& last = m.DATA_LIST[s.N1];
+    const double asymptote = last.T_OUT < last.T ? last.T_OUT : last.T - 0.1;
+    QString problem = coolingStart(s, N, asymptote) ? fitCoolingCurve(s, N) : CANNOT_START;
+    s.expSecondStart = false;
+    if (!problem.isEmpty()) {
+        // Where the outside sensor lies far from where the calorimeter settles (a short
+        // cooling, a steady power inside), the search may fail from there: once more from
+        // the asymptote of the curve itself, kept only when it is sound.
+        const std::optional<double> own = asymptoteOfTheCurve(s, N);
+        if (!own || !coolingStart(s, N, *own) || !fitCoolingCurve(s, N).isEmpty() ||
+            !soundSecondFit(s, N, expSpread(s.XXN, s.YY, N, s.B)))
+            return problem;
+        s.expSecondStart = true;
+    }
     s.T_0 = s.B[1];
     s.BETA = s.B[2];
     s.T_OUT = s.B[3];

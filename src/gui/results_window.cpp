@@ -157,7 +157,10 @@ void ResultsWindow::showResults(const core::EvaluationSession& session) {
     }
     QStringList warnings;
     for (const core::RecordingGap& gap : session.gaps()) warnings << core::gapText(gap);
-    if (state.ran[static_cast<int>(core::AnalysisStep::Exp)] && !state.expWarning.isEmpty()) warnings << state.expWarning;
+    if (state.ran[static_cast<int>(core::AnalysisStep::Exp)]) {
+        if (state.expSecondStart) warnings << core::SECOND_START;
+        if (!state.expWarning.isEmpty()) warnings << state.expWarning;
+    }
     warning_->setText(warnings.join('\n'));
     warning_->setVisible(!warning_->text().isEmpty());
 

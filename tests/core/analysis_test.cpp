@@ -342,3 +342,50 @@ TEST(CoolingModel, DerivativesMatchFiniteDifferences) {
         EXPECT_EQ(D[3], g.asymptote);
     }
 }
+
+// Where the method's start (from the recorded outside temperature) finds no curve, as with
+// an outside sensor that is unplugged, a second start from the curve's own asymptote does,
+// and says so (a short cooling sampled every 0.5 s). A flat stretch stays refused; a fit
+// that the method's start finds is the method's.
+TEST_F(Analysis, CoolingFitFromASecondStart) {
+    struct Case {
+        const char* name;
+        double settles, recordedOutside, amplitude, rate;
+        int samples;
+        bool found, secondStart;
+    };
+    const Case cases[] = {
+        {"outside sensor 2.3 °C below the asymptote", 22.33, 20.0, 2.0, 0.01977, 95, true, false},
+        {"outside sensor unplugged, reading 0 °C", 22.33, 0.0, 2.0, 0.01977, 95, true, true},
+        {"outside sensor reading −5 °C", 22.33, -5.0, 1.5, 0.03, 95, true, true},
+        {"flat stretch", 22.33, 20.0, 0.0, 0.01977, 95, false, false},
+    };
+    for (const Case& c : cases) {
+        m->DATANUM = 0;
+        // A small deterministic scatter, as a sensor gives.
+        for (int i = 0; i < c.samples; ++i) {
+            const double t = 60 + 0.5 * i;
+            add(t, c.settles + c.amplitude * std::exp(-c.rate * (t - 60)) + 0.002 * ((i * 7) % 5 - 2), c.recordedOutside);
+        }
+        s = AnalysisState();
+        s.allocateWorkArrays();
+        range(1, m->DATANUM);
+        const QString problem = exponentialFit(s, *m);
+        EXPECT_EQ(problem.isEmpty(), c.found) << c.name << ": " << problem.toStdString();
+        EXPECT_EQ(s.expSecondStart, c.secondStart) << c.name;
+        if (!c.found) continue;
+        EXPECT_NEAR(s.BETA, c.rate, 0.02 * c.rate) << c.name;
+        EXPECT_NEAR(s.T_OUT, c.settles, 0.05) << c.name;
+    }
+    const PressResult second = [&] {
+        m->DATANUM = 0;
+        for (int i = 0; i < 95; ++i) add(60 + 0.5 * i, 22.33 + 2.0 * std::exp(-0.01977 * 0.5 * i), 0.0);
+        s = AnalysisState();
+        s.allocateWorkArrays();
+        s.LINEDONE = true;
+        s.selecting[static_cast<int>(AnalysisStep::Exp)] = true;
+        return press(AnalysisStep::Exp, {59, 108});
+    }();
+    EXPECT_TRUE(second.message.isEmpty()) << second.message.toStdString();
+    EXPECT_TRUE(second.warning.contains("found from a second start")) << second.warning.toStdString();
+}
