@@ -73,7 +73,7 @@ Tmain::Tmain(bool evaluationMode, DialogService& dialogs, QWidget* connectform,
 Tmain::~Tmain() {
     // A search or a look for a returned instrument would hold the device thread until its
     // end: it ends now.
-    if (link_) link_->cancelSearch();
+    cancelSearch();
     if (deviceThread_) {
         deviceThread_->quit();
         deviceThread_->wait();

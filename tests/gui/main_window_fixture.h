@@ -25,11 +25,11 @@ protected:
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     QWidget connectform;
+    std::shared_ptr<FakeInstrument> instrument = std::make_shared<FakeInstrument>();
+    std::unique_ptr<device::UsbLink> link; // outlives the window, as in the program
     std::unique_ptr<gui::Tmain> window;
     std::unique_ptr<WindowControls> controls; // the window's controls, found by name
     int exitCode = -1;
-    std::shared_ptr<FakeInstrument> instrument = std::make_shared<FakeInstrument>();
-    std::unique_ptr<device::UsbLink> link;
 
     // Creates the window as the program does; `evaluation` is the build's EVALUEB.
     WindowControls& start(bool evaluation = true) {
