@@ -130,7 +130,11 @@ void evaluateFile(FileReport& report, const EvalPlan& plan) {
         const std::optional<core::Interval>& times = intervals[static_cast<int>(step)];
         if (!times) continue;
         const core::MarkerPositions markers{times->first, times->second};
-        const core::PressResult result = session.evaluate(step, markers);
+        // A cooling curve without a heating line and without a calibration is a cooling-only
+        // run: its fit gives β, T_b and T_out (α only with a C_p).
+        const bool coolingOnly = step == core::AnalysisStep::Exp && !session.analysis().LINEDONE;
+        const core::PressResult result =
+            coolingOnly ? session.evaluateCooling(markers) : session.evaluate(step, markers);
         if (result.kind == core::PressResult::Kind::Ran) {
             const core::AnalysisState& state = session.analysis();
             report.view = {step, markers};

@@ -264,7 +264,9 @@ QString exponentialFit(AnalysisState& s, const Measurement& m) {
                    ? std::optional(productUncertainty(s.BETA, *s.u.BETA, heatCapacity, *uHeatCapacity))
                    : std::nullopt;
     };
-    if (!s.EXPDONE) {
+    // The cooling fit completes a calibration only after its heating line (a cooling-only
+    // run has none, and starts no calibration).
+    if (!s.EXPDONE && s.LINEDONE) {
         s.ALPHA_BASE = s.BETA * s.C_P_BASE;
         s.u.ALPHA_BASE = alphaUncertainty(s.u.C_P_BASE, s.C_P_BASE);
         // ALPHA_BASE carries C_P_BASE in it: cov(β·C, C) = β·u(C)².
@@ -292,7 +294,7 @@ QString exponentialFit(AnalysisState& s, const Measurement& m) {
     }
     s.ran[static_cast<int>(AnalysisStep::Exp)] = true;
     s.EXPFITB = true;
-    s.EXPDONE = true;
+    s.EXPDONE = s.LINEDONE;
     return {};
 }
 

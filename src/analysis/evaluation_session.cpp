@@ -90,7 +90,7 @@ void EvaluationSession::noteCalibration(AnalysisStep step, bool lineWasDone, boo
     }
     if (step == AnalysisStep::Exp) {
         latestCooling_ = intervalText(*measurement_, analysis_);
-        if (!expWasDone) {
+        if (!expWasDone && analysis_.EXPDONE) {
             previousCalibration_.reset(); // the new calibration is complete
             coolingCurve_ = latestCooling_;
             calibrationSource_ = QStringLiteral("the method's, from %1 (heating line %2, cooling curve %3)")
@@ -179,6 +179,14 @@ PressResult EvaluationSession::evaluate(AnalysisStep step, MarkerPositions times
     const PressResult first = press(step, times.first, times.second, times);
     if (first.kind != PressResult::Kind::Selecting) return first;
     return press(step, times.first, times.second, times);
+}
+
+PressResult EvaluationSession::evaluateCooling(MarkerPositions times) {
+    if (measurement_->DATANUM == 0) return {PressResult::Kind::Ignored, NO_SAMPLES};
+    endSelections();
+    // As the second press of "Fit exp", which comes after the order's check.
+    analysis_.selecting[static_cast<int>(AnalysisStep::Exp)] = true;
+    return press(AnalysisStep::Exp, times.first, times.second, times);
 }
 
 void EvaluationSession::setCalibration(double C_P_BASE, double ALPHA_BASE, std::optional<double> uC_P_BASE,

@@ -49,6 +49,11 @@ public:
     // them there: Ran (with the failure message of its fit, if any), Refused or Ignored
     // (no samples, with NO_SAMPLES as message).
     PressResult evaluate(AnalysisStep step, MarkerPositions times);
+    // A cooling-only run (a Newton cooling experiment without a heater, for warmbox-eval):
+    // the cooling fit on its own, outside the steps' order. α needs a C_p (this
+    // measurement's heating line or a calibration) and stays unknown without one; no
+    // calibration starts.
+    PressResult evaluateCooling(MarkerPositions times);
 
     // Starts from a stored calibration: the calibrating steps count as done. Its
     // uncertainties are unknown unless given, with cov(ALPHA_BASE, C_P_BASE).

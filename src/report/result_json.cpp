@@ -1,5 +1,7 @@
 #include "report/result_json.h"
 
+#include "report/result_table.h"
+
 #include "analysis/analysis_steps.h"
 
 #include <QJsonArray>
@@ -41,6 +43,9 @@ QJsonObject resultJson(const AnalysisState& s, double R, std::int32_t DATANUM) {
     };
     QJsonObject json;
     for (const auto& v : values) json.insert(QLatin1String(v.name), numberIf(v.computed, v.value));
+    const CoolingTimes times = coolingTimes(s);
+    json.insert(QStringLiteral("TAU"), numberIf(exp, times.tau));
+    json.insert(QStringLiteral("HALF_LIFE"), numberIf(exp, times.halfLife));
     json.insert(QStringLiteral("DATANUM"), DATANUM);
 
     const Uncertainties& u = s.u;
@@ -56,6 +61,9 @@ QJsonObject resultJson(const AnalysisState& s, double R, std::int32_t DATANUM) {
         const bool known = *value && !json.value(QLatin1String(name)).isNull();
         uncertainty.insert(QLatin1String(name), known ? number(**value) : QJsonValue(QJsonValue::Null));
     }
+    uncertainty.insert(QStringLiteral("TAU"), exp && times.uTau ? number(*times.uTau) : QJsonValue(QJsonValue::Null));
+    uncertainty.insert(QStringLiteral("HALF_LIFE"),
+                       exp && times.uHalfLife ? number(*times.uHalfLife) : QJsonValue(QJsonValue::Null));
     json.insert(QStringLiteral("uncertainty"), uncertainty);
 
     QJsonObject residualSd;

@@ -10,6 +10,16 @@
 
 namespace core {
 
+CoolingTimes coolingTimes(const AnalysisState& s) {
+    const double ln2 = std::log(2.0);
+    CoolingTimes times{1 / s.BETA, ln2 / s.BETA, std::nullopt, std::nullopt};
+    if (s.u.BETA) {
+        times.uTau = *s.u.BETA / (s.BETA * s.BETA);
+        times.uHalfLife = ln2 * *times.uTau;
+    }
+    return times;
+}
+
 QString gapText(const RecordingGap& gap) {
     return QStringLiteral("No samples from %1 s to %2 s: the instrument was away.")
         .arg(formatFixed(gap.from, 1), formatFixed(gap.to, 1));
@@ -38,6 +48,9 @@ std::vector<ResultRow> resultRows(const AnalysisState& s) {
         rows.push_back({"T_b", s.T_0, u.T_0, "°C", singular});
         rows.push_back({"β", s.BETA, u.BETA, "1/s", singular});
         rows.push_back({"T_out", s.T_OUT, u.T_OUT, "°C", singular});
+        const CoolingTimes times = coolingTimes(s);
+        rows.push_back({"τ = 1/β", times.tau, times.uTau, "s", singular});
+        rows.push_back({"t½ = ln 2/β", times.halfLife, times.uHalfLife, "s", singular});
         rows.push_back({s.alphaFrom == AnalysisState::AlphaFrom::Calibration ? QStringLiteral("α (with the calibration's C_p)")
                                                                            : QStringLiteral("α"),
                         s.ALPHA, u.ALPHA, "W/°C",

@@ -33,6 +33,14 @@ inline const QString NOT_FINITE = QStringLiteral("not a finite number");
 // instrument was away." (the user's decimal separator).
 QString gapText(const RecordingGap& gap);
 
+// The time constant τ = 1/β and the half-life ln 2/β of the cooling curve, s, with their
+// standard uncertainties u(β)/β² and ln 2·u(β)/β².
+struct CoolingTimes {
+    double tau, halfLife;
+    std::optional<double> uTau, uHalfLife;
+};
+CoolingTimes coolingTimes(const AnalysisState& state);
+
 // The rows of the steps that have run, in the order of the evaluation.
 std::vector<ResultRow> resultRows(const AnalysisState& state);
 

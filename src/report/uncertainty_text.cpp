@@ -49,6 +49,8 @@ QString mainResultLine(AnalysisStep step, const AnalysisState& s) {
         case AnalysisStep::Linear:
             return {"C_p", s.C_P, s.u.C_P, "J/°C"};
         case AnalysisStep::Exp:
+            // Without a C_p (a cooling-only run) the cooling constant itself.
+            if (!std::isfinite(s.ALPHA)) return {"β", s.BETA, s.u.BETA, "1/s"};
             return {"α", s.ALPHA, s.u.ALPHA, "W/°C"};
         case AnalysisStep::Integral:
             break;

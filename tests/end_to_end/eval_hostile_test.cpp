@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <thread>
 
@@ -186,9 +187,11 @@ TEST(EvalHostile, TextSummaryAndWhatToGive) {
     const EvalRun summary = runEval({sample, calibration, "--base", "50:550", "--summary"});
     EXPECT_EQ(summary.exitCode, 0);
     EXPECT_TRUE(summary.out.contains("summary A0: n 2, mean ")) << summary.out.toStdString();
-    const EvalRun refused = runEval({calibration, "--exp", "1000:6000"});
+    const EvalRun refused = runEval({calibration, "--base", "50:550", "--integral", "550:6000"});
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_TRUE(refused.err.contains("Run \"Fit linear\" first! (give --base and --linear)")) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("The parameters of the calorimeter are not determined! (give --base, and "
+                                     "--linear with --exp"))
+        << refused.err.toStdString();
 }
 
 // α = β·C_p takes the C_p in use: with a stored calibration and no heating line of this
@@ -200,4 +203,19 @@ TEST(EvalHostile, AlphaTakesTheHeatCapacityInUse) {
     const QJsonObject results = json(stored);
     EXPECT_NEAR(results["ALPHA"].toDouble(), results["BETA"].toDouble() * 407.6, 1e-12);
     EXPECT_TRUE(stored.err.contains("α uses the calibration's C_p.")) << stored.err.toStdString();
+}
+
+// A Newton cooling run without a heater: --exp on its own gives β, T_b and T_out with the
+// time constant and half-life, and α only with a C_p (unknown here, and said).
+TEST(EvalHostile, CoolingOnlyRun) {
+    const EvalRun run = runEval({calibration, "--exp", "1000:6000", "--json"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject results = json(run);
+    const double beta = results["BETA"].toDouble();
+    EXPECT_GT(beta, 0);
+    EXPECT_EQ(results["TAU"].toDouble(), 1 / beta);
+    EXPECT_NEAR(results["HALF_LIFE"].toDouble(), std::log(2.0) / beta, 1e-9 / beta);
+    EXPECT_GT(results["uncertainty"].toObject()["TAU"].toDouble(), 0);
+    EXPECT_TRUE(results["ALPHA"].isNull() && results["ALPHA_BASE"].isNull() && results["C_P_BASE"].isNull());
+    EXPECT_TRUE(run.err.contains("α is not computed")) << run.err.toStdString();
 }

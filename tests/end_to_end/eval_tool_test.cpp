@@ -262,9 +262,9 @@ TEST(EvalTool, FailedExponentialFitsAreRefused) {
 TEST(EvalTool, UncertaintiesInJsonAndText) {
     const EvalRun run = runEval({calibration, "--base", "50:550", "--linear", "620:880", "--json"});
     const QJsonObject u = json(run)["uncertainty"].toObject();
-    EXPECT_EQ(u.keys().size(), 13);
+    EXPECT_EQ(u.keys().size(), 15);
     for (const char* key : {"A0", "T0", "A", "T_ZERO", "C_P", "C_P_BASE"}) EXPECT_GT(u[key].toDouble(), 0) << key;
-    for (const char* key : {"T_0", "BETA", "T_OUT", "ALPHA", "ALPHA_BASE", "DELTAT", "Q"})
+    for (const char* key : {"T_0", "BETA", "T_OUT", "ALPHA", "ALPHA_BASE", "TAU", "HALF_LIFE", "DELTAT", "Q"})
         EXPECT_TRUE(u[key].isNull()) << key << ": not run";
     const QJsonObject sd = json(run)["residual_sd"].toObject();
     EXPECT_EQ(sd["base"]["n"].toInt(), 500);
