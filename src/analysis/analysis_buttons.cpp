@@ -1,5 +1,7 @@
 #include "analysis/analysis_buttons.h"
 
+#include <cmath>
+
 namespace core {
 
 QString stepCaption(AnalysisStep step) {
@@ -51,8 +53,20 @@ MarkerPositions firstPressPositions(AnalysisStep step, const MarkerTimes& times,
     return {min, max};
 }
 
+// A sample beyond ±1000 °C in the interval (a glitch, a broken line of the file) would
+// give a result without meaning, or one that is not a finite number: the step refuses it.
+QString wildSample(const AnalysisState& s, const Measurement& m) {
+    constexpr double LARGEST_TEMPERATURE = 1000;
+    for (std::int32_t i = s.N0; i <= s.N1; ++i)
+        if (!(std::fabs(m.DATA_LIST[i].T) <= LARGEST_TEMPERATURE))
+            return QStringLiteral("The sample at %1 s lies beyond ±1000 °C (T = %2 °C); the step is refused!")
+                .arg(QString::number(m.DATA_LIST[i].MTIME, 'g', 6), QString::number(m.DATA_LIST[i].T, 'g', 6));
+    return {};
+}
+
 QString runStep(AnalysisStep step, AnalysisState& s, MarkerTimes& times, const Measurement& m,
                 double R) {
+    if (QString wild = wildSample(s, m); !wild.isEmpty()) return wild;
     switch (step) {
     case AnalysisStep::Base:
         return baseFit(s, m);

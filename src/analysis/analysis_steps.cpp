@@ -119,11 +119,13 @@ QString heatingLineFit(AnalysisState& s, const Measurement& m, double R) {
     const double heaterVoltage = m.DATA_LIST[(s.N0 + s.N1) / 2].UOUT;
     if (heaterVoltage == 0.0) return HEATER_OFF;
     if (!(s.B[1] - s.A0 > 1e-10)) return NO_RISE;
+    // C_p = U²/(R·a), evaluated left to right as U·U / R / a. An R near 0 would make it
+    // infinite: no heat capacity, and the step changes nothing.
+    const double heatCapacity = heaterVoltage * heaterVoltage / R / (s.B[1] - s.A0);
+    if (!std::isfinite(heatCapacity)) return NOT_FINITE_RESULT;
     s.A = s.B[1];
     s.T_ZERO = s.B[2];
     s.U_H = heaterVoltage;
-    // C_p = U²/(R·a), evaluated left to right as U·U / R / a.
-    const double heatCapacity = s.U_H * s.U_H / R / (s.A - s.A0);
     // U_H and R are taken as exact; a and a_zero come from two independent fits, and
     // ∂C_p/∂a = −∂C_p/∂a_zero = −C_p/(a − a_zero).
     const LineSpread spread = lineSpread(s.XX, s.YY, s.N1 - s.N0, s.B, s.V);

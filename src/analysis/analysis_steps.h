@@ -30,6 +30,8 @@ inline const QString CANNOT_START = QStringLiteral("The fit cannot start from th
 inline const QString NOT_CONVERGED = QStringLiteral("The fit did not converge on this interval!");
 inline const QString HEATER_OFF = QStringLiteral("The heater is off in this interval!");
 inline const QString NO_RISE = QStringLiteral("The temperature does not rise in this interval!");
+inline const QString NOT_FINITE_RESULT =
+    QStringLiteral("The heat capacity is not a finite number (is R near 0?); the step is refused!");
 
 // Sets N0 and N1 to the first samples whose times are not below the two marker
 // positions (the last sample when every sample lies before a marker), in order.

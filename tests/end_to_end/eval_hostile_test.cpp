@@ -151,7 +151,7 @@ TEST(EvalHostile, NothingRunIsNoSuccess) {
 TEST(EvalHostile, NonFiniteResultsAreRefused) {
     const EvalRun tinyR = runEval({calibration, "--R", "1e-320", "--base", "50:550", "--linear", "620:880"});
     EXPECT_EQ(tinyR.exitCode, 1);
-    EXPECT_TRUE(tinyR.err.contains("C_P = inf, not a finite number")) << tinyR.err.toStdString();
+    EXPECT_TRUE(tinyR.err.contains("The heat capacity is not a finite number")) << tinyR.err.toStdString();
     EXPECT_FALSE(tinyR.out.contains("inf J")) << tinyR.out.toStdString();
 }
 
@@ -218,4 +218,20 @@ TEST(EvalHostile, CoolingOnlyRun) {
     EXPECT_GT(results["uncertainty"].toObject()["TAU"].toDouble(), 0);
     EXPECT_TRUE(results["ALPHA"].isNull() && results["ALPHA_BASE"].isNull() && results["C_P_BASE"].isNull());
     EXPECT_TRUE(run.err.contains("α is not computed")) << run.err.toStdString();
+}
+
+// A sample beyond ±1000 °C in an interval refuses the step, named by its time; nothing
+// like "Q = 5.08e298 J" is printed.
+TEST(EvalHostile, WildSamplesRefuseTheirStep) {
+    QTemporaryDir dir;
+    QFile in(source(sample));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = in.readAll().split('\n');
+    lines[1502] = "   1501.000000  1.0e300  20.000000  25.000000  0.000000\r";
+    const QString wild = write(dir, "wild.txt", lines.join('\n'));
+    const EvalRun run = runEval({wild, "--cp-base", "407.6", "--alpha-base", "0.05053", "--base", "50:550",
+                                 "--integral", "550:4000"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("lies beyond ±1000 °C")) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains("e+298")) << run.out.toStdString();
 }
