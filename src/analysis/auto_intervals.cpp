@@ -76,6 +76,17 @@ PlacedIntervals placeIntervals(const Measurement& m) {
         set(AnalysisStep::Base, std::nullopt, QStringLiteral("the measurement holds too few samples"));
         return placed;
     }
+    // Placing by time needs time that goes forwards: a file whose clock jumps back (two
+    // runs pasted together, a damaged line) is said, not placed into.
+    for (std::int32_t i = 2; i <= m.DATANUM; ++i)
+        if (!(timeOf(m, i) > timeOf(m, i - 1))) {
+            set(AnalysisStep::Base, std::nullopt,
+                QStringLiteral("the time does not go forwards after sample %1 (%2 s, then %3 s)")
+                    .arg(i - 1)
+                    .arg(timeOf(m, i - 1))
+                    .arg(timeOf(m, i)));
+            return placed;
+        }
     const double first = timeOf(m, 1), last = timeOf(m, m.DATANUM);
     std::optional<Interval> base;
     if (const std::optional<HeatingSamples> heater = heatingSamples(m, 1, m.DATANUM)) {
