@@ -43,4 +43,22 @@ QPoint placeOnScreen(const QSize& window, const QPoint& preferred, const QRect& 
             std::max(available.top(), std::min(preferred.y(), bottom))};
 }
 
+QRect placeBeside(const QRect& main, const QSize& wanted, const QRect& available, int narrowest) {
+    const int rightRoom = available.right() - (main.right() + FRAME_WIDTH);
+    const int leftRoom = main.left() - FRAME_WIDTH - available.left();
+    const int height = std::min(wanted.height(), available.height() - FRAME_HEIGHT);
+    const int top = std::clamp(main.top(), available.top() + FRAME_HEIGHT - FRAME_WIDTH,
+                               available.bottom() + 1 - height - FRAME_WIDTH);
+    const int room = std::max(rightRoom, leftRoom) - FRAME_WIDTH;
+    if (room >= narrowest) {
+        const int width = std::min(wanted.width(), room);
+        const int left = rightRoom >= leftRoom ? main.right() + 1 + FRAME_WIDTH
+                                               : main.left() - FRAME_WIDTH - width;
+        return {left, top, width, height};
+    }
+    // Neither side has room: over the main window's right part, inside the screen.
+    const int width = std::min(wanted.width(), available.width() - FRAME_WIDTH);
+    return {available.right() + 1 - FRAME_WIDTH / 2 - width, top, width, height};
+}
+
 } // namespace gui

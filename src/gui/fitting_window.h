@@ -33,4 +33,10 @@ bool needsScrolling(const QSize& window, const QRect& available);
 // as needed for it to fit (its frame included).
 QPoint placeOnScreen(const QSize& window, const QPoint& preferred, const QRect& available);
 
+// The client area of a window that opens beside `main` (the main window's client area):
+// on the side with more room, narrowed to fit but at least `narrowest` wide; over the main
+// window's right part only where neither side has that much; never beyond the available
+// area, with a height that fits it.
+QRect placeBeside(const QRect& main, const QSize& wanted, const QRect& available, int narrowest);
+
 } // namespace gui

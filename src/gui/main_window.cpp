@@ -164,7 +164,7 @@ void Tmain::setToolTips() {
         {FitlinButton, "Fit the heating line and compute the heat capacity C_p"},
         {FitexpButton, "Fit the exponential cooling curve and compute the heat-loss coefficient"},
         {IntButton, "Integrate the excess temperature and compute the released heat Q"},
-        {ResultsButton, "Show every result with its uncertainty, the fits' residuals, and copy them"},
+        {ResultsButton, "Show every result with its uncertainty, the fits' residuals, and copy them (Ctrl+R)"},
         {RButton, "Resistance of the heater"},
         {REdit, "Heater resistance R in ohms, used for the heat capacity; Enter applies it"},
         {TempmaxEdit, "Highest temperature shown on the chart, °C; Enter applies it"},
@@ -220,6 +220,7 @@ void Tmain::connectHandlers() {
         {QKeySequence(Qt::CTRL | Qt::Key_Q), &Tmain::QuitButtonClick},
         {QKeySequence(Qt::CTRL | Qt::Key_P), &Tmain::SaveimageButtonClick},
         {QKeySequence(Qt::CTRL | Qt::Key_I), &Tmain::suggestIntervals},
+        {QKeySequence(Qt::CTRL | Qt::Key_R), &Tmain::ResultsButtonClick},
     };
     for (const auto& [keys, handler] : shortcuts) connect(new QShortcut(keys, this), &QShortcut::activated, this, handler);
 }

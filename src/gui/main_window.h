@@ -182,6 +182,7 @@ private:
     void offerPreviousCalibration(const QString& text);
     void usePreviousCalibration();
     void showResults();
+    void placeResultsWindow();
     void suggestIntervals();
     void createChart();
     void connectHandlers();

@@ -8,6 +8,7 @@
 #include "report/chart_text.h"
 #include "gui/color_button.h"
 #include "gui/dialog_service.h"
+#include "gui/fitting_window.h"
 #include "gui/results_window.h"
 
 #include <QDateTime>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -120,8 +122,19 @@ void Tmain::ResultsButtonClick() {
         });
     }
     resultsWindow_->showResults(session_);
+    if (!resultsWindow_->isVisible()) placeResultsWindow();
     resultsWindow_->show();
     resultsWindow_->raise();
+}
+
+// Beside the main window, on the screen it is on, where the chart stays in sight.
+void Tmain::placeResultsWindow() {
+    constexpr int NARROWEST = 480;
+    const QScreen* screen = window()->screen();
+    if (!screen) return;
+    const QRect main(window()->mapToGlobal(QPoint(0, 0)), window()->size());
+    resultsWindow_->setGeometry(placeBeside(main, QSize(560, 860),
+                                            screen->availableGeometry(), NARROWEST));
 }
 
 // The energy balance's C_p and α become the calibration that "Integral" uses, until a first

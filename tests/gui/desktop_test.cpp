@@ -121,6 +121,39 @@ TEST(FittingWindow, PlacedWhereItFits) {
     }
 }
 
+// The window titled "Results" opens beside the main window, on the side with more room, at
+// least 480 px wide, within the screen's work area; over the main window's right part only
+// where neither side has that much room.
+TEST(FittingWindow, ResultsBesideTheMainWindow) {
+    const QSize window(1028, 732), wanted(560, 860);
+    const struct {
+        QRect available;
+        bool beside; // a side has the room
+    } screens[] = {
+        {{0, 0, 1920, 1050}, true},   // 1920 × 1080 with a panel
+        {{0, 0, 1280, 994}, false},   // 1280 × 1024
+        {{0, 0, 1440, 870}, false},   // 1440 × 900
+        {{0, 27, 1366, 741}, false},  // 1366 × 768 with a top panel
+        {{0, 0, 2560, 1400}, true},   // a wide screen
+    };
+    for (const auto& screen : screens) {
+        const QRect main(gui::placeOnScreen(window, {537, 113}, screen.available), window);
+        const QRect results = gui::placeBeside(main, wanted, screen.available, 480);
+        const std::string name = std::to_string(screen.available.width()) + "×" + std::to_string(screen.available.height());
+        EXPECT_TRUE(screen.available.contains(results)) << name;
+        EXPECT_LE(results.height(), screen.available.height() - 40) << name << ": room for the title bar";
+        EXPECT_EQ(!results.intersects(main), screen.beside) << name;
+        if (screen.beside) {
+            EXPECT_GE(results.width(), 480) << name;
+        } else {
+            EXPECT_GE(results.right(), main.right() - 16) << name << ": over the right part";
+        }
+    }
+    // A main window at the left of a wide screen gets the window on its right.
+    const QRect left(0, 40, 1028, 732);
+    EXPECT_GT(gui::placeBeside(left, wanted, {0, 0, 1920, 1050}, 480).left(), left.right());
+}
+
 // warmbox FILE opens FILE as "ReLoad" would, asking first when a measurement is unsaved.
 TEST_F(DesktopWindow, OpensAFileGivenToTheProgram) {
     WindowControls& w = startWithUnsavedRun();
