@@ -57,7 +57,8 @@ void paint(Device& device, TemperatureChart& chart, const ChartStyle& style) {
 
 QByteArray evaluationPicture(const core::EvaluationSession& session, const EvaluationView& view,
                              const QString& fileName) {
-    TemperatureChart chart(session.analysis(), [&session] { return core::resultText(session.analysis()); });
+    TemperatureChart chart(session.analysis(), [&session] { return core::resultText(session.analysis()); },
+                           &session.measurement());
     showEvaluation(chart, session, view);
     const ChartStyle style{QGuiApplication::font()};
     const QString extension = QFileInfo(fileName).suffix().toLower();

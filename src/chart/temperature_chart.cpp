@@ -3,6 +3,7 @@
 #include "chart/colors.h"
 #include "numerics/vector_state.h"
 
+#include <QLocale>
 #include <QPainter>
 
 #include <cmath>
@@ -17,13 +18,14 @@ constexpr int TEXT_PADDING = 2;
 } // namespace
 
 TemperatureChart::TemperatureChart(const core::AnalysisState& analysis,
-                                   std::function<std::vector<core::ResultLine>()> resultText)
+                                   std::function<std::vector<core::ResultLine>()> resultText,
+                                   const core::Measurement* measurement)
     : marker1(10, clLime), marker2(200, clRed), samples(clGreen),
       heatingLine([&analysis](double x) { return analysis.LINFUNC(x); }, QPen(clRed, 1, Qt::DashDotLine, Qt::FlatCap)),
       coolingCurve([&analysis](double x) { return analysis.EXPFUNC(x); },
                    QPen(clRed, 1, Qt::DashDotLine, Qt::FlatCap)),
       baseline([&analysis](double x) { return analysis.BASEFUNC(x); }, QPen(Qt::black, 1)),
-      resultText_(std::move(resultText)) {
+      resultText_(std::move(resultText)), measurement_(measurement) {
     marker1.setLabelUnit(QStringLiteral("s"));
     marker2.setLabelUnit(QStringLiteral("s"));
     renderer.setAxisTitle(ChartRenderer::LEFT_AXIS, QStringLiteral("Temp [°C]"));
@@ -38,7 +40,7 @@ TemperatureChart::TemperatureChart(const core::AnalysisState& analysis,
         renderer.addSeries(series);
     }
     renderer.setAfterDraw([this](QPainter& painter, const QSize& size) {
-        return drawResultText(painter, size.width(), painter.font());
+        return drawResultText(painter, size, painter.font());
     });
 }
 
@@ -59,9 +61,45 @@ void TemperatureChart::plotAll(const core::Measurement& m, const core::PlotWindo
     for (std::int32_t i = 1; i <= m.DATANUM; ++i) plot(m.DATA_LIST[i], window);
 }
 
-TextRects TemperatureChart::drawResultText(QPainter& painter, int width, const QFont& font) {
+QString TemperatureChart::hiddenSamples() const {
+    if (!measurement_) return {};
+    const Axis& temperature = renderer.axis(ChartRenderer::LEFT_AXIS);
+    const double timeMax = renderer.axis(ChartRenderer::BOTTOM_AXIS).max;
+    std::int32_t above = 0, below = 0;
+    for (std::int32_t i = 1; i <= measurement_->DATANUM; ++i) {
+        const core::DATA_T& x = measurement_->DATA_LIST[i];
+        if (!(x.MTIME <= timeMax)) continue;
+        above += x.T > temperature.max;
+        below += x.T < temperature.min;
+    }
+    if (above + below == 0) return {};
+    const QLocale locale = QLocale::system();
+    const QString over = QStringLiteral("above %1 °C").arg(locale.toString(temperature.max, 'g', 6));
+    const QString under = QStringLiteral("below %1 °C").arg(locale.toString(temperature.min, 'g', 6));
+    const QString count = above + below == 1 ? QStringLiteral("1 sample") : QStringLiteral("%1 samples").arg(above + below);
+    const QString verb = above + below == 1 ? QStringLiteral("is") : QStringLiteral("are");
+    if (below == 0) return QStringLiteral("%1 %2 %3 not shown").arg(count, over, verb);
+    if (above == 0) return QStringLiteral("%1 %2 %3 not shown").arg(count, under, verb);
+    return QStringLiteral("%1 (%2 %3, %4 %5) are not shown").arg(count).arg(above).arg(over).arg(below).arg(under);
+}
+
+TextRects TemperatureChart::drawResultText(QPainter& painter, const QSize& size, const QFont& font) {
+    TextRects drawn;
+    // Samples beyond the temperature axis are said at the foot of the plot, so that a
+    // chart never looks empty or cut without a word.
+    if (const QString hidden = hiddenSamples(); !hidden.isEmpty()) {
+        resultDrawer_.setFont(font, clRed);
+        const QRectF plot = renderer.plotArea(size, font);
+        const QSizeF extent = resultDrawer_.measure(hidden);
+        const QPointF at(plot.left() + 6, plot.bottom() - 6 - extent.height());
+        const QRect ground = QRectF(at, extent).toAlignedRect().adjusted(-TEXT_PADDING, 0, TEXT_PADDING, 0);
+        painter.fillRect(ground, TEXT_GROUND);
+        resultDrawer_.draw(painter, at, hidden);
+        drawn.push_back(ground);
+    }
     const std::vector<core::ResultLine> lines = resultText_();
-    if (lines.empty()) return {};
+    if (lines.empty()) return drawn;
+    const int width = size.width();
     constexpr int defaultscale = 1;
     const int SCALE = defaultscale;
     const int X0 = 100 * SCALE;
@@ -87,7 +125,6 @@ TextRects TemperatureChart::drawResultText(QPainter& painter, int width, const Q
             X += static_cast<int>(std::ceil(resultDrawer_.measure(piece).width()));
         }
     }
-    TextRects drawn;
     for (const QRect& block : blocks)
         if (!block.isNull()) drawn.push_back(block);
     return drawn;

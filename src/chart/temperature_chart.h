@@ -22,7 +22,10 @@ public:
 
     // The curves evaluate the analysis state as it is when they are drawn; `resultText`
     // gives the result lines to draw on top.
-    TemperatureChart(const core::AnalysisState& analysis, std::function<std::vector<core::ResultLine>()> resultText);
+    // `measurement`, where given, is the one the chart shows: samples of it beyond the
+    // temperature axis are said on the chart ("12 samples above 40 °C are not shown").
+    TemperatureChart(const core::AnalysisState& analysis, std::function<std::vector<core::ResultLine>()> resultText,
+                     const core::Measurement* measurement = nullptr);
 
     ChartRenderer renderer;
     ConstantLine marker1;   // green: start of the interval
@@ -39,15 +42,20 @@ public:
     // Appends every sample of the measurement that lies inside the window.
     void plotAll(const core::Measurement& m, const core::PlotWindow& window);
 
-    // Draws the result text of the visible result blocks and returns what each of its two
-    // columns covers; the chart is `width` wide.
-    TextRects drawResultText(QPainter& painter, int width, const QFont& font);
+    // Draws the result text of the visible result blocks and the notice of samples beyond
+    // the temperature axis, and returns what each of them covers; the chart is `size`.
+    TextRects drawResultText(QPainter& painter, const QSize& size, const QFont& font);
+
+    // Samples within the time axis that lie above or below the temperature axis, in words;
+    // empty when every one is inside.
+    QString hiddenSamples() const;
 
     // The chart painted at its own size, with the default style of the program's window.
     QImage image(const ChartStyle& style);
 
 private:
     std::function<std::vector<core::ResultLine>()> resultText_;
+    const core::Measurement* measurement_;
     RichTextDrawer resultDrawer_;
 };
 

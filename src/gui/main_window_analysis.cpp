@@ -213,7 +213,7 @@ void Tmain::endSelections() {
 }
 
 chart::TextRects Tmain::TempChartAfterDraw(QPainter& painter) {
-    return temperatureChart_.drawResultText(painter, TempChart->width(), TempChart->font());
+    return temperatureChart_.drawResultText(painter, TempChart->size(), TempChart->font());
 }
 
 void Tmain::SaveimageButtonClick() {

@@ -150,3 +150,19 @@ TEST_F(ChartWindow, Screenshot) {
     ASSERT_TRUE(w.window.grab().save(path));
     EXPECT_EQ(QImage(path).size(), w.window.size());
 }
+
+// A chart never looks empty or cut without a word: samples beyond the temperature axis
+// (which stays within 10 to 40 °C) are said at the foot of the plot, in the window and in
+// its pictures.
+TEST_F(ChartWindow, SamplesBeyondTheTemperatureAxisAreSaid) {
+    WindowControls& w = start();
+    QByteArray contents = "R= 4.600\r\n%Time\r\n";
+    for (int i = 0; i < 40; ++i) contents += QByteArray::number(10 * (i + 1)) + " " + QByteArray::number(45 - 0.5 * i) + " 20 25 0\r\n";
+    reload(writeFile("hot.txt", contents));
+    EXPECT_EQ(w.window.chart().hiddenSamples(), "10 samples above 40 °C are not shown");
+    const QImage shown = w.TempChart->grab().toImage();
+    EXPECT_FALSE(shown.isNull());
+    w.TempminEdit->setValue(30);
+    QTest::keyClick(w.TempminEdit, Qt::Key_Return);
+    EXPECT_EQ(w.window.chart().hiddenSamples(), "19 samples (10 above 40 °C, 9 below 30 °C) are not shown");
+}
