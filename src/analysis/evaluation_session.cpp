@@ -77,7 +77,7 @@ void EvaluationSession::noteCalibration(AnalysisStep step, bool lineWasDone, boo
     if (result.kind == PressResult::Kind::Selecting && step == AnalysisStep::Base && lineWasDone) {
         // Set aside, never lost: "Use the previous calibration" brings it back.
         if (expWasDone) previousCalibration_ = calibrationInUse();
-        result.warning = NEW_CALIBRATION.arg(previousCalibration());
+        result.warning = expWasDone ? NEW_CALIBRATION.arg(previousCalibration()) : NEW_CALIBRATION_BEGUN;
         calibrationSource_.clear();
         methodCalibration_.reset();
     }

@@ -130,6 +130,9 @@ private:
 inline const QString NEW_CALIBRATION = QStringLiteral(
     "A new calibration starts: the calibration in use (%1) no longer serves \"Integral\"; the next heating line "
     "and cooling fit set C_p and α. \"Use the previous calibration\" brings it back.");
+// The same where the calibration begun had no cooling fit yet: nothing complete is set aside.
+inline const QString NEW_CALIBRATION_BEGUN = QStringLiteral(
+    "A new calibration starts: the next heating line and cooling fit set C_p and α for the integral.");
 
 // The message of a requested step on a measurement without samples (the window stays
 // silent then; a command-line evaluation must not).

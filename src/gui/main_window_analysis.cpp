@@ -64,7 +64,9 @@ void Tmain::pressAnalysisButton(AnalysisStep step) {
     ChartConstantLine1.setVisible(true);
     ChartConstantLine2.setVisible(true);
     if (result.kind == Kind::Selecting) {
-        if (!result.warning.isEmpty()) offerPreviousCalibration(result.warning); // a new calibration starts
+        // A new calibration starts; one set aside can come back.
+        if (!result.warning.isEmpty() && !session_.previousCalibration().isEmpty()) offerPreviousCalibration(result.warning);
+        else if (!result.warning.isEmpty()) showStatus(result.warning);
         showResults();
         button->setText(core::SELECT_INTERVAL);
         hideFittedCurves();
