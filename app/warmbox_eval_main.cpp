@@ -95,8 +95,12 @@ int finish(int status) {
     return status;
 }
 
-// The bytes of an argument as the system gave them, by the text that stands for them.
+// The bytes of an argument as the system gave them, by the text that stands for them,
+// where the two differ.
 using SystemNames = QHash<QString, QByteArray>;
+
+// The bytes that open the file an argument names.
+QByteArray bytesOf(const SystemNames& names, const QString& text) { return names.value(text, QFile::encodeName(text)); }
 
 // Writes the measurement CSV and the picture that were asked for (one file only): "-" is
 // standard output; a regular file is replaced atomically; a device or FIFO is written
@@ -106,7 +110,7 @@ void writeOutputs(FileReport& report, const core::EvalRequest& request, const Pi
     if (!report.loaded) return;
     auto write = [&](const QString& target, const QByteArray& contents, const QString& what) {
         QString why;
-        if (core::writeOutputFile(names.value(target, QFile::encodeName(target)), contents, &why)) return;
+        if (core::writeOutputFile(bytesOf(names, target), contents, &why)) return;
         report.messages << QStringLiteral("Cannot write the %1 \"%2\"! (%3)").arg(what, target, why);
         report.failed = true;
     };
@@ -149,15 +153,14 @@ std::optional<std::pair<dev_t, ino_t>> identity(const QByteArray& path) {
 // (without --force) another measurement file; an output is never opened to check it
 // unless it is a regular file, and then without waiting.
 QString outputRefusal(const core::EvalRequest& request, const SystemNames& names) {
-    auto bytesOf = [&names](const QString& name) { return names.value(name, QFile::encodeName(name)); };
     for (const auto& [option, output] : {std::pair{QStringLiteral("--csv"), request.csv},
                                          std::pair{QStringLiteral("--picture"), request.picture}}) {
-        const auto target = identity(bytesOf(output));
+        const auto target = identity(bytesOf(names, output));
         if (!target) continue;
         for (const QString& input : request.files + QStringList{request.calibration, request.intervalTable})
-            if (identity(bytesOf(input)) == target) return option + QStringLiteral(" would replace the input ") + input;
+            if (identity(bytesOf(names, input)) == target) return option + QStringLiteral(" would replace the input ") + input;
     }
-    const QByteArray csv = bytesOf(request.csv);
+    const QByteArray csv = bytesOf(names, request.csv);
     struct stat status;
     if (request.force || request.csv.isEmpty() || ::stat(csv.constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return {};
@@ -338,13 +341,12 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "warmbox-eval: %s\n", qPrintable(message));
         return finish(2);
     };
-    auto bytesOf = [&systemNames](const QString& name) { return systemNames.value(name, QFile::encodeName(name)); };
     if (const QString refusal = outputRefusal(request, systemNames); !refusal.isEmpty()) return usageError(refusal);
     std::optional<core::IntervalTable> table;
     if (!request.intervalTable.isEmpty()) {
         constexpr std::chrono::seconds WRITER_WAIT{5};
         const core::BoundedRead read =
-            core::readBounded(bytesOf(request.intervalTable), core::IntervalTable::MAX_SIZE, WRITER_WAIT);
+            core::readBounded(bytesOf(systemNames, request.intervalTable), core::IntervalTable::MAX_SIZE, WRITER_WAIT);
         if (!read.contents)
             return usageError(QStringLiteral("cannot read the interval table %1 (%2)").arg(request.intervalTable, read.problem));
         QString error;
@@ -370,7 +372,7 @@ int main(int argc, char* argv[]) {
         report.file = request.calibration;
         report.systemPath = systemNames.value(report.file);
         report.role = QStringLiteral("calibration");
-        evaluateFile(report, planner.plan(bytesOf(report.file), true, text));
+        evaluateFile(report, planner.plan(bytesOf(systemNames, report.file), true, text));
         calibration = calibrationOf(report, request.energyBalance);
         if (!calibration) {
             report.messages << QStringLiteral("The calibration run gives no calibration: it needs a heating line and "
@@ -389,7 +391,7 @@ int main(int argc, char* argv[]) {
         [&](FileReport& report, int i) {
             report.file = request.files[i];
             report.systemPath = systemNames.value(report.file);
-            EvalPlan plan = planner.plan(bytesOf(report.file), false, text);
+            EvalPlan plan = planner.plan(bytesOf(systemNames, report.file), false, text);
             if (calibration) plan.calibration = calibration;
             evaluateFile(report, plan);
         },

@@ -9,21 +9,16 @@ EvaluationSession::EvaluationSession() : measurement_(makeMeasurement()) {
 }
 
 LoadResult EvaluationSession::load(const QString& path, const QByteArray& systemPath, BadLines badLines) {
-    endSelections();
-    analysis_.clearDisplayFlags();
-    LoadResult loaded = readMeasurementFile(path, *measurement_, systemPath, badLines);
-    if (loaded.loaded) {
-        ++measurement_->number;
-        forgetMeasurementResults(QFileInfo(path).fileName());
-    }
-    if (loaded.R) R_ = *loaded.R;
-    return loaded;
+    return took(readMeasurementFile(path, *measurement_, systemPath, badLines), QFileInfo(path).fileName());
 }
 
 LoadResult EvaluationSession::loadDescriptor(int descriptor, const QString& name) {
+    return took(readMeasurementDescriptor(descriptor, *measurement_, name), name);
+}
+
+LoadResult EvaluationSession::took(LoadResult loaded, const QString& name) {
     endSelections();
     analysis_.clearDisplayFlags();
-    LoadResult loaded = readMeasurementDescriptor(descriptor, *measurement_, name);
     if (loaded.loaded) {
         ++measurement_->number;
         forgetMeasurementResults(name);
@@ -67,10 +62,14 @@ EvaluationSession::SavedCalibration EvaluationSession::calibrationInUse() const 
     return {s.C_P_BASE, s.ALPHA_BASE, s.u.C_P_BASE, s.u.ALPHA_BASE, s.covarianceBase, calibrationSource_};
 }
 
-void EvaluationSession::restore(const SavedCalibration& saved) {
+bool EvaluationSession::bringBack(std::optional<SavedCalibration>& kept) {
+    if (!kept) return false;
+    const SavedCalibration saved = *kept;
+    kept.reset();
     setCalibration(saved.C_P_BASE, saved.ALPHA_BASE, saved.uC_P_BASE, saved.uALPHA_BASE, saved.covariance);
     calibrationSource_ = saved.source;
     recomputeIntegral();
+    return true;
 }
 
 void EvaluationSession::noteCalibration(AnalysisStep step, bool lineWasDone, bool expWasDone, PressResult& result) {
@@ -112,31 +111,17 @@ bool EvaluationSession::useLatestFits() {
 }
 
 void EvaluationSession::useEnergyBalance(const EnergyBalance& balance) {
-    if (!methodCalibration_ && analysis_.LINEDONE && analysis_.EXPDONE)
-        methodCalibration_ = SavedCalibration{analysis_.C_P_BASE, analysis_.ALPHA_BASE, analysis_.u.C_P_BASE,
-                                              analysis_.u.ALPHA_BASE, analysis_.covarianceBase, calibrationSource_};
+    if (!methodCalibration_ && analysis_.LINEDONE && analysis_.EXPDONE) methodCalibration_ = calibrationInUse();
     setCalibration(balance.C_P, balance.ALPHA, balance.uC_P, balance.uALPHA, balance.covarianceAlphaC);
     calibrationSource_ = QStringLiteral("the energy balance's, from %1 (the whole run)").arg(name_);
     previousCalibration_.reset();
     recomputeIntegral();
 }
 
-bool EvaluationSession::useMethodCalibration() {
-    if (!methodCalibration_) return false;
-    const SavedCalibration saved = *methodCalibration_;
-    methodCalibration_.reset();
-    restore(saved);
-    return true;
-}
+bool EvaluationSession::useMethodCalibration() { return bringBack(methodCalibration_); }
 
-bool EvaluationSession::usePreviousCalibration() {
-    if (!previousCalibration_) return false;
-    const SavedCalibration saved = *previousCalibration_;
-    previousCalibration_.reset();
-    // The baseline fitted since stays this measurement's: only the calibration returns.
-    restore(saved);
-    return true;
-}
+// The baseline fitted since stays this measurement's: only the calibration returns.
+bool EvaluationSession::usePreviousCalibration() { return bringBack(previousCalibration_); }
 
 QString EvaluationSession::previousCalibration() const {
     if (!previousCalibration_) return {};

@@ -117,7 +117,11 @@ private:
         QString source;
     };
     SavedCalibration calibrationInUse() const;
-    void restore(const SavedCalibration& saved);
+    // The calibration kept aside becomes the one in use (the slot empties); false when none.
+    bool bringBack(std::optional<SavedCalibration>& kept);
+    // The load's outcome taken into the session: selections end, and a measurement read
+    // replaces the results of the one before, named `name`.
+    LoadResult took(LoadResult loaded, const QString& name);
 
     std::optional<SavedCalibration> methodCalibration_;   // while the energy balance's is in use
     std::optional<SavedCalibration> previousCalibration_; // set aside by a new calibration

@@ -15,6 +15,7 @@
 #include "gui/quit_during_questions.h"
 
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QWidget>
 
 #include <memory>
@@ -195,7 +196,9 @@ private:
     void instrumentPolled(const device::PollReport& report);
     void instrumentReturned(bool found, const QStringList& report);
     void noticeInstrumentState(const device::PollReport& report);
-    void showNotice(QWidget*& notice, const QString& objectName, const QString& text);
+    QMessageBox* notice(const QString& objectName, QMessageBox::Icon icon);
+    void showNotice(const QString& objectName, const QString& text);
+    void hideNotice(const QString& objectName);
     void send(const QString& command);
     // Waits until the commands sent so far have gone to the instrument.
     void waitForDevice();
@@ -229,9 +232,7 @@ private:
     bool returnPending_ = false; // a look for the instrument that went away has not answered yet
     QElapsedTimer sinceSample_;  // since the run's newest sample
     QStringList searchReport_;   // what the search tried, for its failure message
-    device::InstrumentWatch watch_;     // whether the instrument answers and takes its set-point
-    QWidget* lostNotice_ = nullptr;     // shown while the instrument does not answer
-    QWidget* setPointNotice_ = nullptr; // shown when the voltage set-point was not taken
+    device::InstrumentWatch watch_; // whether the instrument answers and takes its set-point
     core::RunJournal journal_;      // of the current measurement, while it is not saved
     core::RecordingRun run_{session_.measurement(), journal_};
     bool journalFailed_ = false;    // said once per run

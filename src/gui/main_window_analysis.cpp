@@ -159,18 +159,15 @@ void Tmain::calibrationChanged(const QString& notice) {
 // A first press of "Fit base" set the calibration in use aside: a notice says so, without
 // blocking, and offers it back in one click (the Results window offers it too).
 void Tmain::offerPreviousCalibration(const QString& text) {
-    auto* notice = findChild<QMessageBox*>(QStringLiteral("NewCalibrationNotice"));
-    if (!notice) {
-        notice = new QMessageBox(QMessageBox::Information, QStringLiteral("Calorimetry"), text, QMessageBox::NoButton, this);
-        notice->setObjectName(QStringLiteral("NewCalibrationNotice"));
-        notice->setWindowModality(Qt::NonModal);
-        notice->addButton(QStringLiteral("Start a new calibration"), QMessageBox::AcceptRole);
-        QPushButton* back = notice->addButton(QStringLiteral("Use the previous calibration"), QMessageBox::RejectRole);
+    QMessageBox* box = notice(QStringLiteral("NewCalibrationNotice"), QMessageBox::Information);
+    if (box->buttons().isEmpty()) {
+        box->addButton(QStringLiteral("Start a new calibration"), QMessageBox::AcceptRole);
+        QPushButton* back = box->addButton(QStringLiteral("Use the previous calibration"), QMessageBox::RejectRole);
         back->setObjectName(QStringLiteral("UsePreviousCalibrationButton"));
         connect(back, &QPushButton::clicked, this, &Tmain::usePreviousCalibration);
     }
-    notice->setText(text);
-    notice->show();
+    box->setText(text);
+    box->show();
 }
 
 void Tmain::usePreviousCalibration() {

@@ -22,6 +22,7 @@ namespace gui {
 namespace {
 
 const QString NOT_ANSWERING = QStringLiteral("The instrument does not answer");
+const QString LOST_NOTICE = QStringLiteral("LostInstrumentNotice");
 const QString LOST_INSTRUMENT = QStringLiteral(
     "The instrument does not answer. The recorded samples are kept: save them and check the cable. When its port "
     "comes back, the program finds the instrument again and the run goes on.");
@@ -88,10 +89,8 @@ void Tmain::instrumentPolled(const device::PollReport& report) {
     // A block is part of the run from the moment it is accepted and shown: Stop, Save, a
     // quit or a kill right after never lose it.
     const core::RecordingStep step = run_.record(report.CURDATA, report.position);
-    core::DATA_T& CURDATA = session_.measurement().CURDATA;
-    CURDATA = report.CURDATA;
-    if (session_.measurement().RUNNING) CURDATA.MTIME += run_.timeOffset();
-    showReadouts(CURDATA);
+    session_.measurement().CURDATA = run_.onRunClock(report.CURDATA);
+    showReadouts(session_.measurement().CURDATA);
     if (step.sample) showRecorded(step);
 }
 
@@ -116,7 +115,7 @@ void Tmain::instrumentReturned(bool found, const QStringList& report) {
     }
     ReturnTimer->stop();
     watch_.instrumentReturned();
-    if (lostNotice_) lostNotice_->hide();
+    hideNotice(LOST_NOTICE);
     pollPending_ = false;
     device.TIMEPOINTER = 0;
     device.MANUALB = false;
@@ -132,16 +131,26 @@ void Tmain::instrumentReturned(bool found, const QStringList& report) {
                    .arg(link_->portName(), recording ? QStringLiteral(": the run goes on") : QString()));
 }
 
-// A non-modal notice: the window goes on while it is shown.
-void Tmain::showNotice(QWidget*& notice, const QString& objectName, const QString& text) {
-    if (!notice) {
-        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Calorimetry"), text, QMessageBox::Ok, this);
-        box->setObjectName(objectName);
-        box->setWindowModality(Qt::NonModal);
-        notice = box;
-    }
-    static_cast<QMessageBox*>(notice)->setText(text);
-    notice->show();
+// The non-modal notice of this name, made at its first use without buttons: the window
+// goes on while it is shown.
+QMessageBox* Tmain::notice(const QString& objectName, QMessageBox::Icon icon) {
+    if (auto* made = findChild<QMessageBox*>(objectName)) return made;
+    auto* box = new QMessageBox(icon, QStringLiteral("Calorimetry"), QString(), QMessageBox::NoButton, this);
+    box->setObjectName(objectName);
+    box->setWindowModality(Qt::NonModal);
+    return box;
+}
+
+// A warning notice with an OK button.
+void Tmain::showNotice(const QString& objectName, const QString& text) {
+    QMessageBox* box = notice(objectName, QMessageBox::Warning);
+    if (box->buttons().isEmpty()) box->addButton(QMessageBox::Ok);
+    box->setText(text);
+    box->show();
+}
+
+void Tmain::hideNotice(const QString& objectName) {
+    if (auto* box = findChild<QMessageBox*>(objectName)) box->hide();
 }
 
 // After 3 reads in a row without a data block, or when the port reports that the device is
@@ -150,12 +159,12 @@ void Tmain::showNotice(QWidget*& notice, const QString& objectName, const QStrin
 void Tmain::noticeInstrumentState(const device::PollReport& report) {
     const device::InstrumentWatch::Change change =
         watch_.observe(report, device.UOUTRUNNING && !device.MANUALB, UEdit->value());
-    if (change.back && lostNotice_) lostNotice_->hide();
-    if (change.lost) showNotice(lostNotice_, QStringLiteral("LostInstrumentNotice"), LOST_INSTRUMENT);
+    if (change.back) hideNotice(LOST_NOTICE);
+    if (change.lost) showNotice(LOST_NOTICE, LOST_INSTRUMENT);
     // A port that went away may come back (a cable plugged in again): looked for each second.
     if (watch_.lost() && report.portGone && !ReturnTimer->isActive()) ReturnTimer->start();
     if (change.setPointIgnored)
-        showNotice(setPointNotice_, QStringLiteral("SetPointNotice"),
+        showNotice(QStringLiteral("SetPointNotice"),
                    QStringLiteral("The instrument reports U = %1 V although %2 V is set: it has not taken the "
                                   "set-point.")
                        .arg(core::formatFixed(report.CURDATA.UOUT, 3), core::formatFixed(UEdit->value(), 3)));

@@ -11,6 +11,12 @@ void RecordingRun::begin() {
 
 void RecordingRun::instrumentReturned(double secondsAway) { returnedAfter_ = secondsAway; }
 
+DATA_T RecordingRun::onRunClock(const DATA_T& block) const {
+    DATA_T onClock = block;
+    if (m_.RUNNING) onClock.MTIME += timeOffset_;
+    return onClock;
+}
+
 RecordingStep RecordingRun::record(const DATA_T& instrumentBlock, const PollPosition& at) {
     RecordingStep step;
     if (!m_.RUNNING || !(instrumentBlock.MTIME > 0)) return step;
@@ -20,8 +26,7 @@ RecordingStep RecordingRun::record(const DATA_T& instrumentBlock, const PollPosi
         if (m_.DATANUM > 0) step.gap = RecordingGap{newest, newest + *returnedAfter_};
         returnedAfter_.reset();
     }
-    DATA_T block = instrumentBlock;
-    block.MTIME += timeOffset_;
+    const DATA_T block = onRunClock(instrumentBlock);
     // A block whose request went out before the run's start command (one in flight when
     // Start was pressed) is the instrument's idle reading, not the run's.
     if (at.runStartsBeforeRequest != runStarts_) return step;

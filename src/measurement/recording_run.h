@@ -51,8 +51,9 @@ public:
     // sample, `secondsAway` after it, so that the measurement stays one measurement in
     // time order. Outside such a return the times are the instrument's as it sent them.
     void instrumentReturned(double secondsAway);
-    // What is added to the instrument's times of this run, s.
-    double timeOffset() const { return timeOffset_; }
+    // The block on the run's clock: during a run, its time goes on across a return of the
+    // instrument as the recorded samples' do; otherwise as the instrument sent it.
+    DATA_T onRunClock(const DATA_T& block) const;
 
 private:
     Measurement& m_;
