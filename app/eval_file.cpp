@@ -70,7 +70,7 @@ void addResultLines(FileReport& report) {
 }
 
 void evaluateEnergyBalance(FileReport& report, const EvalPlan& plan) {
-    report.balance = core::energyBalance(report.session->measurement(), report.session->R(), plan.energyBalanceSpan);
+    report.balance = report.session->energyBalance(plan.energyBalanceSpan);
     if (!report.balance->balance) return fail(report, report.balance->problem);
     if (!plan.text) return;
     const core::EnergyBalance& balance = *report.balance->balance;
@@ -112,9 +112,7 @@ void evaluateFile(FileReport& report, const EvalPlan& plan) {
     // A stored calibration counts from after the baseline fit, which would start a new one:
     // the sample's own baseline then gives its sensor noise.
     auto applyCalibration = [&] {
-        if (plan.calibration)
-            session.setCalibration(plan.calibration->C_P, plan.calibration->ALPHA, plan.calibration->uC_P,
-                                   plan.calibration->uALPHA, plan.calibration->covariance);
+        if (plan.calibration) session.setCalibration(*plan.calibration);
     };
     if (!intervals[static_cast<int>(core::AnalysisStep::Base)]) applyCalibration();
 
@@ -171,13 +169,13 @@ QJsonObject resultsOf(const FileReport& report, bool placedIntervals) {
     return json;
 }
 
-std::optional<StoredCalibration> calibrationOf(const FileReport& report, bool energyBalance) {
+std::optional<core::Calibration> calibrationOf(const FileReport& report, bool energyBalance) {
     if (energyBalance) {
         if (!report.balance || !report.balance->balance) return std::nullopt;
         const core::EnergyBalance& b = *report.balance->balance;
-        return StoredCalibration{b.C_P, b.ALPHA, b.uC_P, b.uALPHA, b.covarianceAlphaC};
+        return core::Calibration{b.C_P, b.ALPHA, b.budget.C_P, b.budget.ALPHA};
     }
     const core::AnalysisState& s = report.session->analysis();
     if (!s.LINEDONE || !s.EXPDONE) return std::nullopt;
-    return StoredCalibration{s.C_P_BASE, s.ALPHA_BASE, s.u.C_P_BASE, s.u.ALPHA_BASE, s.covarianceBase};
+    return s.calibration();
 }

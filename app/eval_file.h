@@ -18,20 +18,13 @@
 #include <optional>
 #include <string>
 
-// A calibration carried from another run, with its uncertainties and covariance.
-struct StoredCalibration {
-    double C_P = 0, ALPHA = 0;
-    std::optional<double> uC_P, uALPHA;
-    double covariance = 0; // cov(ALPHA, C_P)
-};
-
 // What to do with one file.
 struct EvalPlan {
     core::StepIntervals intervals; // from the table or the command line
     bool placeIntervals = false;   // --auto: the program places them
     std::array<bool, 4> steps{true, true, true, true}; // which steps may run, by AnalysisStep
     std::optional<double> R;
-    std::optional<StoredCalibration> calibration;
+    std::optional<core::Calibration> calibration;
     bool energyBalance = false;
     std::optional<core::TimeSpan> energyBalanceSpan;
     bool text = false; // the chart's text lines and the main constants for people
@@ -64,4 +57,4 @@ QJsonObject resultsOf(const FileReport& report, bool placedIntervals);
 
 // The calibration that a calibration run's report carries: the energy balance's when asked
 // for, else the method's; none when it has none.
-std::optional<StoredCalibration> calibrationOf(const FileReport& report, bool energyBalance);
+std::optional<core::Calibration> calibrationOf(const FileReport& report, bool energyBalance);

@@ -198,8 +198,8 @@ public:
         if (request_.energyBalanceSpan)
             plan.energyBalanceSpan = core::TimeSpan{request_.energyBalanceSpan->first, request_.energyBalanceSpan->second};
         if (!calibrationRun && request_.cpBase)
-            plan.calibration = StoredCalibration{*request_.cpBase, *request_.alphaBase, request_.cpBaseU,
-                                                 request_.alphaBaseU, 0.0};
+            plan.calibration =
+                core::givenCalibration(*request_.cpBase, *request_.alphaBase, request_.cpBaseU, request_.alphaBaseU);
         return plan;
     }
 
@@ -366,7 +366,7 @@ int main(int argc, char* argv[]) {
         return outputError == 0 && !std::ferror(stdout); // the rest could not be written either
     };
 
-    std::optional<StoredCalibration> calibration;
+    std::optional<core::Calibration> calibration;
     if (!request.calibration.isEmpty()) {
         FileReport report;
         report.file = request.calibration;

@@ -3,14 +3,23 @@
 
 #include "analysis/cooling_model.h"
 #include "analysis/fit_uncertainty.h"
+#include "analysis/uncertainty_budget.h"
 #include "numerics/types.h"
 
 #include <QString>
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace core {
+
+// The calibration that "Integral" uses: C_P_BASE and ALPHA_BASE with the parts of their
+// errors (none where unknown).
+struct Calibration {
+    double C_P = 1.0, ALPHA = 1.0;
+    std::optional<ErrorParts> uC_P, uALPHA;
+};
 
 struct AnalysisState {
     // Display flags: which result blocks the chart shows.
@@ -42,8 +51,10 @@ struct AnalysisState {
     QString expWarning;
     // The latest cooling fit was found from a second start (the method's own failed).
     bool expSecondStart = false;
-    // Covariance of ALPHA_BASE and C_P_BASE, W·J/°C², when one was computed from the other.
-    double covarianceBase = 0;
+    // The parts of the main results' errors by source; their covariances follow from them.
+    ResultBudgets budget;
+    // The stated uncertainties of R, U and T that the results take in.
+    InstrumentUncertainties instruments;
     // The fit that ran last (its step, −1 for none) and its sample range, for its residuals.
     LatestFit latestFit;
     // Number of the measurement that the latest baseline fit was made on: its residual
@@ -63,6 +74,22 @@ struct AnalysisState {
     // evaluates thousands of files without sizing 2 MB of them anew for each).
     numerics::TMatrix XX, V;
     numerics::TVector YY, XXN, B;
+
+    Calibration calibration() const { return {C_P_BASE, ALPHA_BASE, budget.C_P_BASE, budget.ALPHA_BASE}; }
+    // Makes `c` the calibration; the calibrating steps count as done.
+    void setCalibration(const Calibration& c) {
+        C_P_BASE = c.C_P;
+        ALPHA_BASE = c.ALPHA;
+        setBudget(budget.C_P_BASE, u.C_P_BASE, c.uC_P);
+        setBudget(budget.ALPHA_BASE, u.ALPHA_BASE, c.uALPHA);
+        BASEDONE = LINEDONE = EXPDONE = true;
+    }
+    // A result's parts and, from them, its standard uncertainty.
+    static void setBudget(std::optional<ErrorParts>& parts, std::optional<double>& uncertainty,
+                          const std::optional<ErrorParts>& value) {
+        parts = value;
+        uncertainty = value ? std::optional(value->total()) : std::nullopt;
+    }
 
     void clearDisplayFlags() { BASEFITB = LINFITB = EXPFITB = INTB = false; }
 

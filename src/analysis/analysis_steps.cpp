@@ -126,18 +126,27 @@ QString heatingLineFit(AnalysisState& s, const Measurement& m, double R) {
     s.A = s.B[1];
     s.T_ZERO = s.B[2];
     s.U_H = heaterVoltage;
-    // U_H and R are taken as exact; a and a_zero come from two independent fits, and
-    // ∂C_p/∂a = −∂C_p/∂a_zero = −C_p/(a − a_zero).
-    const LineSpread spread = lineSpread(s.XX, s.YY, s.N1 - s.N0, s.B, s.V);
+    const std::int32_t n = s.N1 - s.N0;
+    const LineSpread spread = lineSpread(s.XX, s.YY, n, s.B, s.V);
     s.u.A = spread.slope;
     s.u.T_ZERO = spread.intercept;
     s.lineResiduals = spread.residuals;
     s.latestFit = {static_cast<int>(AnalysisStep::Linear), s.N0, s.N1};
-    s.u.C_P.reset();
-    if (s.u.A0) s.u.C_P = std::fabs(heatCapacity / (s.A - s.A0)) * std::hypot(spread.slope, *s.u.A0);
+    std::optional<ErrorParts> parts;
+    if (s.u.A0) {
+        // a and a_zero come from two independent fits, ∂C_p/∂a = −∂C_p/∂a_zero =
+        // −C_p/(a − a_zero); U and R enter as U²/R; the thermometer's u(T) on the rise the
+        // heater gives over the line, (a − a_zero)·(t₂ − t₁), is a relative u(T)/rise.
+        const double slope = heatCapacity / (s.A - s.A0);
+        const double rise = (s.A - s.A0) * (s.XX[n][1] - s.XX[1][1]);
+        parts = ErrorParts(ErrorSource::LineScatter, -slope * spread.slope) +
+                ErrorParts(ErrorSource::BaseScatter, slope * *s.u.A0) + powerParts(heatCapacity, R, s.instruments);
+        if (rise > 0) (*parts)[ErrorSource::ThermometerRise] = -heatCapacity * s.instruments.T / rise;
+    }
+    AnalysisState::setBudget(s.budget.C_P, s.u.C_P, parts);
     if (!s.LINEDONE) {
         s.C_P_BASE = heatCapacity;
-        s.u.C_P_BASE = s.u.C_P;
+        AnalysisState::setBudget(s.budget.C_P_BASE, s.u.C_P_BASE, parts);
     }
     s.C_P = heatCapacity;
     s.ran[static_cast<int>(AnalysisStep::Linear)] = true;
@@ -260,19 +269,18 @@ QString exponentialFit(AnalysisState& s, const Measurement& m) {
         s.u.T_OUT = spread.asymptote;
     }
     s.expWarning = surroundingsDrift(s, m);
-    // α = β·C_p, with β and C_p from independent fits.
-    auto alphaUncertainty = [&s](const std::optional<double>& uHeatCapacity, double heatCapacity) {
-        return s.u.BETA && uHeatCapacity
-                   ? std::optional(productUncertainty(s.BETA, *s.u.BETA, heatCapacity, *uHeatCapacity))
-                   : std::nullopt;
+    // α = β·C_p: β from this fit (neither an offset nor a scale of the temperatures moves a
+    // decay rate, so the thermometer adds nothing to it), C_p with its own parts.
+    const std::optional<ErrorParts> rate =
+        s.u.BETA ? std::optional(ErrorParts(ErrorSource::CoolingScatter, *s.u.BETA)) : std::nullopt;
+    auto alphaParts = [&s, &rate](const std::optional<ErrorParts>& heatCapacity, double C) {
+        return rate && heatCapacity ? std::optional(*rate * C + *heatCapacity * s.BETA) : std::nullopt;
     };
     // The cooling fit completes a calibration only after its heating line (a cooling-only
     // run has none, and starts no calibration).
     if (!s.EXPDONE && s.LINEDONE) {
         s.ALPHA_BASE = s.BETA * s.C_P_BASE;
-        s.u.ALPHA_BASE = alphaUncertainty(s.u.C_P_BASE, s.C_P_BASE);
-        // ALPHA_BASE carries C_P_BASE in it: cov(β·C, C) = β·u(C)².
-        s.covarianceBase = s.u.C_P_BASE ? s.BETA * *s.u.C_P_BASE * *s.u.C_P_BASE : 0.0;
+        AnalysisState::setBudget(s.budget.ALPHA_BASE, s.u.ALPHA_BASE, alphaParts(s.budget.C_P_BASE, s.C_P_BASE));
     }
     // The C_p of this measurement's heating line; without one, the calibration's in use;
     // without either, α is unknown, never β times a start-up value.
@@ -283,15 +291,15 @@ QString exponentialFit(AnalysisState& s, const Measurement& m) {
     switch (s.alphaFrom) {
     case AlphaFrom::HeatingLine:
         s.ALPHA = s.BETA * s.C_P;
-        s.u.ALPHA = alphaUncertainty(s.u.C_P, s.C_P);
+        AnalysisState::setBudget(s.budget.ALPHA, s.u.ALPHA, alphaParts(s.budget.C_P, s.C_P));
         break;
     case AlphaFrom::Calibration:
         s.ALPHA = s.BETA * s.C_P_BASE;
-        s.u.ALPHA = alphaUncertainty(s.u.C_P_BASE, s.C_P_BASE);
+        AnalysisState::setBudget(s.budget.ALPHA, s.u.ALPHA, alphaParts(s.budget.C_P_BASE, s.C_P_BASE));
         break;
     case AlphaFrom::Unknown:
         s.ALPHA = std::numeric_limits<double>::quiet_NaN();
-        s.u.ALPHA = std::nullopt;
+        AnalysisState::setBudget(s.budget.ALPHA, s.u.ALPHA, std::nullopt);
         break;
     }
     s.ran[static_cast<int>(AnalysisStep::Exp)] = true;
@@ -315,16 +323,17 @@ std::optional<NoiseEstimate> sensorNoise(const AnalysisState& s, const Measureme
     return stretchNoise(m, 1, m.DATANUM);
 }
 
-// The uncertainty of ΔT and Q from the sensor noise σ of this measurement. ΔT = T(N1) −
+// The uncertainty of ΔT and Q. The sensor noise σ of this measurement: ΔT = T(N1) −
 // T(N0) has variance 2σ². The integral sums Δt_k·(T_k − T_out,k) for k = N0..N1−1, each
 // difference of two sensors taken as equally noisy: variance 2σ²·ΣΔt_k², widened by
 // (1 + r₁)/(1 − r₁) for noise correlated from sample to sample. T(N0) enters both, so
-// cov(INT, ΔT) = −Δt_N0·σ². With Q = α·INT + C·ΔT (α, C the calibration, independent of
-// this measurement, with their own covariance):
-//   u(Q)² = (INT·u(α))² + (C·u(ΔT))² + (α·u(INT))² + (ΔT·u(C))²
-//           + 2·INT·ΔT·cov(α, C) + 2·α·C·cov(INT, ΔT).
+// cov(INT, ΔT) = −Δt_N0·σ². The thermometer: u(T) on ΔT, and on T − T_out (two sensors
+// whose offsets do not cancel) over the whole interval, u(T)·(t_∞ − t_1) on INT. With
+// Q = α·INT + C·ΔT (α, C the calibration, with the parts of their own errors):
+//   parts(Q) = INT·parts(α) + ΔT·parts(C) + the noise's and the thermometer's.
 void heatUncertainty(AnalysisState& s, const Measurement& m) {
-    s.u.DELTAT = s.u.Q = std::nullopt;
+    s.u.DELTAT.reset();
+    AnalysisState::setBudget(s.budget.Q, s.u.Q, std::nullopt);
     const std::optional<NoiseEstimate> sensor = sensorNoise(s, m);
     if (!sensor) return;
     const double noise = sensor->sigma * sensor->sigma; // σ²
@@ -338,13 +347,17 @@ void heatUncertainty(AnalysisState& s, const Measurement& m) {
     const double varianceIntegral = 2 * noise * sumSquaredSteps * widening * widening;
     const double covariance =
         s.N1 > s.N0 ? -(m.DATA_LIST[s.N0 + 1].MTIME - m.DATA_LIST[s.N0].MTIME) * noise : 0.0;
-    s.u.DELTAT = std::sqrt(varianceDeltaT);
-    if (!s.u.ALPHA_BASE || !s.u.C_P_BASE) return;
-    const double uAlpha = *s.u.ALPHA_BASE, uC = *s.u.C_P_BASE;
-    const double varianceQ = s.INT * s.INT * uAlpha * uAlpha + s.C_P_BASE * s.C_P_BASE * varianceDeltaT +
-                             s.ALPHA_BASE * s.ALPHA_BASE * varianceIntegral + s.DELTAT * s.DELTAT * uC * uC +
-                             2 * s.INT * s.DELTAT * s.covarianceBase + 2 * s.ALPHA_BASE * s.C_P_BASE * covariance;
-    s.u.Q = std::sqrt(std::max(varianceQ, 0.0));
+    const double uT = s.instruments.T;
+    s.u.DELTAT = std::sqrt(varianceDeltaT + uT * uT);
+    if (!s.budget.ALPHA_BASE || !s.budget.C_P_BASE) return;
+    const double alpha = s.ALPHA_BASE, C = s.C_P_BASE;
+    const double noiseVariance =
+        C * C * varianceDeltaT + alpha * alpha * varianceIntegral + 2 * alpha * C * covariance;
+    ErrorParts parts = *s.budget.ALPHA_BASE * s.INT + *s.budget.C_P_BASE * s.DELTAT;
+    parts[ErrorSource::IntegralNoise] = std::sqrt(std::max(noiseVariance, 0.0));
+    parts[ErrorSource::ThermometerDeltaT] = C * uT;
+    parts[ErrorSource::ThermometerSensors] = alpha * uT * (s.T_INFT - s.T1);
+    AnalysisState::setBudget(s.budget.Q, s.u.Q, parts);
 }
 
 } // namespace

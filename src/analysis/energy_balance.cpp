@@ -67,7 +67,8 @@ Row times(const Square& a, const Row& v) {
 
 } // namespace
 
-EnergyBalanceResult energyBalance(const Measurement& m, double R, std::optional<TimeSpan> span) {
+EnergyBalanceResult energyBalance(const Measurement& m, double R, std::optional<TimeSpan> span,
+                                  const InstrumentUncertainties& instruments) {
     const SampleRange range = samplesIn(m, span);
     const std::int32_t n = range.last - range.first + 1;
     if (n < 2 * PARAMETERS) return {std::nullopt, NO_HEATING};
@@ -125,9 +126,9 @@ EnergyBalanceResult energyBalance(const Measurement& m, double R, std::optional<
     balance.residuals = {n, std::sqrt(ssr / (n - PARAMETERS)), detrendedLagOneCorrelation(x.data(), residual.data(), n)};
     const double widening = correlationWidening(balance.residuals.r1);
     const double variance = balance.residuals.s * balance.residuals.s * widening * widening;
-    Square covariance{};
+    Square scatter{}, switching{};
     for (int j = 0; j < PARAMETERS; ++j)
-        for (int k = 0; k < PARAMETERS; ++k) covariance[j][k] = variance * inverse[j][k];
+        for (int k = 0; k < PARAMETERS; ++k) scatter[j][k] = variance * inverse[j][k];
 
     // Each switch lies anywhere within its interval: a shift δ of the heat by then moves
     // every later sample's heat regressor, and the fit by N⁻¹·Σ_{later} z·(b₁·δ).
@@ -139,15 +140,12 @@ EnergyBalanceResult energyBalance(const Measurement& m, double R, std::optional<
         const double spread = std::fabs(jump) * (x[i] - x[i - 1]) / std::sqrt(12.0) * b[1] / scale[1];
         const Row g = times(inverse, later);
         for (int j = 0; j < PARAMETERS; ++j)
-            for (int k = 0; k < PARAMETERS; ++k) covariance[j][k] += spread * spread * g[j] * g[k];
+            for (int k = 0; k < PARAMETERS; ++k) switching[j][k] += spread * spread * g[j] * g[k];
     }
 
     // Back to the physical parameters: b₁ = 1/C, b₂ = α/C, b₃ = P₀/C.
     Row p{};
     for (int j = 0; j < PARAMETERS; ++j) p[j] = b[j] / scale[j];
-    Square cov{};
-    for (int j = 0; j < PARAMETERS; ++j)
-        for (int k = 0; k < PARAMETERS; ++k) cov[j][k] = covariance[j][k] / (scale[j] * scale[k]);
     const double inverseC = p[1];
     balance.C_P = 1 / inverseC;
     balance.ALPHA = p[2] / inverseC;
@@ -155,20 +153,40 @@ EnergyBalanceResult energyBalance(const Measurement& m, double R, std::optional<
     balance.T0 = p[0];
     if (!(balance.C_P > 0) || !(balance.ALPHA > 0) || !std::isfinite(balance.C_P + balance.ALPHA + balance.P0))
         return {std::nullopt, BALANCE_NOT_DETERMINED};
-    // Gradients of C, α and P₀ by (b₀, b₁, b₂, b₃).
-    const Row gradC{0, -balance.C_P / inverseC, 0, 0};
-    const Row gradAlpha{0, -balance.ALPHA / inverseC, 1 / inverseC, 0};
-    const Row gradP0{0, -balance.P0 / inverseC, 0, 1 / inverseC};
-    auto covarianceOf = [&cov](const Row& u, const Row& v) {
-        double sum = 0;
-        for (int j = 0; j < PARAMETERS; ++j)
-            for (int k = 0; k < PARAMETERS; ++k) sum += u[j] * cov[j][k] * v[k];
-        return sum;
+    // Gradients of C, α and P₀ by the scaled (b₀, b₁, b₂, b₃).
+    const Row gradients[3] = {{0, -balance.C_P / inverseC / scale[1], 0, 0},
+                              {0, -balance.ALPHA / inverseC / scale[1], 1 / inverseC / scale[2], 0},
+                              {0, -balance.P0 / inverseC / scale[1], 0, 1 / inverseC / scale[3]}};
+    // The scatter's and the switching's covariance of (C, α, P₀), each as independent parts.
+    auto parts = [&gradients](const Square& covariance, ErrorSource first) {
+        std::array<std::array<double, 3>, 3> physical{};
+        for (int a = 0; a < 3; ++a)
+            for (int c = 0; c < 3; ++c)
+                for (int j = 0; j < PARAMETERS; ++j)
+                    for (int k = 0; k < PARAMETERS; ++k)
+                        physical[a][c] += gradients[a][j] * covariance[j][k] * gradients[c][k];
+        return partsOfCovariance(physical, first);
     };
-    balance.uC_P = std::sqrt(covarianceOf(gradC, gradC));
-    balance.uALPHA = std::sqrt(covarianceOf(gradAlpha, gradAlpha));
-    balance.uP0 = std::sqrt(covarianceOf(gradP0, gradP0));
-    balance.covarianceAlphaC = covarianceOf(gradAlpha, gradC);
+    const auto fromScatter = parts(scatter, ErrorSource::BalanceScatter1);
+    const auto fromSwitching = parts(switching, ErrorSource::BalanceSwitching1);
+    if (!fromScatter || !fromSwitching) return {std::nullopt, BALANCE_NOT_DETERMINED};
+    // The instruments: C, α and P₀ all scale with the power U²/R the fit was told. A scale
+    // error of the thermometer on the rise the heating gives (the electrical heat over C)
+    // scales C and α alike and leaves P₀; an offset between the two sensors looks like a
+    // constant power, α·u(T), and moves P₀ only.
+    const double rise = heat / balance.C_P;
+    const double thermometerScale = rise > 0 ? instruments.T / rise : 0.0;
+    ErrorParts* results[3] = {&balance.budget.C_P, &balance.budget.ALPHA, &balance.budget.P0};
+    const double values[3] = {balance.C_P, balance.ALPHA, balance.P0};
+    for (std::size_t i = 0; i < 3; ++i) {
+        *results[i] = (*fromScatter)[i] + (*fromSwitching)[i] + powerParts(values[i], R, instruments);
+        if (i < 2) (*results[i])[ErrorSource::ThermometerRise] = -values[i] * thermometerScale;
+    }
+    balance.budget.P0[ErrorSource::ThermometerSensors] = balance.ALPHA * instruments.T;
+    balance.uC_P = balance.budget.C_P.total();
+    balance.uALPHA = balance.budget.ALPHA.total();
+    balance.uP0 = balance.budget.P0.total();
+    balance.covarianceAlphaC = balance.budget.ALPHA.covariance(balance.budget.C_P);
     balance.first = m.DATA_LIST[range.first].MTIME;
     balance.last = m.DATA_LIST[range.last].MTIME;
     return {balance, {}};

@@ -16,6 +16,7 @@
 // moving that switch.
 
 #include "analysis/fit_uncertainty.h"
+#include "analysis/uncertainty_budget.h"
 #include "measurement/sample.h"
 
 #include <QString>
@@ -28,6 +29,9 @@ struct EnergyBalance {
     double C_P = 0, ALPHA = 0, P0 = 0;       // J/°C, W/°C, W
     double uC_P = 0, uALPHA = 0, uP0 = 0;    // their standard uncertainties
     double covarianceAlphaC = 0;             // cov(ALPHA, C_P), W·J/°C²
+    struct {
+        ErrorParts C_P, ALPHA, P0;
+    } budget;                                // the parts of their errors by source
     double T0 = 0;                           // the fitted temperature at the span's start, °C
     Residuals residuals;                     // of T against the integrated balance
     double first = 0, last = 0;              // times of the span's first and last sample, s
@@ -43,8 +47,10 @@ struct TimeSpan {
     double from, to;
 };
 
-// The energy balance of the samples of the span, with heater resistance R (Ω).
-EnergyBalanceResult energyBalance(const Measurement& m, double R, std::optional<TimeSpan> span = {});
+// The energy balance of the samples of the span, with heater resistance R (Ω) and the
+// stated uncertainties of the instruments.
+EnergyBalanceResult energyBalance(const Measurement& m, double R, std::optional<TimeSpan> span = {},
+                                  const InstrumentUncertainties& instruments = {});
 
 // Why there is no energy balance.
 inline const QString NO_HEATING =

@@ -27,6 +27,10 @@ LoadResult EvaluationSession::took(LoadResult loaded, const QString& name) {
     return loaded;
 }
 
+EnergyBalanceResult EvaluationSession::energyBalance(std::optional<TimeSpan> span) const {
+    return core::energyBalance(*measurement_, R_, span, analysis_.instruments);
+}
+
 void EvaluationSession::startRun() {
     endSelections();
     analysis_.clearDisplayFlags();
@@ -58,15 +62,14 @@ QString intervalText(const Measurement& m, const AnalysisState& s) {
 } // namespace
 
 EvaluationSession::SavedCalibration EvaluationSession::calibrationInUse() const {
-    const AnalysisState& s = analysis_;
-    return {s.C_P_BASE, s.ALPHA_BASE, s.u.C_P_BASE, s.u.ALPHA_BASE, s.covarianceBase, calibrationSource_};
+    return {analysis_.calibration(), calibrationSource_};
 }
 
 bool EvaluationSession::bringBack(std::optional<SavedCalibration>& kept) {
     if (!kept) return false;
     const SavedCalibration saved = *kept;
     kept.reset();
-    setCalibration(saved.C_P_BASE, saved.ALPHA_BASE, saved.uC_P_BASE, saved.uALPHA_BASE, saved.covariance);
+    setCalibration(saved.calibration);
     calibrationSource_ = saved.source;
     recomputeIntegral();
     return true;
@@ -101,7 +104,7 @@ void EvaluationSession::noteCalibration(AnalysisStep step, bool lineWasDone, boo
 bool EvaluationSession::useLatestFits() {
     const AnalysisState& s = analysis_;
     if (!s.ran[static_cast<int>(AnalysisStep::Linear)] || !s.ran[static_cast<int>(AnalysisStep::Exp)]) return false;
-    setCalibration(s.C_P, s.ALPHA, s.u.C_P, s.u.ALPHA, s.u.C_P ? s.BETA * *s.u.C_P * *s.u.C_P : 0.0);
+    setCalibration({s.C_P, s.ALPHA, s.budget.C_P, s.budget.ALPHA});
     calibrationSource_ = QStringLiteral("the latest fits of %1 (heating line %2, cooling curve %3), chosen")
                              .arg(name_, latestLine_, latestCooling_);
     methodCalibration_.reset();
@@ -112,7 +115,7 @@ bool EvaluationSession::useLatestFits() {
 
 void EvaluationSession::useEnergyBalance(const EnergyBalance& balance) {
     if (!methodCalibration_ && analysis_.LINEDONE && analysis_.EXPDONE) methodCalibration_ = calibrationInUse();
-    setCalibration(balance.C_P, balance.ALPHA, balance.uC_P, balance.uALPHA, balance.covarianceAlphaC);
+    setCalibration({balance.C_P, balance.ALPHA, balance.budget.C_P, balance.budget.ALPHA});
     calibrationSource_ = QStringLiteral("the energy balance's, from %1 (the whole run)").arg(name_);
     previousCalibration_.reset();
     recomputeIntegral();
@@ -126,7 +129,7 @@ bool EvaluationSession::usePreviousCalibration() { return bringBack(previousCali
 QString EvaluationSession::previousCalibration() const {
     if (!previousCalibration_) return {};
     return QStringLiteral("C_p = %1 J/°C, %2")
-        .arg(QString::number(previousCalibration_->C_P_BASE, 'f', 2), previousCalibration_->source);
+        .arg(QString::number(previousCalibration_->calibration.C_P, 'f', 2), previousCalibration_->source);
 }
 
 void EvaluationSession::recomputeIntegral() {
@@ -174,14 +177,28 @@ PressResult EvaluationSession::evaluateCooling(MarkerPositions times) {
     return press(AnalysisStep::Exp, times.first, times.second, times);
 }
 
+Calibration givenCalibration(double C_P, double ALPHA, std::optional<double> uC_P, std::optional<double> uALPHA,
+                             double covariance) {
+    Calibration given{C_P, ALPHA, std::nullopt, std::nullopt};
+    if (uC_P && uALPHA) {
+        const GivenParts parts = givenCalibrationParts(*uC_P, *uALPHA, covariance);
+        given.uC_P = parts.C_P;
+        given.uALPHA = parts.ALPHA;
+    } else if (uC_P) {
+        given.uC_P = ErrorParts(ErrorSource::GivenCalibration1, *uC_P);
+    } else if (uALPHA) {
+        given.uALPHA = ErrorParts(ErrorSource::GivenCalibration2, *uALPHA);
+    }
+    return given;
+}
+
 void EvaluationSession::setCalibration(double C_P_BASE, double ALPHA_BASE, std::optional<double> uC_P_BASE,
                                        std::optional<double> uALPHA_BASE, double covariance) {
-    analysis_.C_P_BASE = C_P_BASE;
-    analysis_.ALPHA_BASE = ALPHA_BASE;
-    analysis_.u.C_P_BASE = uC_P_BASE;
-    analysis_.u.ALPHA_BASE = uALPHA_BASE;
-    analysis_.covarianceBase = covariance;
-    analysis_.BASEDONE = analysis_.LINEDONE = analysis_.EXPDONE = true;
+    setCalibration(givenCalibration(C_P_BASE, ALPHA_BASE, uC_P_BASE, uALPHA_BASE, covariance));
+}
+
+void EvaluationSession::setCalibration(const Calibration& calibration) {
+    analysis_.setCalibration(calibration);
     calibrationSource_ = QStringLiteral("given");
 }
 

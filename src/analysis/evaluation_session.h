@@ -59,6 +59,15 @@ public:
     // uncertainties are unknown unless given, with cov(ALPHA_BASE, C_P_BASE).
     void setCalibration(double C_P_BASE, double ALPHA_BASE, std::optional<double> uC_P_BASE = {},
                         std::optional<double> uALPHA_BASE = {}, double covariance = 0);
+    // The same with the parts of its errors by source (a calibration run's, kept whole).
+    void setCalibration(const Calibration& calibration);
+
+    // The energy balance of this measurement with this R and these instruments.
+    EnergyBalanceResult energyBalance(std::optional<TimeSpan> span = {}) const;
+
+    // The stated uncertainties of the instruments (R, U, T) that every result takes in.
+    const InstrumentUncertainties& instruments() const { return analysis_.instruments; }
+    void setInstruments(const InstrumentUncertainties& instruments) { analysis_.instruments = instruments; }
 
     // The loaded measurement's file name ("calibration.txt"), or "the run" for a recording.
     QString measurementName() const { return name_; }
@@ -111,9 +120,7 @@ private:
     QString heatingLine_, coolingCurve_;   // intervals of the method's calibration, in words
     QString latestLine_, latestCooling_;   // of the latest fits of this measurement
     struct SavedCalibration {
-        double C_P_BASE, ALPHA_BASE;
-        std::optional<double> uC_P_BASE, uALPHA_BASE;
-        double covariance;
+        Calibration calibration;
         QString source;
     };
     SavedCalibration calibrationInUse() const;
@@ -128,6 +135,11 @@ private:
     std::optional<MarkerPositions> integralMarkers_;      // where this measurement's integral ran
     bool integralFollows_ = true;
 };
+
+// A calibration given by its values, their standard uncertainties (each unknown unless
+// given) and cov(ALPHA, C_P).
+Calibration givenCalibration(double C_P, double ALPHA, std::optional<double> uC_P = {},
+                             std::optional<double> uALPHA = {}, double covariance = 0);
 
 // The notice when a first press of "Fit base" starts a new calibration while one is in use;
 // %1 is the calibration set aside, in words.

@@ -235,7 +235,7 @@ void ResultsWindow::showCalibration(const core::EvaluationSession& session, QCha
 }
 
 void ResultsWindow::showEnergyBalance(const core::EvaluationSession& session, QChar point) {
-    const core::EnergyBalanceResult result = core::energyBalance(session.measurement(), session.R());
+    const core::EnergyBalanceResult result = session.energyBalance();
     balance_ = result.balance;
     QString text;
     if (balance_) {
