@@ -74,7 +74,8 @@ void evaluateEnergyBalance(FileReport& report, const EvalPlan& plan) {
     if (!report.balance->balance) return fail(report, report.balance->problem);
     if (!plan.text) return;
     const core::EnergyBalance& balance = *report.balance->balance;
-    addText(report, core::energyBalanceLine(balance));
+    addText(report, core::energyBalanceLine(balance, '.', plan.coverage));
+    for (const QString& line : core::energyBalanceBudget(balance, '.', plan.coverage)) addText(report, "    " + line);
     const QString comparison = core::methodComparison(report.session->analysis(), balance);
     if (!comparison.isEmpty()) addText(report, "    " + comparison);
     report.printed = true;
@@ -94,6 +95,7 @@ void evaluateFile(FileReport& report, const EvalPlan& plan) {
     if (!loaded.problem.isEmpty()) fail(report, loaded.problem);
     report.loaded = loaded.loaded;
     if (!loaded.loaded) return;
+    session.setInstruments(plan.instruments);
     if (plan.R) session.setR(*plan.R);
     else if (!loaded.R)
         warn(report, QStringLiteral("The first line of %1 holds no resistance; R = %2 Ω is used.")
@@ -150,7 +152,9 @@ void evaluateFile(FileReport& report, const EvalPlan& plan) {
                              .arg(core::stepOption(step), QLatin1String(nonFinite->first), QString::number(nonFinite->second)));
         } else if (plan.text) {
             addResultLines(report);
-            addText(report, core::mainResultLine(step, session.analysis()));
+            addText(report, core::mainResultLine(step, session.analysis(), plan.coverage));
+            const QString budget = core::mainBudgetLine(step, session.analysis(), plan.coverage);
+            if (!budget.isEmpty()) addText(report, "    " + budget);
             report.printed = true;
         }
         if (!result.warning.isEmpty()) warn(report, result.warning);
@@ -159,12 +163,12 @@ void evaluateFile(FileReport& report, const EvalPlan& plan) {
     if (plan.energyBalance) evaluateEnergyBalance(report, plan);
 }
 
-QJsonObject resultsOf(const FileReport& report, bool placedIntervals) {
+QJsonObject resultsOf(const FileReport& report, bool placedIntervals, double coverage) {
     const core::EvaluationSession& session = *report.session;
-    QJsonObject json = core::resultJson(session.analysis(), session.R(), session.measurement().DATANUM);
+    QJsonObject json = core::resultJson(session.analysis(), session.R(), session.measurement().DATANUM, coverage);
     json.insert(QStringLiteral("intervals"), report.intervals);
     if (placedIntervals) json.insert(QStringLiteral("intervals_s"), report.intervalTimes);
-    if (report.balance) json.insert(QStringLiteral("energy_balance"), core::energyBalanceJson(*report.balance));
+    if (report.balance) json.insert(QStringLiteral("energy_balance"), core::energyBalanceJson(*report.balance, coverage));
     if (!report.role.isEmpty()) json.insert(QStringLiteral("role"), report.role);
     return json;
 }

@@ -24,6 +24,8 @@ struct EvalPlan {
     bool placeIntervals = false;   // --auto: the program places them
     std::array<bool, 4> steps{true, true, true, true}; // which steps may run, by AnalysisStep
     std::optional<double> R;
+    core::InstrumentUncertainties instruments; // stated for R, U and T
+    double coverage = 1;                       // every ± is k times the standard uncertainty
     std::optional<core::Calibration> calibration;
     bool energyBalance = false;
     std::optional<core::TimeSpan> energyBalanceSpan;
@@ -52,8 +54,8 @@ struct FileReport {
 void evaluateFile(FileReport& report, const EvalPlan& plan);
 
 // The results as one JSON object: every result, the intervals, the energy balance where it
-// was asked for, and the role where there is one.
-QJsonObject resultsOf(const FileReport& report, bool placedIntervals);
+// was asked for, and the role where there is one; uncertainties times `coverage`.
+QJsonObject resultsOf(const FileReport& report, bool placedIntervals, double coverage);
 
 // The calibration that a calibration run's report carries: the energy balance's when asked
 // for, else the method's; none when it has none.

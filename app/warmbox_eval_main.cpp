@@ -184,6 +184,8 @@ public:
     EvalPlan plan(const QByteArray& file, bool calibrationRun, bool text) const {
         EvalPlan plan;
         plan.R = request_.R;
+        plan.instruments = request_.instruments;
+        plan.coverage = request_.coverage;
         plan.text = text;
         plan.exports = !request_.csv.isEmpty() || !request_.picture.isEmpty();
         const std::optional<core::StepIntervals> row = table_ ? table_->forFile(file) : std::nullopt;
@@ -227,7 +229,7 @@ public:
         if (text && several_) out(report.file + ":\n");
         if (text) out(report.text);
         printedUncertainty_ = printedUncertainty_ || report.printed;
-        QJsonObject json = resultsOf(report, request_.autoIntervals);
+        QJsonObject json = resultsOf(report, request_.autoIntervals, request_.coverage);
         if (report.role.isEmpty() && report.loaded) summary_.add(core::flatResults(json));
         if (!text) {
             if (request_.json) {
@@ -252,7 +254,7 @@ public:
                 fields << QString();
                 out(core::csvLine(fields, style_));
             }
-        if (printedUncertainty_) out(core::UNCERTAINTY_SCOPE + '\n');
+        if (printedUncertainty_) out(core::uncertaintyScope(request_.instruments, request_.coverage) + '\n');
     }
 
 private:
@@ -275,7 +277,7 @@ private:
 
     // The cells of one report: its results, and its placed intervals with --auto.
     std::vector<std::pair<QString, QJsonValue>> cellsOf(const FileReport& report) const {
-        std::vector<std::pair<QString, QJsonValue>> cells = core::flatResults(resultsOf(report, request_.autoIntervals));
+        std::vector<std::pair<QString, QJsonValue>> cells = core::flatResults(resultsOf(report, request_.autoIntervals, request_.coverage));
         if (request_.autoIntervals)
             for (core::AnalysisStep step : core::ANALYSIS_STEPS) {
                 const QJsonArray times = report.intervalTimes.value(core::stepOption(step)).toArray();

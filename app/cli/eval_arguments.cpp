@@ -52,6 +52,20 @@ struct EvalOptions {
     QCommandLineOption cpBaseU{"cp-base-u", "Standard uncertainty of the stored C_p, J/K.", "J_PER_K"};
     QCommandLineOption alphaBaseU{"alpha-base-u", "Standard uncertainty of the stored heat-loss coefficient, W/K.",
                                   "W_PER_K"};
+    QCommandLineOption uR{"u-R", "Standard uncertainty of the heater's resistance R, ohms (default 0: exact).",
+                          "OHM"};
+    QCommandLineOption uU{"u-U",
+                          "Relative standard uncertainty of the measured voltage, one scale for every reading: "
+                          "0.005 for 0.5 % (default 0: exact).",
+                          "FRACTION"};
+    QCommandLineOption uT{"u-T",
+                          "Standard uncertainty of a temperature difference read by the thermometer, K (its offset "
+                          "cancels; default 0: exact).",
+                          "KELVIN"};
+    QCommandLineOption coverage{"coverage",
+                                "Report every uncertainty expanded by the coverage factor K (default 1: the standard "
+                                "uncertainty; 2 for reports that want it).",
+                                "K"};
     QCommandLineOption energyBalance{"energy-balance",
                                      "Also fit the calorimeter's energy balance over the whole measurement: C_p, "
                                      "alpha and P0 corrected for the heat lost while heating."};
@@ -100,7 +114,7 @@ struct EvalOptions {
         parser.addOption(R);
         for (const QCommandLineOption& step : steps) parser.addOption(step);
         for (const QCommandLineOption* option :
-             {&cpBase, &alphaBase, &cpBaseU, &alphaBaseU, &energyBalance, &energyBalanceSpan, &intervals,
+             {&cpBase, &alphaBase, &cpBaseU, &alphaBaseU, &uR, &uU, &uT, &coverage, &energyBalance, &energyBalanceSpan, &intervals,
               &autoIntervals, &calibration, &summary, &jobs, &force, &json, &table, &csv, &decimalComma, &picture, &help, &version})
             parser.addOption(*option);
     }
@@ -162,6 +176,22 @@ ParsedArguments parseEvalArguments(const QStringList& arguments) {
         const QString value = o.parser.value(*option);
         *target = positiveNumber(value);
         if (!*target) return fail("--" + option->names().first() + " needs a positive number, not " + value);
+    }
+    const std::pair<const QCommandLineOption*, double*> stated[] = {
+        {&o.uR, &request.instruments.R}, {&o.uU, &request.instruments.U}, {&o.uT, &request.instruments.T}};
+    for (const auto& [option, target] : stated) {
+        if (!o.parser.isSet(*option)) continue;
+        const QString value = o.parser.value(*option);
+        const std::optional<double> given = number(value);
+        if (!given || *given < 0) return fail("--" + option->names().first() + " needs a number of at least 0, not " + value);
+        *target = *given;
+    }
+    if (request.instruments.U >= 1)
+        return fail("--u-U is a fraction of the voltage below 1 (0.005 for 0.5 %), not " + o.parser.value(o.uU));
+    if (o.parser.isSet(o.coverage)) {
+        const std::optional<double> k = positiveNumber(o.parser.value(o.coverage));
+        if (!k) return fail("--coverage needs a positive number, not " + o.parser.value(o.coverage));
+        request.coverage = *k;
     }
     for (AnalysisStep step : ANALYSIS_STEPS) {
         const QCommandLineOption& option = o.steps[static_cast<int>(step)];

@@ -2,13 +2,14 @@
 // The command line of warmbox-eval:
 //   warmbox-eval [options] FILE...
 // with --R OHM, --base/--linear/--exp/--integral T1:T2, --cp-base J_PER_K with
-// --alpha-base W_PER_K, --energy-balance, --energy-balance-span T1:T2, --json, --table, --csv OUT.csv, --decimal-comma, --picture OUT,
+// --alpha-base W_PER_K (and their -u), --u-R OHM, --u-U FRACTION, --u-T KELVIN, --coverage K, --energy-balance, --energy-balance-span T1:T2, --json, --table, --csv OUT.csv, --decimal-comma, --picture OUT,
 // --intervals TABLE.csv, --auto, --calibration CAL, --summary, --jobs N, --force,
 // -h/--help and -v/--version. Numbers take "." as the decimal point only; FILE "-" is
 // standard input; an option given twice is an error.
 
 #include "analysis/analysis_steps.h"
 #include "analysis/step_intervals.h"
+#include "analysis/uncertainty_budget.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,8 @@ struct EvalRequest {
     StepIntervals intervals;
     std::optional<double> cpBase, alphaBase;
     std::optional<double> cpBaseU, alphaBaseU; // their standard uncertainties
+    InstrumentUncertainties instruments;       // stated for R, U and T; zero: exact
+    double coverage = 1;                       // every ± is k times the standard uncertainty
     bool energyBalance = false;                // the energy balance beside the steps
     std::optional<Interval> energyBalanceSpan; // over these times only (s)
     QString intervalTable;      // CSV of intervals per file

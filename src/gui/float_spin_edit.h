@@ -20,6 +20,11 @@ public:
     double maximum() const { return maximum_; }
     double singleStep() const { return step_; }
     int decimals() const { return decimals_; }
+    // The decimals shown (2 unless set); the value held stays exact.
+    void setDecimals(int decimals) {
+        decimals_ = decimals;
+        showValue();
+    }
     // The text area, where the user types.
     using QAbstractSpinBox::lineEdit;
 

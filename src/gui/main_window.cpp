@@ -111,6 +111,7 @@ void Tmain::createControls() {
     RButton->hide();
     REdit = spinEdit(0.0001, 10, 0.01, 4.7, {496, 40, 141, 36}, this);
     REdit->hide();
+    createUncertaintyEdits();
     TempmaxEdit = spinEdit(10, 40, 0.01, 35, {8, 172, 128, 36}, this);
     TempminEdit = spinEdit(10, 35, 0.01, 20, {8, 679, 128, 36}, this);
     TimeEdit = spinEdit(0, 1000000, 0.1, 2000, {616, 680, 128, 36}, this);
@@ -140,6 +141,42 @@ void Tmain::createControls() {
     ReturnTimer = new QTimer(this);
     ReturnTimer->setInterval(1000);
     ReturnTimer->setObjectName(QStringLiteral("ReturnTimer"));
+}
+
+void Tmain::createUncertaintyEdits() {
+    struct Edit {
+        FloatSpinEdit*& edit;
+        const char* caption;
+        double maximum;
+        int decimals;
+        const char* name;
+        const char* tip;
+    };
+    const Edit edits[] = {
+        {uREdit, "u(R) Ω", 10, 3, "uREdit", "Standard uncertainty of the heater resistance R, ohms; 0: R is exact"},
+        {uUEdit, "u(U)/U", 0.5, 4, "uUEdit",
+         "Relative standard uncertainty of the measured voltage, one scale for every reading: 0.005 for 0.5 %; 0: exact"},
+        {uTEdit, "u(T) K", 5, 3, "uTEdit",
+         "Standard uncertainty of a temperature difference read by the thermometer, K (its offset cancels); 0: exact"},
+    };
+    int x = 8;
+    for (std::size_t i = 0; i < std::size(edits); ++i) {
+        const Edit& e = edits[i];
+        uCaptions[i] = new QLabel(QString::fromUtf8(e.caption), this);
+        uCaptions[i]->setGeometry(x, 40, 58, 36);
+        e.edit = spinEdit(0, e.maximum, 0.001, 0, {x + 58, 40, 72, 36}, this);
+        e.edit->setDecimals(e.decimals);
+        e.edit->setObjectName(QLatin1String(e.name));
+        e.edit->setToolTip(QString::fromUtf8(e.tip) + QStringLiteral("; the steps that follow take it in"));
+        uCaptions[i]->setToolTip(e.edit->toolTip());
+        uCaptions[i]->hide();
+        e.edit->hide();
+        x += 134;
+    }
+}
+
+void Tmain::instrumentUncertaintyChanged() {
+    session_.setInstruments({uREdit->value(), uUEdit->value(), uTEdit->value()});
 }
 
 void Tmain::setToolTips() {
@@ -192,6 +229,8 @@ void Tmain::connectHandlers() {
     connect(REdit, &FloatSpinEdit::enterPressed, this, &Tmain::REditKeyPress);
     connect(REdit, &FloatSpinEdit::mouseReleased, this, &Tmain::REditMouseUp);
     connect(REdit, &FloatSpinEdit::focusLost, this, &Tmain::REditExit);
+    for (FloatSpinEdit* edit : {uREdit, uUEdit, uTEdit})
+        connect(edit, &FloatSpinEdit::valueChanged, this, &Tmain::instrumentUncertaintyChanged);
     connect(SaveButton, &QPushButton::clicked, this, &Tmain::SaveButtonClick);
     connect(RedrawButton, &QPushButton::clicked, this, &Tmain::RedrawButtonClick);
     connect(SaveimageButton, &QPushButton::clicked, this, &Tmain::SaveimageButtonClick);
@@ -251,6 +290,14 @@ void Tmain::INITVALUES() {
         RButton->show();
         REdit->show();
         REdit->setValue(R);
+        // The uncertainties a lab states in the parameter file; unstated ones are exact.
+        const core::StatedUncertainties stated = core::readStatedUncertainties(settings.PARAMFILE);
+        uREdit->setValue(stated.R.value_or(0));
+        uUEdit->setValue(stated.U.value_or(0));
+        uTEdit->setValue(stated.T.value_or(0));
+        instrumentUncertaintyChanged();
+        for (QWidget* control : std::initializer_list<QWidget*>{uREdit, uUEdit, uTEdit, uCaptions[0], uCaptions[1], uCaptions[2]})
+            control->show();
     }
 }
 

@@ -79,6 +79,8 @@ private slots:
     void REditKeyPress();
     void REditMouseUp();
     void REditExit();
+    // An edit of the stated uncertainties of R, U or T: the steps that follow take it in.
+    void instrumentUncertaintyChanged();
 
     // Instrument and measurement runs.
     void TimerTimer();
@@ -148,6 +150,12 @@ private:
     ColorButton* RButton;
     QLabel* StatusLine; // says briefly where a picture went
     FloatSpinEdit* REdit;
+    // The stated standard uncertainties of R (Ω), of U (relative) and of T (K), shown in
+    // evaluation mode beside R with their captions.
+    FloatSpinEdit* uREdit;
+    FloatSpinEdit* uUEdit;
+    FloatSpinEdit* uTEdit;
+    QLabel* uCaptions[3];
     // Chart and its ranges.
     FloatSpinEdit* TempmaxEdit;
     FloatSpinEdit* TempminEdit;
@@ -176,6 +184,7 @@ private:
     void MINMAX();
     void createControls();
     void setToolTips();
+    void createUncertaintyEdits();
     void showFileName(const QString& fileName);
     void showStatus(const QString& text);
     void useEnergyBalance(const core::EnergyBalance& balance);

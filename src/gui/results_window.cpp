@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -80,6 +81,9 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(table_, &QTableWidget::itemSelectionChanged, this, &ResultsWindow::showBudget);
+    budget_ = textLabel(QStringLiteral("UncertaintyBudget"), this);
+    budget_->setToolTip(QStringLiteral("Each input's share of the variance of the selected result"));
     fits_ = textLabel(QStringLiteral("FitFigures"), this);
     warning_ = textLabel(QStringLiteral("ResultsWarning"), this);
     warning_->setStyleSheet(QStringLiteral("color: #a00000"));
@@ -103,8 +107,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
                                           "them (Ctrl+I)"),
                            this);
     connect(suggest, &QPushButton::clicked, this, &ResultsWindow::intervalsSuggested);
-    auto* scope = new QLabel(core::UNCERTAINTY_SCOPE, this);
-    scope->setWordWrap(true);
+    scope_ = textLabel(QStringLiteral("UncertaintyScope"), this);
 
     plot_.setAxisTitle(chart::ChartRenderer::BOTTOM_AXIS, QStringLiteral("Time [s]"));
     plot_.addSeries(&residuals_);
@@ -122,6 +125,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     layout->addWidget(usePrevious_, 0, Qt::AlignLeft);
     layout->addWidget(heading_);
     layout->addWidget(table_, 3);
+    layout->addWidget(budget_);
     layout->addWidget(fits_);
     layout->addWidget(warning_);
     layout->addWidget(energyBalance_);
@@ -130,7 +134,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     balanceButtons->addWidget(useMethod_);
     balanceButtons->addStretch();
     layout->addLayout(balanceButtons);
-    layout->addWidget(scope);
+    layout->addWidget(scope_);
     layout->addWidget(plotWidget_, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(suggest);
@@ -148,13 +152,20 @@ void ResultsWindow::showResults(const core::EvaluationSession& session) {
     showEnergyBalance(session, point);
     heading_->setText(QStringLiteral("Results of ") + session.measurementName());
     const std::vector<core::ResultRow> rows = core::resultRows(state);
-    table_->setRowCount(static_cast<int>(rows.size()));
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        const core::ResultRow& row = rows[static_cast<std::size_t>(i)];
-        table_->setItem(i, 0, new QTableWidgetItem(row.name));
-        table_->setItem(i, 1, valueItem(row, point));
-        table_->setItem(i, 2, new QTableWidgetItem(row.unit));
+    budgetLines_.clear();
+    for (const core::ResultRow& row : rows) budgetLines_.push_back(core::budgetLineOf(row, point));
+    {
+        const QSignalBlocker quiet(table_); // one budget shown after the rows, not one per row
+        table_->setRowCount(static_cast<int>(rows.size()));
+        for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+            const core::ResultRow& row = rows[static_cast<std::size_t>(i)];
+            table_->setItem(i, 0, new QTableWidgetItem(row.name));
+            table_->setItem(i, 1, valueItem(row, point));
+            table_->setItem(i, 2, new QTableWidgetItem(row.unit));
+        }
     }
+    showBudget();
+    scope_->setText(core::uncertaintyScope(session.instruments()));
     QStringList warnings;
     for (const core::RecordingGap& gap : session.gaps()) warnings << core::gapText(gap);
     if (state.ran[static_cast<int>(core::AnalysisStep::Exp)]) {
@@ -250,8 +261,20 @@ void ResultsWindow::showEnergyBalance(const core::EvaluationSession& session, QC
         text = QStringLiteral("No energy balance: ") + result.problem;
     }
     energyBalance_->setText(text);
+    energyBalance_->setToolTip(balance_ ? core::energyBalanceBudget(*balance_, point).join('\n') : QString());
     energyBalance_->setVisible(!text.isEmpty());
     useEnergyBalance_->setVisible(balance_.has_value());
+}
+
+void ResultsWindow::showBudget() {
+    const int selected = table_->selectionModel()->hasSelection() ? table_->currentRow() : -1;
+    QString line;
+    if (selected >= 0 && static_cast<std::size_t>(selected) < budgetLines_.size())
+        line = budgetLines_[static_cast<std::size_t>(selected)];
+    else
+        for (auto it = budgetLines_.rbegin(); line.isEmpty() && it != budgetLines_.rend(); ++it) line = *it;
+    budget_->setText(line);
+    budget_->setVisible(!line.isEmpty());
 }
 
 void ResultsWindow::copy() { QApplication::clipboard()->setText(copied_); }

@@ -15,6 +15,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -40,6 +42,8 @@ public:
     QLabel* warning() const { return warning_; }
     QLabel* energyBalance() const { return energyBalance_; }
     QLabel* calibration() const { return calibration_; }
+    QLabel* budget() const { return budget_; }
+    QLabel* scope() const { return scope_; }
     const chart::PointSeries& residuals() const { return residuals_; }
 
 signals:
@@ -56,12 +60,16 @@ private:
     void copy();
     void showEnergyBalance(const core::EvaluationSession& session, QChar point);
     void showCalibration(const core::EvaluationSession& session, QChar point);
+    // The budget of the selected result; without a selection, of the last one that has one.
+    void showBudget();
 
     QLabel* calibration_;  // the calibration that "Integral" uses, and from where
     QLabel* latestFits_;   // the latest fits, where they differ from it
     QPushButton* useLatestFits_;
     QLabel* heading_;      // whose results the table holds
     QTableWidget* table_;
+    QLabel* budget_;  // the uncertainty budget of one result
+    std::vector<QString> budgetLines_; // per table row, empty where it has none
     QLabel* fits_;
     QLabel* warning_; // a doubt about the latest cooling fit
     QLabel* energyBalance_;
@@ -72,6 +80,7 @@ private:
     chart::ChartRenderer plot_;
     chart::PointSeries residuals_;
     ChartWidget* plotWidget_;
+    QLabel* scope_; // what a ± holds
     QPushButton* copyButton_;
     QString copied_;
 };

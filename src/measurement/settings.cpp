@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -49,6 +50,37 @@ std::optional<double> parameterR(std::string_view head) {
     const std::optional<double> value = parseNumber(head.substr(first, last - first));
     if (!value || !(*value > 0) || !std::isfinite(*value)) return std::nullopt;
     return value;
+}
+
+StatedUncertainties statedUncertainties(std::string_view contents) {
+    StatedUncertainties stated;
+    const std::pair<std::string_view, std::optional<double>*> keys[] = {
+        {"u(R)=", &stated.R}, {"u(U)=", &stated.U}, {"u(T)=", &stated.T}};
+    auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!contents.empty()) {
+        const std::size_t end = std::min(contents.find('\n'), contents.size());
+        std::string_view line = contents.substr(0, end);
+        contents.remove_prefix(std::min(end + 1, contents.size()));
+        while (!line.empty() && isSpace(line.front())) line.remove_prefix(1);
+        for (const auto& [key, target] : keys) {
+            if (line.substr(0, key.size()) != key) continue;
+            std::string_view value = line.substr(key.size());
+            while (!value.empty() && isSpace(value.front())) value.remove_prefix(1);
+            std::size_t length = 0;
+            while (length < value.size() && !isSpace(value[length])) ++length;
+            const std::optional<double> number = parseNumber(value.substr(0, length));
+            const bool relative = target == &stated.U;
+            if (number && std::isfinite(*number) && *number >= 0 && (!relative || *number < 1)) *target = number;
+        }
+    }
+    return stated;
+}
+
+StatedUncertainties readStatedUncertainties(const QString& S) {
+    QFile file(S);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray contents = file.read(64 * 1024);
+    return statedUncertainties(std::string_view(contents.constData(), static_cast<std::size_t>(contents.size())));
 }
 
 int READPARAM(const QString& S, double& R) {

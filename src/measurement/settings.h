@@ -46,6 +46,17 @@ FileLocations fileLocations(const QString& MAINPATH);
 // whitespace-separated token, when that is a positive finite number.
 std::optional<double> parameterR(std::string_view head);
 
+// The standard uncertainties a lab states in the parameter file, after R, on lines of
+// their own: "u(R)= 0.046" (Ω), "u(U)= 0.005" (relative) and "u(T)= 0.01" (K). A line
+// whose value is not a finite number ≥ 0 (and u(U) < 1) is left out: that input is then
+// taken as exact. The first token stays R, so that a reader of R alone reads such a file.
+struct StatedUncertainties {
+    std::optional<double> R, U, T;
+};
+StatedUncertainties statedUncertainties(std::string_view contents);
+// The same from the file S (its first 64 KiB); none where it cannot be read.
+StatedUncertainties readStatedUncertainties(const QString& S);
+
 // Reads the first whitespace-separated token of the file S as the heater resistance.
 // Returns −1 when there is no such file, 0 when R was read, and a positive code when the
 // file could not be read or its first token is not a positive number; R is set only on 0.

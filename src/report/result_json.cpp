@@ -18,9 +18,29 @@ QJsonValue numberIf(bool computed, double value) { return computed ? number(valu
 
 const char* const FITS[] = {"base", "linear", "exp"};
 
+// Each input's contribution, k times the root of its share of the variance.
+QJsonObject budgetJson(const ErrorParts& parts, double coverage) {
+    QJsonObject budget;
+    for (BudgetInput input : BUDGET_INPUTS)
+        budget.insert(QLatin1String(inputName(input)), number(coverage * parts.of(input)));
+    return budget;
+}
+
+// The budget entries of a results object, as "budget_" cells with the prefix.
+void addBudgetCells(std::vector<std::pair<QString, QJsonValue>>& cells, const QJsonObject& budget,
+                    const QString& prefix, std::initializer_list<const char*> results) {
+    for (const char* result : results) {
+        const QJsonObject of = budget.value(QLatin1String(result)).toObject();
+        for (BudgetInput input : BUDGET_INPUTS)
+            cells.emplace_back(QStringLiteral("budget_") + prefix + QLatin1String(result) + '_' +
+                                   QLatin1String(inputName(input)),
+                               of.value(QLatin1String(inputName(input))));
+    }
+}
+
 } // namespace
 
-QJsonObject resultJson(const AnalysisState& s, double R, std::int32_t DATANUM) {
+QJsonObject resultJson(const AnalysisState& s, double R, std::int32_t DATANUM, double coverage) {
     auto ran = [&s](AnalysisStep step) { return s.ran[static_cast<int>(step)]; };
     const bool base = ran(AnalysisStep::Base), line = ran(AnalysisStep::Linear), exp = ran(AnalysisStep::Exp),
                integral = ran(AnalysisStep::Integral);
@@ -59,12 +79,25 @@ QJsonObject resultJson(const AnalysisState& s, double R, std::int32_t DATANUM) {
     for (const auto& [name, value] : uncertainties) {
         // An uncertainty belongs to its value: none where the value is not known.
         const bool known = *value && !json.value(QLatin1String(name)).isNull();
-        uncertainty.insert(QLatin1String(name), known ? number(**value) : QJsonValue(QJsonValue::Null));
+        uncertainty.insert(QLatin1String(name), known ? number(coverage * **value) : QJsonValue(QJsonValue::Null));
     }
-    uncertainty.insert(QStringLiteral("TAU"), exp && times.uTau ? number(*times.uTau) : QJsonValue(QJsonValue::Null));
+    uncertainty.insert(QStringLiteral("TAU"),
+                       exp && times.uTau ? number(coverage * *times.uTau) : QJsonValue(QJsonValue::Null));
     uncertainty.insert(QStringLiteral("HALF_LIFE"),
-                       exp && times.uHalfLife ? number(*times.uHalfLife) : QJsonValue(QJsonValue::Null));
+                       exp && times.uHalfLife ? number(coverage * *times.uHalfLife) : QJsonValue(QJsonValue::Null));
     json.insert(QStringLiteral("uncertainty"), uncertainty);
+    json.insert(QStringLiteral("coverage"), coverage);
+
+    const std::pair<const char*, const std::optional<ErrorParts>*> budgets[] = {
+        {"C_P", &s.budget.C_P}, {"ALPHA", &s.budget.ALPHA}, {"Q", &s.budget.Q}};
+    QJsonObject budget;
+    for (const auto& [name, parts] : budgets) {
+        const bool known = *parts && !json.value(QLatin1String(name)).isNull();
+        budget.insert(QLatin1String(name), known ? QJsonValue(budgetJson(**parts, coverage)) : QJsonValue(QJsonValue::Null));
+    }
+    json.insert(QStringLiteral("budget"), budget);
+    json.insert(QStringLiteral("instrument_uncertainty"),
+                QJsonObject{{"R", s.instruments.R}, {"U", s.instruments.U}, {"T", s.instruments.T}});
 
     QJsonObject residualSd;
     const Residuals* fits[] = {&s.baseResiduals, &s.lineResiduals, &s.expResiduals};
@@ -78,14 +111,19 @@ QJsonObject resultJson(const AnalysisState& s, double R, std::int32_t DATANUM) {
     return json;
 }
 
-QJsonValue energyBalanceJson(const EnergyBalanceResult& result) {
+QJsonValue energyBalanceJson(const EnergyBalanceResult& result, double coverage) {
     if (!result.balance) return QJsonValue(QJsonValue::Null);
     const EnergyBalance& b = *result.balance;
     return QJsonObject{
         {"C_P", number(b.C_P)},
         {"ALPHA", number(b.ALPHA)},
         {"P0", number(b.P0)},
-        {"uncertainty", QJsonObject{{"C_P", number(b.uC_P)}, {"ALPHA", number(b.uALPHA)}, {"P0", number(b.uP0)}}},
+        {"uncertainty", QJsonObject{{"C_P", number(coverage * b.uC_P)},
+                                    {"ALPHA", number(coverage * b.uALPHA)},
+                                    {"P0", number(coverage * b.uP0)}}},
+        {"budget", QJsonObject{{"C_P", budgetJson(b.budget.C_P, coverage)},
+                               {"ALPHA", budgetJson(b.budget.ALPHA, coverage)},
+                               {"P0", budgetJson(b.budget.P0, coverage)}}},
         {"r1", number(b.residuals.r1)},
         {"n", b.residuals.n},
         {"span", QJsonArray{number(b.first), number(b.last)}},
@@ -106,6 +144,7 @@ std::vector<std::pair<QString, QJsonValue>> flatResults(const QJsonObject& resul
             cells.emplace_back(QLatin1String(figure) + QLatin1Char('_') + QLatin1String(fit),
                                of.value(QLatin1String(figure)));
     }
+    addBudgetCells(cells, results.value(QStringLiteral("budget")).toObject(), QString(), {"C_P", "ALPHA", "Q"});
     if (results.contains(QStringLiteral("energy_balance"))) {
         const QJsonObject balance = results.value(QStringLiteral("energy_balance")).toObject();
         const QJsonObject u = balance.value(QStringLiteral("uncertainty")).toObject();
@@ -113,6 +152,8 @@ std::vector<std::pair<QString, QJsonValue>> flatResults(const QJsonObject& resul
             cells.emplace_back(QStringLiteral("eb_") + QLatin1String(name), balance.value(QLatin1String(name)));
             cells.emplace_back(QStringLiteral("u_eb_") + QLatin1String(name), u.value(QLatin1String(name)));
         }
+        addBudgetCells(cells, balance.value(QStringLiteral("budget")).toObject(), QStringLiteral("eb_"),
+                       {"C_P", "ALPHA"});
     }
     return cells;
 }

@@ -13,20 +13,23 @@
 
 namespace core {
 
-// Every result value under its name, plus R and DATANUM; "uncertainty" with the standard
-// uncertainty of each, and "residual_sd" with n, s and r1 of each fit. A value of a step
-// that has not run successfully, an unknown uncertainty and every value that is not a
-// finite number are null.
-QJsonObject resultJson(const AnalysisState& state, double R, std::int32_t DATANUM);
+// Every result value under its name, plus R and DATANUM; "uncertainty" with the
+// uncertainty of each (k = `coverage` times the standard uncertainty, k in "coverage"),
+// "budget" with each input's contribution to those of C_P, ALPHA and Q,
+// "instrument_uncertainty" with the stated u of R, U and T, and "residual_sd" with n, s
+// and r1 of each fit. A value of a step that has not run successfully, an unknown
+// uncertainty and every value that is not a finite number are null.
+QJsonObject resultJson(const AnalysisState& state, double R, std::int32_t DATANUM, double coverage = 1);
 
-// The energy balance: C_P, ALPHA, P0, "uncertainty" of each, r1, n and "span" (its first
-// and last sample's times); null where there is none.
-QJsonValue energyBalanceJson(const EnergyBalanceResult& result);
+// The energy balance: C_P, ALPHA, P0, "uncertainty" and "budget" of each, r1, n and
+// "span" (its first and last sample's times); null where there is none.
+QJsonValue energyBalanceJson(const EnergyBalanceResult& result, double coverage = 1);
 
 // The same results flat, for a table: the plain values in the order of their names, then
 // "u_" and the name of each uncertainty, then "n_", "s_" and "r1_" and the name of each fit
-// ("base", "linear", "exp"), and where "energy_balance" is there (an object or null),
-// eb_C_P, u_eb_C_P, eb_ALPHA and u_eb_ALPHA. Other nested values are left out.
+// ("base", "linear", "exp"), "budget_" with the result and the input ("budget_C_P_R"), and
+// where "energy_balance" is there (an object or null), eb_C_P, u_eb_C_P, eb_ALPHA,
+// u_eb_ALPHA and their "budget_eb_" cells. Other nested values are left out.
 std::vector<std::pair<QString, QJsonValue>> flatResults(const QJsonObject& results);
 
 } // namespace core

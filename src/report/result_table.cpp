@@ -2,6 +2,7 @@
 
 #include "analysis/analysis_buttons.h"
 #include "report/number_format.h"
+#include "report/uncertainty_text.h"
 #include "analysis/analysis_steps.h"
 
 #include <QLocale>
@@ -40,10 +41,15 @@ std::vector<ResultRow> resultRows(const AnalysisState& s) {
     if (ran(AnalysisStep::Linear)) {
         rows.push_back({"a", s.A, u.A, "°C/s"});
         rows.push_back({"T_zero", s.T_ZERO, u.T_ZERO, "°C"});
-        rows.push_back({"U_H", s.U_H, std::nullopt, "V", exact});
-        rows.push_back({"C_p", s.C_P, u.C_P, "J/°C", QStringLiteral("the baseline's uncertainty is not known")});
+        // The voltage's stated scale uncertainty, where one is stated.
+        const double uVoltage = s.U_H * s.instruments.U;
+        rows.push_back({"U_H", s.U_H, uVoltage > 0 ? std::optional(std::fabs(uVoltage)) : std::nullopt, "V", exact});
+        rows.push_back({"C_p", s.C_P, u.C_P, "J/°C", QStringLiteral("the baseline's uncertainty is not known"),
+                        s.budget.C_P, "C_p"});
     }
-    if (s.LINEDONE) rows.push_back({"C_p (calibration)", s.C_P_BASE, u.C_P_BASE, "J/°C", noCalibrationU});
+    if (s.LINEDONE)
+        rows.push_back({"C_p (calibration)", s.C_P_BASE, u.C_P_BASE, "J/°C", noCalibrationU, s.budget.C_P_BASE,
+                        "C_p (calibration)"});
     if (ran(AnalysisStep::Exp)) {
         rows.push_back({"T_b", s.T_0, u.T_0, "°C", singular});
         rows.push_back({"β", s.BETA, u.BETA, "1/s", singular});
@@ -56,17 +62,27 @@ std::vector<ResultRow> resultRows(const AnalysisState& s) {
                         s.ALPHA, u.ALPHA, "W/°C",
                         s.alphaFrom == AnalysisState::AlphaFrom::Unknown ? ALPHA_UNKNOWN
                         : u.BETA ? QStringLiteral("C_p's uncertainty is not known")
-                                 : singular});
+                                 : singular,
+                        s.budget.ALPHA, "α"});
     }
-    if (s.EXPDONE) rows.push_back({"α (calibration)", s.ALPHA_BASE, u.ALPHA_BASE, "W/°C", noCalibrationU});
+    if (s.EXPDONE)
+        rows.push_back({"α (calibration)", s.ALPHA_BASE, u.ALPHA_BASE, "W/°C", noCalibrationU, s.budget.ALPHA_BASE,
+                        "α (calibration)"});
     if (ran(AnalysisStep::Integral)) {
         rows.push_back({"I", s.INT, std::nullopt, "°C·s", QStringLiteral("it enters the uncertainty of Q")});
         rows.push_back({"ΔT", s.DELTAT, u.DELTAT, "°C", noNoise});
-        rows.push_back({"Q", s.Q, u.Q, "J", u.DELTAT ? noCalibrationU : noNoise});
+        rows.push_back({"Q", s.Q, u.Q, "J", u.DELTAT ? noCalibrationU : noNoise, s.budget.Q, "Q"});
     }
     for (ResultRow& row : rows)
-        if (!std::isfinite(row.value)) row.noUncertainty = NOT_FINITE;
+        if (!std::isfinite(row.value)) {
+            row.noUncertainty = NOT_FINITE;
+            row.parts.reset();
+        }
     return rows;
+}
+
+QString budgetLineOf(const ResultRow& row, QChar decimalPoint) {
+    return row.parts ? budgetLine(row.symbol, *row.parts, row.unit, 1, decimalPoint) : QString();
 }
 
 QString tabSeparatedResults(const AnalysisState& s, QChar decimalPoint) {
@@ -88,6 +104,8 @@ QString tabSeparatedResults(const AnalysisState& s, QChar decimalPoint) {
     text += QStringLiteral("Fit\tResidual lag-1 correlation r1\n");
     for (const auto& [name, residuals] : fits)
         if (residuals->n > 0) text += QString::fromLatin1(name) + '\t' + number(residuals->r1) + '\n';
+    for (const ResultRow& row : resultRows(s))
+        if (row.parts) text += QStringLiteral("Budget\t") + budgetLineOf(row, decimalPoint) + '\n';
     return text;
 }
 

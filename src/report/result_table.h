@@ -24,7 +24,14 @@ struct ResultRow {
     std::optional<double> uncertainty;
     QString unit;
     QString noUncertainty{}; // why there is none, where there is none
+    // The parts of its error by source, for its budget line, with the symbol it names
+    // ("C_p"); none for results without a budget.
+    std::optional<ErrorParts> parts{};
+    QString symbol{};
 };
+
+// The budget line of a row that has one ("u(C_p) = 0.39 J/°C: samples 100 %"); else empty.
+QString budgetLineOf(const ResultRow& row, QChar decimalPoint);
 
 // The reason shown for a value that is not a finite number.
 inline const QString NOT_FINITE = QStringLiteral("not a finite number");
@@ -45,8 +52,8 @@ CoolingTimes coolingTimes(const AnalysisState& state);
 std::vector<ResultRow> resultRows(const AnalysisState& state);
 
 // "Name, value, uncertainty, unit" per line, tab-separated, with the given decimal point;
-// then one line per fit with its sample count and residual standard deviation, and one
-// with its residuals' lag-1 correlation r₁.
+// then one line per fit with its sample count and residual standard deviation, one with
+// its residuals' lag-1 correlation r₁, and the budget line of each result that has one.
 QString tabSeparatedResults(const AnalysisState& state, QChar decimalPoint);
 
 // Residual (measured − fitted, °C) against time (s) over the interval of the latest fit;

@@ -1,6 +1,8 @@
 #include "report/uncertainty_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace core {
 
@@ -10,7 +12,63 @@ QString fixed(double value, int decimals, QChar decimalPoint) {
     return QString::number(value, 'f', decimals).replace('.', decimalPoint);
 }
 
+// An uncertainty with two significant digits.
+QString twoDigits(double value, QChar decimalPoint) {
+    if (!(value > 0) || !std::isfinite(value)) return fixed(0, 0, decimalPoint);
+    const int magnitude = static_cast<int>(std::floor(std::log10(value)));
+    if (magnitude < -5 || magnitude >= 6) return QString::number(value, 'e', 1).replace('.', decimalPoint);
+    const int decimals = std::max(0, 1 - magnitude);
+    const double unit = std::pow(10.0, magnitude - 1);
+    return fixed(magnitude > 1 ? std::round(value / unit) * unit : value, decimals, decimalPoint);
+}
+
+// "u(C_p)", or "2·u(C_p)" for a coverage factor of 2.
+QString uncertaintySymbol(const QString& symbol, double coverage) {
+    const QString u = QStringLiteral("u(") + symbol + ')';
+    return coverage == 1 ? u : QString::number(coverage, 'g', 4) + QStringLiteral("·") + u;
+}
+
+QString andList(const QStringList& items) {
+    if (items.size() < 2) return items.join(QString());
+    return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+           items.back();
+}
+
 } // namespace
+
+QString uncertaintyScope(const InstrumentUncertainties& instruments, double coverage) {
+    QStringList stated, exact;
+    const std::pair<const char*, double> inputs[] = {{"R", instruments.R}, {"U", instruments.U}, {"T", instruments.T}};
+    for (const auto& [name, value] : inputs) (value > 0 ? stated : exact) << QString::fromLatin1(name);
+    const QString kind = coverage == 1 ? QStringLiteral("± is the combined standard uncertainty")
+                                       : QStringLiteral("± is the expanded uncertainty, %1 times the combined standard "
+                                                        "uncertainty,")
+                                             .arg(QString::number(coverage, 'g', 4));
+    QString text = kind + QStringLiteral(" of the samples' scatter");
+    if (!stated.isEmpty()) text += QStringLiteral(" and the stated uncertainties of ") + andList(stated);
+    if (!exact.isEmpty()) text += QStringLiteral("; taken as exact: ") + andList(exact);
+    return text + QStringLiteral(". Not in it: the bias of the method (the heating line is fitted while the "
+                                 "calorimeter already loses heat, about 2 % on C_p in the examples) and the choice "
+                                 "of the intervals.");
+}
+
+QString budgetLine(const QString& symbol, const ErrorParts& parts, const QString& unit, double coverage,
+                   QChar decimalPoint) {
+    const double total = parts.total();
+    QString text = uncertaintySymbol(symbol, coverage) + QStringLiteral(" = ") +
+                   twoDigits(coverage * total, decimalPoint) + ' ' + unit;
+    if (!(total > 0)) return text;
+    std::vector<std::pair<double, BudgetInput>> shares;
+    for (BudgetInput input : BUDGET_INPUTS) {
+        const double share = parts.of(input) * parts.of(input) / (total * total);
+        if (share >= 0.005) shares.emplace_back(share, input);
+    }
+    std::stable_sort(shares.begin(), shares.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QStringList named;
+    for (const auto& [share, input] : shares)
+        named << QStringLiteral("%1 %2 %").arg(QString::fromLatin1(inputName(input))).arg(std::lround(100 * share));
+    return text + QStringLiteral(": ") + named.join(QStringLiteral(", "));
+}
 
 QString valueWithUncertainty(double value, std::optional<double> uncertainty, QChar decimalPoint) {
     if (!uncertainty || !(*uncertainty > 0) || !std::isfinite(*uncertainty) || !std::isfinite(value))
@@ -35,7 +93,7 @@ QString valueWithUncertainty(double value, std::optional<double> uncertainty, QC
            fixed(*uncertainty / scale, decimals, decimalPoint) + QStringLiteral(")E") + QString::number(magnitude);
 }
 
-QString mainResultLine(AnalysisStep step, const AnalysisState& s) {
+QString mainResultLine(AnalysisStep step, const AnalysisState& s, double coverage) {
     struct Line {
         const char* name;
         double value;
@@ -57,7 +115,9 @@ QString mainResultLine(AnalysisStep step, const AnalysisState& s) {
         }
         return {"Q", s.Q, s.u.Q, "J"};
     }();
-    QString text = QString::fromUtf8(line.name) + " = " + valueWithUncertainty(line.value, line.uncertainty) + ' ' +
+    const std::optional<double> expanded =
+        line.uncertainty ? std::optional(coverage * *line.uncertainty) : std::nullopt;
+    QString text = QString::fromUtf8(line.name) + " = " + valueWithUncertainty(line.value, expanded) + ' ' +
                    QString::fromUtf8(line.unit);
     if (line.uncertainty) return text;
     if (step == AnalysisStep::Integral && !s.u.DELTAT) return text + " (uncertainty unknown: too few samples to tell the sensor noise)";
@@ -66,9 +126,31 @@ QString mainResultLine(AnalysisStep step, const AnalysisState& s) {
     return text + " (uncertainty unknown)";
 }
 
-QString energyBalanceLine(const EnergyBalance& b, QChar decimalPoint) {
+QString mainBudgetLine(AnalysisStep step, const AnalysisState& s, double coverage) {
+    const ResultBudgets& b = s.budget;
+    switch (step) {
+    case AnalysisStep::Base:
+        return {};
+    case AnalysisStep::Linear:
+        return b.C_P ? budgetLine(QStringLiteral("C_p"), *b.C_P, QStringLiteral("J/°C"), coverage) : QString();
+    case AnalysisStep::Exp:
+        return b.ALPHA ? budgetLine(QStringLiteral("α"), *b.ALPHA, QStringLiteral("W/°C"), coverage) : QString();
+    case AnalysisStep::Integral:
+        break;
+    }
+    return b.Q ? budgetLine(QStringLiteral("Q"), *b.Q, QStringLiteral("J"), coverage) : QString();
+}
+
+QString energyBalanceLine(const EnergyBalance& b, QChar decimalPoint, double coverage) {
     return QStringLiteral("Energy balance: C_p = %1 J/°C, α = %2 W/°C")
-        .arg(valueWithUncertainty(b.C_P, b.uC_P, decimalPoint), valueWithUncertainty(b.ALPHA, b.uALPHA, decimalPoint));
+        .arg(valueWithUncertainty(b.C_P, coverage * b.uC_P, decimalPoint),
+             valueWithUncertainty(b.ALPHA, coverage * b.uALPHA, decimalPoint));
+}
+
+QStringList energyBalanceBudget(const EnergyBalance& b, QChar decimalPoint, double coverage) {
+    return {budgetLine(QStringLiteral("C_p"), b.budget.C_P, QStringLiteral("J/°C"), coverage, decimalPoint),
+            budgetLine(QStringLiteral("α"), b.budget.ALPHA, QStringLiteral("W/°C"), coverage, decimalPoint),
+            budgetLine(QStringLiteral("P₀"), b.budget.P0, QStringLiteral("W"), coverage, decimalPoint)};
 }
 
 QString methodComparison(const AnalysisState& s, const EnergyBalance& b, QChar decimalPoint) {

@@ -8,29 +8,41 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 namespace core {
 
-// What every ± holds and what it leaves out, said once where uncertainties are shown.
-inline const QString UNCERTAINTY_SCOPE =
-    QStringLiteral("± holds the scatter of the samples only, not the bias of the method: the heating line is "
-                   "fitted while the calorimeter already loses heat (about 2 % on C_p in the examples).");
+// What every ± holds and what it leaves out, said once where uncertainties are shown: the
+// samples' scatter and the stated inputs, those taken as exact, the coverage factor where
+// it is not 1, and what no ± holds (the method's bias, the choice of the intervals).
+QString uncertaintyScope(const InstrumentUncertainties& instruments, double coverage = 1);
+
+// The budget of a result in one line, its inputs by their share of the variance, largest
+// first: "u(C_p) = 5.0 J/°C: R 71 %, U 28 %, samples 1 %" (with a coverage factor k ≠ 1,
+// "2·u(C_p) = 10 J/°C: …"). Inputs below half a per cent are left out.
+QString budgetLine(const QString& symbol, const ErrorParts& parts, const QString& unit, double coverage = 1,
+                   QChar decimalPoint = '.');
 
 // Without an uncertainty (unknown), the value with five significant digits alone.
 QString valueWithUncertainty(double value, std::optional<double> uncertainty, QChar decimalPoint = '.');
 
 // The main constant of a step with its uncertainty, e.g. "C_p = 407.57 ± 0.39 J/°C"; an
 // unknown uncertainty is said, with why.
-QString mainResultLine(AnalysisStep step, const AnalysisState& state);
+// With a coverage factor k the ± is k times the standard uncertainty.
+QString mainResultLine(AnalysisStep step, const AnalysisState& state, double coverage = 1);
+// The budget line of the step's main result (C_p, α, Q), where it is known; else empty.
+QString mainBudgetLine(AnalysisStep step, const AnalysisState& state, double coverage = 1);
 
 } // namespace core
 
 namespace core {
 
 // "Energy balance: C_p = 398.6 ± 0.5 J/°C, α = 0.04971 ± 0.00033 W/°C".
-QString energyBalanceLine(const EnergyBalance& balance, QChar decimalPoint = '.');
+QString energyBalanceLine(const EnergyBalance& balance, QChar decimalPoint = '.', double coverage = 1);
+// The budget lines of its C_p, α and P₀.
+QStringList energyBalanceBudget(const EnergyBalance& balance, QChar decimalPoint = '.', double coverage = 1);
 
 // How the method's C_p differs from the energy balance's, and why, e.g. "the method's C_p
 // is 1.7 % higher: its heating line ignores the heat lost meanwhile"; empty without a

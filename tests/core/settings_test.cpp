@@ -33,6 +33,7 @@ TEST(Settings, ReadParam) {
         {"negative", "-4.6\n", 106, 1.0},
         {"empty", "", 106, 1.0},
         {"comma decimal", "4,7\n", 106, 1.0},
+        {"stated uncertainties after R", "4.6\nu(R)= 0.046\nu(U)= 0.005\nu(T)= 0.01\n", 0, 4.6},
     };
     for (const Case& c : cases) {
         const QString path = dir.filePath("param.dat");
@@ -80,4 +81,35 @@ TEST(Settings, FileLocations) {
     EXPECT_EQ(fileLocations(program, false, home, config, system).PARAMFILE, config + "/warmbox/param.dat");
     touch(program + "param.dat");
     EXPECT_EQ(fileLocations(program, false, home, config, system).PARAMFILE, program + "param.dat");
+}
+
+// The uncertainties a lab states after R: each on its own line, a bad one left out (taken
+// as exact), and R still the first token for a reader of R alone (above).
+TEST(Settings, StatedUncertainties) {
+    struct Case {
+        const char* name;
+        const char* contents;
+        std::optional<double> R, U, T;
+    };
+    const Case cases[] = {
+        {"all three", "4.6\nu(R)= 0.046\nu(U)= 0.005\nu(T)= 0.01\n", 0.046, 0.005, 0.01},
+        {"R only, as shipped", "4.6\n", {}, {}, {}},
+        {"blanks, no space after =, comment", "4.6\n  u(T)=0.02 K, data sheet\r\nu(R)=\t0.1\n", 0.1, {}, 0.02},
+        {"negative, letters, u(U) of 1 or more", "4.6\nu(R)= -1\nu(T)= abc\nu(U)= 1\n", {}, {}, {}},
+        {"not at a line's start", "4.6 u(R)= 0.05\nx u(T)= 0.01\n", {}, {}, {}},
+        {"zero is stated: exact", "4.6\nu(U)= 0\n", {}, 0.0, {}},
+    };
+    for (const Case& c : cases) {
+        const StatedUncertainties stated = statedUncertainties(c.contents);
+        EXPECT_EQ(stated.R, c.R) << c.name;
+        EXPECT_EQ(stated.U, c.U) << c.name;
+        EXPECT_EQ(stated.T, c.T) << c.name;
+    }
+    QTemporaryDir dir;
+    QFile file(dir.filePath("param.dat"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("4.6\nu(U)= 0.005\n");
+    file.close();
+    EXPECT_EQ(readStatedUncertainties(file.fileName()).U, 0.005);
+    EXPECT_FALSE(readStatedUncertainties(dir.filePath("missing.dat")).U);
 }

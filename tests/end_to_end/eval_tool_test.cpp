@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 const QString calibration = QStringLiteral("examples/calibration.txt");
@@ -279,7 +281,8 @@ TEST(EvalTool, UncertaintiesInJsonAndText) {
     const EvalRun text = runEval({sample, "--cp-base", "407.6", "--alpha-base", "0.05053", "--integral", "550:4000"});
     EXPECT_TRUE(text.out.contains("Q = 610.23 J (uncertainty unknown: the calibration's is not known"))
         << text.out.toStdString();
-    EXPECT_TRUE(text.out.contains("± holds the scatter of the samples only, not the bias of the method"));
+    EXPECT_TRUE(text.out.contains("± is the combined standard uncertainty of the samples' scatter; taken as exact: R, U and T. Not in "
+                                  "it: the bias of the method"));
     const EvalRun stored = runEval({sample, "--cp-base", "407.6", "--alpha-base", "0.05053", "--cp-base-u", "0.39",
                                     "--alpha-base-u", "0.00025", "--integral", "550:4000", "--json"});
     const EvalRun withBase = runEval({sample, "--cp-base", "407.6", "--alpha-base", "0.05053", "--cp-base-u", "0.39",
@@ -295,6 +298,58 @@ TEST(EvalTool, UncertaintiesInJsonAndText) {
     EXPECT_TRUE(noCalibrationU.out.contains("give --cp-base-u and --alpha-base-u"));
     const EvalRun full = runEval({calibration, "--base", "50:550", "--linear", "620:880"});
     EXPECT_TRUE(full.out.contains("C_p = 407.57 ± 0.39 J/°C")) << full.out.toStdString();
+}
+
+// The instruments' stated uncertainties: each result's ± combines them with the samples'
+// scatter, the budget says each input's part, R and U keep their correlation through the
+// calibration into Q, and the scope line says what was taken as exact.
+TEST(EvalTool, UncertaintyBudgetOfTheInstruments) {
+    const QStringList steps = {"--base", "50:550", "--linear", "620:880", "--exp", "1000:6000"};
+    const EvalRun plain = runEval(QStringList{calibration} + steps + QStringList{"--json"});
+    const EvalRun stated =
+        runEval(QStringList{calibration} + steps + QStringList{"--u-R", "0.046", "--u-U", "0.005", "--json"});
+    ASSERT_EQ(stated.exitCode, 0) << stated.err.toStdString();
+    const double C = json(stated)["C_P"].toDouble(), R = json(stated)["R"].toDouble();
+    const QJsonObject budget = json(stated)["budget"].toObject()["C_P"].toObject();
+    EXPECT_DOUBLE_EQ(budget["samples"].toDouble(), json(plain)["uncertainty"].toObject()["C_P"].toDouble());
+    EXPECT_NEAR(budget["R"].toDouble(), C * 0.046 / R, 1e-9);
+    EXPECT_NEAR(budget["U"].toDouble(), 2 * C * 0.005, 1e-9) << "one voltage scale, squared in U²/R";
+    EXPECT_EQ(budget["T"].toDouble(), 0.0);
+    double variance = 0;
+    for (const QString& input : budget.keys()) variance += std::pow(budget[input].toDouble(), 2);
+    EXPECT_NEAR(std::sqrt(variance), json(stated)["uncertainty"].toObject()["C_P"].toDouble(), 1e-9);
+    const QJsonObject alpha = json(stated)["budget"].toObject()["ALPHA"].toObject();
+    EXPECT_NEAR(alpha["R"].toDouble() / json(stated)["ALPHA"].toDouble(), 0.01, 1e-12) << "α = β·C_p: C_p's share";
+
+    const EvalRun text = runEval(QStringList{calibration} + steps + QStringList{"--u-R", "0.046", "--u-U", "0.005"});
+    EXPECT_TRUE(text.out.contains("C_p = 407.6 ± 5.8 J/°C\n    u(C_p) = 5.8 J/°C: R 50 %, U 50 %\n")) << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains("± is the combined standard uncertainty of the samples' scatter and the stated "
+                                  "uncertainties of R and U; taken as exact: T."));
+    const EvalRun expanded =
+        runEval(QStringList{calibration} + steps + QStringList{"--u-R", "0.046", "--coverage", "2", "--json"});
+    EXPECT_NEAR(json(expanded)["uncertainty"].toObject()["C_P"].toDouble(),
+                2 * std::hypot(C * 0.01, budget["samples"].toDouble()), 1e-9);
+    EXPECT_EQ(json(expanded)["coverage"].toDouble(), 2.0);
+
+    // Through the calibration R and U scale C_p and α alike: Q carries their relative parts whole.
+    const EvalRun sampleRun = runEval({sample, "--calibration", calibration, "--base", "50:550", "--linear", "620:880",
+                                       "--exp", "1000:6000", "--integral", "550:4000", "--u-R", "0.046", "--u-U",
+                                       "0.005", "--u-T", "0.01", "--table"});
+    ASSERT_EQ(sampleRun.exitCode, 0) << sampleRun.err.toStdString();
+    const QList<QByteArray> lines = sampleRun.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    const QList<QByteArray> header = lines[0].split(','), row = lines[2].split(',');
+    auto cell = [&](const char* name) { return row[header.indexOf(name)].toDouble(); };
+    EXPECT_NEAR(cell("budget_Q_R"), cell("Q") * 0.01, 1e-9);
+    EXPECT_NEAR(cell("budget_Q_U"), cell("Q") * 0.01, 1e-9);
+    EXPECT_GT(cell("budget_Q_T"), 0);
+    EXPECT_GT(cell("u_Q"), std::hypot(cell("budget_Q_R"), cell("budget_Q_U")));
+
+    for (const QStringList& bad : {QStringList{"--u-R", "-0.1"}, QStringList{"--u-U", "1"}, QStringList{"--u-T", "inf"},
+                                   QStringList{"--coverage", "0"}, QStringList{"--u-U", "x"}}) {
+        const EvalRun run = runEval(QStringList{calibration, "--base", "50:550"} + bad);
+        EXPECT_EQ(run.exitCode, 2) << bad.join(' ').toStdString();
+    }
 }
 
 // A warning keeps the result and the exit status: a calibration whose surroundings warm by
