@@ -153,7 +153,15 @@ void ResultsWindow::showResults(const core::EvaluationSession& session) {
     heading_->setText(QStringLiteral("Results of ") + session.measurementName());
     const std::vector<core::ResultRow> rows = core::resultRows(state);
     budgetLines_.clear();
-    for (const core::ResultRow& row : rows) budgetLines_.push_back(core::budgetLineOf(row, point));
+    latestBudget_ = -1;
+    // Without a selection the budget of the latest step's main result is shown.
+    const QString latest = state.latestFit.step == static_cast<int>(core::AnalysisStep::Linear) ? QStringLiteral("C_p")
+                           : state.latestFit.step == static_cast<int>(core::AnalysisStep::Exp) ? QStringLiteral("α")
+                                                                                               : QStringLiteral("Q");
+    for (const core::ResultRow& row : rows) {
+        if (row.symbol == latest && row.parts) latestBudget_ = static_cast<int>(budgetLines_.size());
+        budgetLines_.push_back(core::budgetLineOf(row, point));
+    }
     {
         const QSignalBlocker quiet(table_); // one budget shown after the rows, not one per row
         table_->setRowCount(static_cast<int>(rows.size()));
@@ -267,12 +275,10 @@ void ResultsWindow::showEnergyBalance(const core::EvaluationSession& session, QC
 }
 
 void ResultsWindow::showBudget() {
-    const int selected = table_->selectionModel()->hasSelection() ? table_->currentRow() : -1;
-    QString line;
-    if (selected >= 0 && static_cast<std::size_t>(selected) < budgetLines_.size())
-        line = budgetLines_[static_cast<std::size_t>(selected)];
-    else
-        for (auto it = budgetLines_.rbegin(); line.isEmpty() && it != budgetLines_.rend(); ++it) line = *it;
+    const int selected = table_->selectionModel()->hasSelection() ? table_->currentRow() : latestBudget_;
+    const QString line = selected >= 0 && static_cast<std::size_t>(selected) < budgetLines_.size()
+                             ? budgetLines_[static_cast<std::size_t>(selected)]
+                             : QString();
     budget_->setText(line);
     budget_->setVisible(!line.isEmpty());
 }

@@ -60,7 +60,7 @@ private:
     void copy();
     void showEnergyBalance(const core::EvaluationSession& session, QChar point);
     void showCalibration(const core::EvaluationSession& session, QChar point);
-    // The budget of the selected result; without a selection, of the last one that has one.
+    // The budget of the selected result; without a selection, of the latest step's.
     void showBudget();
 
     QLabel* calibration_;  // the calibration that "Integral" uses, and from where
@@ -70,6 +70,7 @@ private:
     QTableWidget* table_;
     QLabel* budget_;  // the uncertainty budget of one result
     std::vector<QString> budgetLines_; // per table row, empty where it has none
+    int latestBudget_ = -1;            // the row of the latest step's main result
     QLabel* fits_;
     QLabel* warning_; // a doubt about the latest cooling fit
     QLabel* energyBalance_;

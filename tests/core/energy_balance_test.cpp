@@ -85,13 +85,13 @@ TEST_P(EnergyBalanceModel, LiesOnTheTruthWhereTheMethodIsBiased) {
                 scenario.name, C.share(), C.bias(), alpha.share(), alpha.bias(), methodC);
     EXPECT_GE(C.share(), 0.9);
     EXPECT_GE(alpha.share(), 0.9);
-    EXPECT_LT(std::fabs(C.bias()), 1.0);
-    EXPECT_LT(std::fabs(alpha.bias()), 1.0);
+    EXPECT_LT(std::fabs(C.bias()), 0.15);
+    EXPECT_LT(std::fabs(alpha.bias()), 0.15);
     EXPECT_GT(methodC, 1.01 * 400) << "the method's heating line ignores the heat lost meanwhile";
     if (scenario.sample) {
         std::printf("%s: Q within 2u %.2f, bias %.2f u\n", scenario.name, Q.share(), Q.bias());
         EXPECT_GE(Q.share(), 0.9);
-        EXPECT_LT(std::fabs(Q.bias()), 1.0);
+        EXPECT_LT(std::fabs(Q.bias()), 0.2);
     }
 }
 

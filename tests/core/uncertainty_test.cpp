@@ -3,12 +3,14 @@
 // sample measurement (its own baseline for the sensor noise, then the heat integral with
 // the calibration), each run with its own noise.
 #include "analysis/evaluation_session.h"
+#include "measurement/settings.h"
 #include "sim/example_runs.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 using namespace core;
@@ -42,6 +44,14 @@ struct Results {
     double largestLineR1 = -1; // of the heating-line fits
 };
 
+// The calibration's three steps on the examples' intervals.
+void calibrate(EvaluationSession& session) {
+    for (const auto& [step, times] : {std::pair{AnalysisStep::Base, MarkerPositions{50, 550}},
+                                      std::pair{AnalysisStep::Linear, MarkerPositions{620, 880}},
+                                      std::pair{AnalysisStep::Exp, MarkerPositions{1000, 6000}}})
+        EXPECT_TRUE(session.evaluate(step, times).message.isEmpty());
+}
+
 Results monteCarlo(sim::CalorimeterParameters p, int runs) {
     Results r;
     for (int run = 1; run <= runs; ++run) {
@@ -49,10 +59,7 @@ Results monteCarlo(sim::CalorimeterParameters p, int runs) {
         p.seed = static_cast<unsigned>(run);
         session.startRun();
         sim::calibrationRun(p, session.measurement());
-        for (const auto& [step, times] : {std::pair{AnalysisStep::Base, MarkerPositions{50, 550}},
-                                          std::pair{AnalysisStep::Linear, MarkerPositions{620, 880}},
-                                          std::pair{AnalysisStep::Exp, MarkerPositions{1000, 6000}}})
-            EXPECT_TRUE(session.evaluate(step, times).message.isEmpty());
+        calibrate(session);
         const AnalysisState calibration = session.analysis();
         r.C_P.add(calibration.C_P, calibration.u.C_P);
         r.ALPHA.add(calibration.ALPHA, calibration.u.ALPHA);
@@ -123,6 +130,54 @@ TEST(Uncertainty, NeverFallsShortOfTheSpreadWhenNoiseIsSmall) {
                     spread->meanUncertainty(), ratio);
         EXPECT_GE(ratio, 0.8) << name;
     }
+}
+
+// A lab's instruments: the heater's true resistance differs from the R the program is told
+// by a draw of its stated u(R), and the voltmeter reads every voltage with one scale error
+// drawn from u(U). Over many such labs the spread of C_p, α and Q (the method's and the
+// energy balance's) is what the combined uncertainty with its budget says. The model's
+// thermometer has no scale error, so u(T) stays 0 here.
+TEST(Uncertainty, HoldsTheInstrumentsStatedUncertainties) {
+    const InstrumentUncertainties stated{0.046, 0.005, 0};
+    std::mt19937 draws(11);
+    std::normal_distribution<double> gauss;
+    Results method, balance;
+    constexpr int RUNS = 100;
+    for (int run = 1; run <= RUNS; ++run) {
+        sim::CalorimeterParameters p;
+        p.seed = static_cast<unsigned>(run);
+        p.resistance = DEFAULT_R + stated.R * gauss(draws); // the truth; the program is told 4.6
+        const double voltageScale = 1 + stated.U * gauss(draws);
+        EvaluationSession session;
+        session.setInstruments(stated);
+        session.startRun();
+        sim::calibrationRun(p, session.measurement());
+        for (std::int32_t i = 1; i <= session.measurement().DATANUM; ++i)
+            session.measurement().DATA_LIST[i].UOUT *= voltageScale;
+        calibrate(session);
+        ASSERT_FALSE(::testing::Test::HasFailure());
+        const AnalysisState fitted = session.analysis();
+        method.C_P.add(fitted.C_P, fitted.u.C_P);
+        method.ALPHA.add(fitted.ALPHA, fitted.u.ALPHA);
+        const EnergyBalanceResult result = session.energyBalance();
+        ASSERT_TRUE(result.balance) << result.problem.toStdString();
+        const EnergyBalance& b = *result.balance;
+        balance.C_P.add(b.C_P, b.uC_P);
+        balance.ALPHA.add(b.ALPHA, b.uALPHA);
+
+        p.seed = static_cast<unsigned>(100000 + run);
+        session.startRun();
+        sim::sampleRun(p, session.measurement());
+        ASSERT_TRUE(session.evaluate(AnalysisStep::Base, {50, 550}).message.isEmpty());
+        for (const auto& [calibration, results] :
+             {std::pair{fitted.calibration(), &method}, std::pair{Calibration{b.C_P, b.ALPHA, b.budget.C_P, b.budget.ALPHA}, &balance}}) {
+            session.setCalibration(calibration);
+            ASSERT_TRUE(session.evaluate(AnalysisStep::Integral, {550, 4000}).message.isEmpty());
+            results->Q.add(session.analysis().Q, session.analysis().u.Q);
+        }
+    }
+    expectRatios("stated R and U, method", method, 0.8, 1.25);
+    expectRatios("stated R and U, energy balance", balance, 0.8, 1.25);
 }
 
 // Surroundings that warm during the cooling bias α: the cooling fit says so and stands;

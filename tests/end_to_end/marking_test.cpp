@@ -74,8 +74,10 @@ TEST(Marking, IntervalsPerFile) {
 TEST(Marking, IntervalsThatTheProgramPlaces) {
     const EvalRun run = runEval({calibration, "--auto", "--json"});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_NEAR(json(run)["C_P"].toDouble() / 407.57, 1.0, 0.006);
-    EXPECT_NEAR(json(run)["ALPHA"].toDouble() / 0.05053, 1.0, 0.02);
+    const EvalRun hand = runEval({calibration, "--base", "50:550", "--linear", "620:880", "--exp", "1000:6000", "--json"});
+    for (const char* result : {"C_P", "ALPHA"})
+        EXPECT_NEAR(json(run)[result].toDouble() / json(hand)[result].toDouble(), 1.0, 1e-4)
+            << result << ": within 0.01 % of the README's intervals";
     const QJsonObject chosen = json(run)["intervals_s"].toObject();
     for (const char* step : {"base", "linear", "exp", "integral"}) EXPECT_EQ(chosen[step].toArray().size(), 2) << step;
     EXPECT_LT(chosen["base"].toArray()[1].toDouble(), 600);

@@ -1,5 +1,6 @@
 // The analysis buttons, the result text and chart pictures through the window.
 #include "gui/color_button.h"
+#include "gui/float_spin_edit.h"
 #include "gui/results_window.h"
 #include "measurement/atomic_write.h"
 #include "measurement/picture_name.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QClipboard>
@@ -512,4 +514,38 @@ TEST_F(EvaluationWindow, QFollowsTheCalibrationInUse) {
     EXPECT_EQ(s.Q, balance) << "as another Integral gives";
     QTest::mouseClick(results->findChild<QPushButton*>("UseMethodCalibrationButton"), Qt::LeftButton);
     EXPECT_EQ(s.Q, method);
+}
+
+// The uncertainties a lab states in the parameter file fill the edits beside R; C_p's
+// budget then shows in the Results window and goes with Copy, the line under the results
+// says what was taken as exact, and a typed u(T) reaches the next step.
+TEST_F(EvaluationWindow, StatedUncertaintiesGiveTheBudget) {
+    QFile parameters(dir.filePath("param.dat"));
+    ASSERT_TRUE(parameters.open(QIODevice::WriteOnly));
+    parameters.write("4.6\nu(R)= 0.046\nu(U)= 0.005\n");
+    parameters.close();
+    WindowControls& w = start();
+    auto* uR = w.window.findChild<gui::FloatSpinEdit*>("uREdit");
+    auto* uT = w.window.findChild<gui::FloatSpinEdit*>("uTEdit");
+    ASSERT_TRUE(uR && uT);
+    EXPECT_EQ(uR->value(), 0.046);
+    EXPECT_EQ(uT->value(), 0.0);
+    EXPECT_TRUE(uR->isVisible());
+    EXPECT_EQ(w.session().R(), 4.6) << "R is still the file's first number";
+
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
+    gui::ResultsWindow* results = openResults();
+    ASSERT_NE(results, nullptr);
+    run("FitbaseButton", 50, 550);
+    run("FitlinButton", 620, 880);
+    EXPECT_EQ(results->budget()->text(), "u(C_p) = 5.8 J/°C: R 50 %, U 50 %");
+    EXPECT_TRUE(results->scope()->text().contains("the stated uncertainties of R and U; taken as exact: T."))
+        << results->scope()->text().toStdString();
+    EXPECT_TRUE(results->copiedText().contains("Budget\tu(C_p) = 5.8 J/°C: R 50 %, U 50 %\n"));
+
+    uT->lineEdit()->clear();
+    QTest::keyClicks(uT, "0.01");
+    EXPECT_EQ(w.session().instruments().T, 0.01);
+    run("FitlinButton", 620, 880);
+    EXPECT_TRUE(results->budget()->text().contains(", T ")) << results->budget()->text().toStdString();
 }
