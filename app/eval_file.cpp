@@ -177,7 +177,7 @@ std::optional<core::Calibration> calibrationOf(const FileReport& report, bool en
     if (energyBalance) {
         if (!report.balance || !report.balance->balance) return std::nullopt;
         const core::EnergyBalance& b = *report.balance->balance;
-        return core::Calibration{b.C_P, b.ALPHA, b.budget.C_P, b.budget.ALPHA};
+        return core::balanceCalibration(b);
     }
     const core::AnalysisState& s = report.session->analysis();
     if (!s.LINEDONE || !s.EXPDONE) return std::nullopt;

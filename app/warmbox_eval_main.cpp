@@ -201,7 +201,8 @@ public:
             plan.energyBalanceSpan = core::TimeSpan{request_.energyBalanceSpan->first, request_.energyBalanceSpan->second};
         if (!calibrationRun && request_.cpBase)
             plan.calibration =
-                core::givenCalibration(*request_.cpBase, *request_.alphaBase, request_.cpBaseU, request_.alphaBaseU);
+                core::givenCalibration(*request_.cpBase, *request_.alphaBase, request_.cpBaseU, request_.alphaBaseU,
+                                       0.0, request_.p0Base.value_or(0), request_.p0BaseU);
         return plan;
     }
 

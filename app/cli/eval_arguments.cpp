@@ -52,6 +52,11 @@ struct EvalOptions {
     QCommandLineOption cpBaseU{"cp-base-u", "Standard uncertainty of the stored C_p, J/K.", "J_PER_K"};
     QCommandLineOption alphaBaseU{"alpha-base-u", "Standard uncertainty of the stored heat-loss coefficient, W/K.",
                                   "W_PER_K"};
+    QCommandLineOption p0Base{"p0-base",
+                              "Stored energy balance: the constant power P0 inside the calorimeter, W (with "
+                              "--cp-base); the integral's Q leaves out the heat it put in.",
+                              "W"};
+    QCommandLineOption p0BaseU{"p0-base-u", "Standard uncertainty of the stored P0, W.", "W"};
     QCommandLineOption uR{"u-R", "Standard uncertainty of the heater's resistance R, ohms (default 0: exact).",
                           "OHM"};
     QCommandLineOption uU{"u-U",
@@ -114,7 +119,7 @@ struct EvalOptions {
         parser.addOption(R);
         for (const QCommandLineOption& step : steps) parser.addOption(step);
         for (const QCommandLineOption* option :
-             {&cpBase, &alphaBase, &cpBaseU, &alphaBaseU, &uR, &uU, &uT, &coverage, &energyBalance, &energyBalanceSpan, &intervals,
+             {&cpBase, &alphaBase, &cpBaseU, &alphaBaseU, &p0Base, &p0BaseU, &uR, &uU, &uT, &coverage, &energyBalance, &energyBalanceSpan, &intervals,
               &autoIntervals, &calibration, &summary, &jobs, &force, &json, &table, &csv, &decimalComma, &picture, &help, &version})
             parser.addOption(*option);
     }
@@ -170,12 +175,17 @@ ParsedArguments parseEvalArguments(const QStringList& arguments) {
         {&o.cpBase, &request.cpBase},
         {&o.alphaBase, &request.alphaBase},
         {&o.cpBaseU, &request.cpBaseU},
-        {&o.alphaBaseU, &request.alphaBaseU}};
+        {&o.alphaBaseU, &request.alphaBaseU},
+        {&o.p0BaseU, &request.p0BaseU}};
     for (const auto& [option, target] : positives) {
         if (!o.parser.isSet(*option)) continue;
         const QString value = o.parser.value(*option);
         *target = positiveNumber(value);
         if (!*target) return fail("--" + option->names().first() + " needs a positive number, not " + value);
+    }
+    if (o.parser.isSet(o.p0Base)) {
+        request.p0Base = number(o.parser.value(o.p0Base));
+        if (!request.p0Base) return fail("--p0-base needs a number, not " + o.parser.value(o.p0Base));
     }
     const std::pair<const QCommandLineOption*, double*> stated[] = {
         {&o.uR, &request.instruments.R}, {&o.uU, &request.instruments.U}, {&o.uT, &request.instruments.T}};
@@ -212,6 +222,9 @@ ParsedArguments parseEvalArguments(const QStringList& arguments) {
         return fail("--cp-base and --alpha-base go together");
     if ((request.cpBaseU || request.alphaBaseU) && !request.cpBase)
         return fail("--cp-base-u and --alpha-base-u belong to --cp-base and --alpha-base");
+    if ((request.p0Base || request.p0BaseU) && !request.cpBase)
+        return fail("--p0-base belongs to --cp-base and --alpha-base");
+    if (request.p0BaseU && !request.p0Base) return fail("--p0-base-u belongs to --p0-base");
 
     request.intervalTable = o.parser.value(o.intervals);
     request.autoIntervals = o.parser.isSet(o.autoIntervals);

@@ -28,6 +28,7 @@ struct EvalRequest {
     StepIntervals intervals;
     std::optional<double> cpBase, alphaBase;
     std::optional<double> cpBaseU, alphaBaseU; // their standard uncertainties
+    std::optional<double> p0Base, p0BaseU;     // a stored energy balance's constant power, W
     InstrumentUncertainties instruments;       // stated for R, U and T; zero: exact
     double coverage = 1;                       // every ± is k times the standard uncertainty
     bool energyBalance = false;                // the energy balance beside the steps

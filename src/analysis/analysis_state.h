@@ -15,10 +15,13 @@
 namespace core {
 
 // The calibration that "Integral" uses: C_P_BASE and ALPHA_BASE with the parts of their
-// errors (none where unknown).
+// errors (none where unknown), and the constant power P₀ inside the calorimeter that only
+// the energy balance tells (0 for the method's, which has no such term).
 struct Calibration {
     double C_P = 1.0, ALPHA = 1.0;
     std::optional<ErrorParts> uC_P, uALPHA;
+    double P0 = 0;
+    std::optional<ErrorParts> uP0 = ErrorParts();
 };
 
 struct AnalysisState {
@@ -35,6 +38,7 @@ struct AnalysisState {
     double C_P = 1.0, C_P_BASE = 1.0;           // heat capacities, J/°C
     double T_0 = 0, BETA = 0, T_OUT = 0;        // cooling curve T_0·exp(−BETA·t) + T_OUT
     double ALPHA = 1.0, ALPHA_BASE = 1.0;       // heat-loss coefficients, W/°C
+    double P0_BASE = 0;                         // the calibration's constant power inside, W
     // Whose C_p the latest cooling fit's ALPHA = BETA·C_p took: this measurement's heating
     // line, the calibration's in use (no heating line fitted here), or none (ALPHA unknown).
     enum class AlphaFrom { HeatingLine, Calibration, Unknown } alphaFrom = AlphaFrom::HeatingLine;
@@ -75,13 +79,17 @@ struct AnalysisState {
     numerics::TMatrix XX, V;
     numerics::TVector YY, XXN, B;
 
-    Calibration calibration() const { return {C_P_BASE, ALPHA_BASE, budget.C_P_BASE, budget.ALPHA_BASE}; }
+    Calibration calibration() const {
+        return {C_P_BASE, ALPHA_BASE, budget.C_P_BASE, budget.ALPHA_BASE, P0_BASE, budget.P0_BASE};
+    }
     // Makes `c` the calibration; the calibrating steps count as done.
     void setCalibration(const Calibration& c) {
         C_P_BASE = c.C_P;
         ALPHA_BASE = c.ALPHA;
+        P0_BASE = c.P0;
         setBudget(budget.C_P_BASE, u.C_P_BASE, c.uC_P);
         setBudget(budget.ALPHA_BASE, u.ALPHA_BASE, c.uALPHA);
+        setBudget(budget.P0_BASE, u.P0_BASE, c.uP0);
         BASEDONE = LINEDONE = EXPDONE = true;
     }
     // A result's parts and, from them, its standard uncertainty.

@@ -145,8 +145,11 @@ QString heatingLineFit(AnalysisState& s, const Measurement& m, double R) {
     }
     AnalysisState::setBudget(s.budget.C_P, s.u.C_P, parts);
     if (!s.LINEDONE) {
+        // A new calibration of the method's: it knows no constant power inside.
         s.C_P_BASE = heatCapacity;
         AnalysisState::setBudget(s.budget.C_P_BASE, s.u.C_P_BASE, parts);
+        s.P0_BASE = 0;
+        AnalysisState::setBudget(s.budget.P0_BASE, s.u.P0_BASE, ErrorParts());
     }
     s.C_P = heatCapacity;
     s.ran[static_cast<int>(AnalysisStep::Linear)] = true;
@@ -329,8 +332,10 @@ std::optional<NoiseEstimate> sensorNoise(const AnalysisState& s, const Measureme
 // (1 + r₁)/(1 − r₁) for noise correlated from sample to sample. T(N0) enters both, so
 // cov(INT, ΔT) = −Δt_N0·σ². The thermometer: u(T) on ΔT, and on T − T_out (two sensors
 // whose offsets do not cancel) over the whole interval, u(T)·(t_∞ − t_1) on INT. With
-// Q = α·INT + C·ΔT (α, C the calibration, with the parts of their own errors):
-//   parts(Q) = INT·parts(α) + ΔT·parts(C) + the noise's and the thermometer's.
+// Q = α·INT + C·ΔT − P₀·(t_∞ − t_1) (α, C, P₀ the calibration, with the parts of their
+// own errors):
+//   parts(Q) = INT·parts(α) + ΔT·parts(C) − (t_∞ − t_1)·parts(P₀) + the noise's and the
+//   thermometer's.
 void heatUncertainty(AnalysisState& s, const Measurement& m) {
     s.u.DELTAT.reset();
     AnalysisState::setBudget(s.budget.Q, s.u.Q, std::nullopt);
@@ -349,11 +354,12 @@ void heatUncertainty(AnalysisState& s, const Measurement& m) {
         s.N1 > s.N0 ? -(m.DATA_LIST[s.N0 + 1].MTIME - m.DATA_LIST[s.N0].MTIME) * noise : 0.0;
     const double uT = s.instruments.T;
     s.u.DELTAT = std::sqrt(varianceDeltaT + uT * uT);
-    if (!s.budget.ALPHA_BASE || !s.budget.C_P_BASE) return;
+    if (!s.budget.ALPHA_BASE || !s.budget.C_P_BASE || !s.budget.P0_BASE) return;
     const double alpha = s.ALPHA_BASE, C = s.C_P_BASE;
     const double noiseVariance =
         C * C * varianceDeltaT + alpha * alpha * varianceIntegral + 2 * alpha * C * covariance;
-    ErrorParts parts = *s.budget.ALPHA_BASE * s.INT + *s.budget.C_P_BASE * s.DELTAT;
+    ErrorParts parts = *s.budget.ALPHA_BASE * s.INT + *s.budget.C_P_BASE * s.DELTAT +
+                       *s.budget.P0_BASE * -(s.T_INFT - s.T1);
     parts[ErrorSource::IntegralNoise] = std::sqrt(std::max(noiseVariance, 0.0));
     parts[ErrorSource::ThermometerDeltaT] = C * uT;
     parts[ErrorSource::ThermometerSensors] = alpha * uT * (s.T_INFT - s.T1);
@@ -378,6 +384,9 @@ void heatIntegral(AnalysisState& s, const Measurement& m) {
     s.T_CHAM = first.TC;
     s.DELTAT = last.T - first.T;
     s.Q = s.ALPHA_BASE * s.INT + s.C_P_BASE * s.DELTAT;
+    // An energy balance's calibration knows the constant power inside (stirring): the heat
+    // it put in over the interval is not the sample's.
+    if (s.P0_BASE != 0) s.Q -= s.P0_BASE * (s.T_INFT - s.T1);
     s.latestFit = {static_cast<int>(AnalysisStep::Integral), s.N0, s.N1};
     s.ran[static_cast<int>(AnalysisStep::Integral)] = true;
     s.INTB = true;

@@ -16,6 +16,7 @@
 // moving that switch.
 
 #include "analysis/fit_uncertainty.h"
+#include "analysis/analysis_state.h"
 #include "analysis/uncertainty_budget.h"
 #include "measurement/sample.h"
 
@@ -36,6 +37,11 @@ struct EnergyBalance {
     Residuals residuals;                     // of T against the integrated balance
     double first = 0, last = 0;              // times of the span's first and last sample, s
 };
+
+// The balance as the calibration of "Integral": C_p, α and P₀ with their parts.
+inline Calibration balanceCalibration(const EnergyBalance& b) {
+    return {b.C_P, b.ALPHA, b.budget.C_P, b.budget.ALPHA, b.P0, b.budget.P0};
+}
 
 struct EnergyBalanceResult {
     std::optional<EnergyBalance> balance;

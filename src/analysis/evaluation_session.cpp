@@ -115,7 +115,7 @@ bool EvaluationSession::useLatestFits() {
 
 void EvaluationSession::useEnergyBalance(const EnergyBalance& balance) {
     if (!methodCalibration_ && analysis_.LINEDONE && analysis_.EXPDONE) methodCalibration_ = calibrationInUse();
-    setCalibration({balance.C_P, balance.ALPHA, balance.budget.C_P, balance.budget.ALPHA});
+    setCalibration(balanceCalibration(balance));
     calibrationSource_ = QStringLiteral("the energy balance's, from %1 (the whole run)").arg(name_);
     previousCalibration_.reset();
     recomputeIntegral();
@@ -178,8 +178,12 @@ PressResult EvaluationSession::evaluateCooling(MarkerPositions times) {
 }
 
 Calibration givenCalibration(double C_P, double ALPHA, std::optional<double> uC_P, std::optional<double> uALPHA,
-                             double covariance) {
-    Calibration given{C_P, ALPHA, std::nullopt, std::nullopt};
+                             double covariance, double P0, std::optional<double> uP0) {
+    Calibration given{C_P, ALPHA, std::nullopt, std::nullopt, P0, std::nullopt};
+    // A P₀ of 0 not given (the method's calibration) is exact; a given one is as uncertain
+    // as said, independent of C_p and α.
+    if (uP0) given.uP0 = ErrorParts(ErrorSource::GivenCalibration3, *uP0);
+    else if (P0 == 0) given.uP0 = ErrorParts();
     if (uC_P && uALPHA) {
         const GivenParts parts = givenCalibrationParts(*uC_P, *uALPHA, covariance);
         given.uC_P = parts.C_P;

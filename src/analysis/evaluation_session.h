@@ -137,9 +137,10 @@ private:
 };
 
 // A calibration given by its values, their standard uncertainties (each unknown unless
-// given) and cov(ALPHA, C_P).
+// given) and cov(ALPHA, C_P), with an energy balance's constant power P₀ where one is given.
 Calibration givenCalibration(double C_P, double ALPHA, std::optional<double> uC_P = {},
-                             std::optional<double> uALPHA = {}, double covariance = 0);
+                             std::optional<double> uALPHA = {}, double covariance = 0, double P0 = 0,
+                             std::optional<double> uP0 = {});
 
 // The notice when a first press of "Fit base" starts a new calibration while one is in use;
 // %1 is the calibration set aside, in words.

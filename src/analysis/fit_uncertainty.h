@@ -31,7 +31,7 @@ struct LatestFit {
 // Standard uncertainties of the results, each in its value's unit; none where unknown or
 // where the step was not run.
 struct Uncertainties {
-    std::optional<double> A0, T0, A, T_ZERO, C_P, C_P_BASE, T_0, BETA, T_OUT, ALPHA, ALPHA_BASE, DELTAT, Q;
+    std::optional<double> A0, T0, A, T_ZERO, C_P, C_P_BASE, T_0, BETA, T_OUT, ALPHA, ALPHA_BASE, P0_BASE, DELTAT, Q;
 };
 
 // A straight line y = B[1]·x + B[2] through XX[i][1], YY[i] (i = 1..n), with V the

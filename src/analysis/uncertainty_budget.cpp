@@ -13,6 +13,7 @@ BudgetInput inputOf(ErrorSource source) {
         return BudgetInput::Switching;
     case ErrorSource::GivenCalibration1:
     case ErrorSource::GivenCalibration2:
+    case ErrorSource::GivenCalibration3:
         return BudgetInput::Calibration;
     case ErrorSource::Resistance:
         return BudgetInput::R;

@@ -25,6 +25,7 @@ enum class ErrorSource {
     BalanceSwitching3,
     GivenCalibration1, // a calibration given by its values and uncertainties (two parts)
     GivenCalibration2,
+    GivenCalibration3, // its constant power P₀, taken as independent of the two
     Resistance,        // the heater's resistance R
     Voltage,           // the scale of the measured voltage U, shared by every reading
     ThermometerRise,   // the thermometer's reading of the rise the heater gives
@@ -67,7 +68,7 @@ private:
 // The parts of the errors of the main results (none where unknown); their totals are the
 // results' standard uncertainties.
 struct ResultBudgets {
-    std::optional<ErrorParts> C_P, C_P_BASE, ALPHA, ALPHA_BASE, Q;
+    std::optional<ErrorParts> C_P, C_P_BASE, ALPHA, ALPHA_BASE, P0_BASE, Q;
 };
 
 // The stated standard uncertainties of the lab's instruments, type B; zero: taken as exact.

@@ -225,10 +225,14 @@ void ResultsWindow::showResults(const core::EvaluationSession& session) {
 // another C_p or α than it (by more than their uncertainty), the offer to take them.
 void ResultsWindow::showCalibration(const core::EvaluationSession& session, QChar point) {
     const core::AnalysisState& s = session.analysis();
+    // A constant power inside, where the calibration knows one (the energy balance's).
+    const QString power = s.P0_BASE != 0 ? QStringLiteral(", P₀ = %1 W").arg(core::valueWithUncertainty(
+                                               s.P0_BASE, s.u.P0_BASE, point))
+                                         : QString();
     if (s.LINEDONE && s.EXPDONE)
-        calibration_->setText(QStringLiteral("Calibration for the integral: C_p = %1 J/°C, α = %2 W/°C — %3")
+        calibration_->setText(QStringLiteral("Calibration for the integral: C_p = %1 J/°C, α = %2 W/°C%3 — %4")
                                   .arg(core::valueWithUncertainty(s.C_P_BASE, s.u.C_P_BASE, point),
-                                       core::valueWithUncertainty(s.ALPHA_BASE, s.u.ALPHA_BASE, point),
+                                       core::valueWithUncertainty(s.ALPHA_BASE, s.u.ALPHA_BASE, point), power,
                                        session.calibrationSource()));
     else
         calibration_->setText(QStringLiteral("No calibration for the integral yet: fit a heating line and a cooling "

@@ -56,6 +56,7 @@ QJsonObject resultJson(const AnalysisState& s, double R, std::int32_t DATANUM, d
         {"T_0", exp, s.T_0},          {"BETA", exp, s.BETA},
         {"T_OUT", exp, s.T_OUT},      {"ALPHA", exp, s.ALPHA},
         {"ALPHA_BASE", s.EXPDONE, s.ALPHA_BASE},
+        {"P0_BASE", s.EXPDONE, s.P0_BASE},
         {"INT", integral, s.INT},     {"T1", integral, s.T1},
         {"T_INFT", integral, s.T_INFT}, {"T_CHAM", integral, s.T_CHAM},
         {"T_T", integral, s.T_T},     {"DELTAT", integral, s.DELTAT},
@@ -72,7 +73,7 @@ QJsonObject resultJson(const AnalysisState& s, double R, std::int32_t DATANUM, d
     const std::pair<const char*, const std::optional<double>*> uncertainties[] = {
         {"A0", &u.A0},       {"T0", &u.T0},       {"A", &u.A},         {"T_ZERO", &u.T_ZERO},
         {"C_P", &u.C_P},     {"C_P_BASE", &u.C_P_BASE}, {"T_0", &u.T_0}, {"BETA", &u.BETA},
-        {"T_OUT", &u.T_OUT}, {"ALPHA", &u.ALPHA}, {"ALPHA_BASE", &u.ALPHA_BASE}, {"DELTAT", &u.DELTAT},
+        {"T_OUT", &u.T_OUT}, {"ALPHA", &u.ALPHA}, {"ALPHA_BASE", &u.ALPHA_BASE}, {"P0_BASE", &u.P0_BASE}, {"DELTAT", &u.DELTAT},
         {"Q", &u.Q},
     };
     QJsonObject uncertainty;

@@ -68,6 +68,7 @@ std::vector<ResultRow> resultRows(const AnalysisState& s) {
     if (s.EXPDONE)
         rows.push_back({"α (calibration)", s.ALPHA_BASE, u.ALPHA_BASE, "W/°C", noCalibrationU, s.budget.ALPHA_BASE,
                         "α (calibration)"});
+    if (s.EXPDONE && s.P0_BASE != 0) rows.push_back({"P₀ (calibration)", s.P0_BASE, u.P0_BASE, "W", noCalibrationU});
     if (ran(AnalysisStep::Integral)) {
         rows.push_back({"I", s.INT, std::nullopt, "°C·s", QStringLiteral("it enters the uncertainty of Q")});
         rows.push_back({"ΔT", s.DELTAT, u.DELTAT, "°C", noNoise});

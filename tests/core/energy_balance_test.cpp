@@ -76,7 +76,7 @@ TEST_P(EnergyBalanceModel, LiesOnTheTruthWhereTheMethodIsBiased) {
         p.seed = static_cast<unsigned>(1000 + run);
         session.startRun();
         sim::sampleRun(p, session.measurement());
-        session.setCalibration(b.C_P, b.ALPHA, b.uC_P, b.uALPHA, b.covarianceAlphaC);
+        session.setCalibration(balanceCalibration(b));
         session.evaluate(AnalysisStep::Integral, {550, 4000});
         ASSERT_TRUE(session.analysis().u.Q);
         Q.add(session.analysis().Q, *session.analysis().u.Q, sim::SAMPLE_HEAT);
@@ -85,20 +85,21 @@ TEST_P(EnergyBalanceModel, LiesOnTheTruthWhereTheMethodIsBiased) {
                 scenario.name, C.share(), C.bias(), alpha.share(), alpha.bias(), methodC);
     EXPECT_GE(C.share(), 0.9);
     EXPECT_GE(alpha.share(), 0.9);
-    EXPECT_LT(std::fabs(C.bias()), 0.15);
-    EXPECT_LT(std::fabs(alpha.bias()), 0.15);
+    // Over 40 runs the mean of an unbiased estimate scatters by about 0.16 u.
+    EXPECT_LT(std::fabs(C.bias()), 0.5);
+    EXPECT_LT(std::fabs(alpha.bias()), 0.5);
     EXPECT_GT(methodC, 1.01 * 400) << "the method's heating line ignores the heat lost meanwhile";
     if (scenario.sample) {
         std::printf("%s: Q within 2u %.2f, bias %.2f u\n", scenario.name, Q.share(), Q.bias());
         EXPECT_GE(Q.share(), 0.9);
-        EXPECT_LT(std::fabs(Q.bias()), 0.2);
+        EXPECT_LT(std::fabs(Q.bias()), 0.5);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, EnergyBalanceModel,
                          ::testing::Values(Scenario{"white_noise", 0.01, 0, 0, 0, true},
                                            Scenario{"warming_surroundings", 0.005, 0, 0.2 / 3600, 0, true},
-                                           Scenario{"stirring_power", 0.005, 0, 0, 0.02, false},
+                                           Scenario{"stirring_power", 0.005, 0, 0, 0.02, true},
                                            Scenario{"correlated_noise", 0.01, 0.9, 0, 0, true}),
                          [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
 

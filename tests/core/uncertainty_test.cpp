@@ -170,7 +170,7 @@ TEST(Uncertainty, HoldsTheInstrumentsStatedUncertainties) {
         sim::sampleRun(p, session.measurement());
         ASSERT_TRUE(session.evaluate(AnalysisStep::Base, {50, 550}).message.isEmpty());
         for (const auto& [calibration, results] :
-             {std::pair{fitted.calibration(), &method}, std::pair{Calibration{b.C_P, b.ALPHA, b.budget.C_P, b.budget.ALPHA}, &balance}}) {
+             {std::pair{fitted.calibration(), &method}, std::pair{balanceCalibration(b), &balance}}) {
             session.setCalibration(calibration);
             ASSERT_TRUE(session.evaluate(AnalysisStep::Integral, {550, 4000}).message.isEmpty());
             results->Q.add(session.analysis().Q, session.analysis().u.Q);

@@ -105,11 +105,13 @@ TEST_F(OpenLinkTest, LineFraming) {
 TEST_F(OpenLinkTest, SlowBytesMakeOneLineAndEveryByteRestartsTheCount) {
     std::thread slow([this] {
         for (char c : QByteArray("slow line\n")) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(15));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
             pty.send(QByteArray(1, c));
         }
     });
-    // 200 empty reads of at least 100 µs each outlast every gap of 15 ms.
+    // 200 empty reads of at least 100 µs each outlast every gap of 5 ms, even on a loaded
+    // machine whose sleeps overshoot, but not the 50 ms of the whole line: only a count
+    // that every byte restarts reads it whole.
     EXPECT_EQ(link->GETUSB(200), "slow line");
     slow.join();
 }

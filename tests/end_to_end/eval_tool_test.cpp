@@ -264,9 +264,9 @@ TEST(EvalTool, FailedExponentialFitsAreRefused) {
 TEST(EvalTool, UncertaintiesInJsonAndText) {
     const EvalRun run = runEval({calibration, "--base", "50:550", "--linear", "620:880", "--json"});
     const QJsonObject u = json(run)["uncertainty"].toObject();
-    EXPECT_EQ(u.keys().size(), 15);
+    EXPECT_EQ(u.keys().size(), 16);
     for (const char* key : {"A0", "T0", "A", "T_ZERO", "C_P", "C_P_BASE"}) EXPECT_GT(u[key].toDouble(), 0) << key;
-    for (const char* key : {"T_0", "BETA", "T_OUT", "ALPHA", "ALPHA_BASE", "TAU", "HALF_LIFE", "DELTAT", "Q"})
+    for (const char* key : {"T_0", "BETA", "T_OUT", "ALPHA", "ALPHA_BASE", "P0_BASE", "TAU", "HALF_LIFE", "DELTAT", "Q"})
         EXPECT_TRUE(u[key].isNull()) << key << ": not run";
     const QJsonObject sd = json(run)["residual_sd"].toObject();
     EXPECT_EQ(sd["base"]["n"].toInt(), 500);
@@ -346,7 +346,8 @@ TEST(EvalTool, UncertaintyBudgetOfTheInstruments) {
     EXPECT_GT(cell("u_Q"), std::hypot(cell("budget_Q_R"), cell("budget_Q_U")));
 
     for (const QStringList& bad : {QStringList{"--u-R", "-0.1"}, QStringList{"--u-U", "1"}, QStringList{"--u-T", "inf"},
-                                   QStringList{"--coverage", "0"}, QStringList{"--u-U", "x"}}) {
+                                   QStringList{"--coverage", "0"}, QStringList{"--u-U", "x"},
+                                   QStringList{"--p0-base", "0.01"}}) {
         const EvalRun run = runEval(QStringList{calibration, "--base", "50:550"} + bad);
         EXPECT_EQ(run.exitCode, 2) << bad.join(' ').toStdString();
     }
