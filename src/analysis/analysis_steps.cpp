@@ -2,6 +2,7 @@
 
 #include "analysis/noise_estimates.h"
 #include "numerics/errors.h"
+#include "numerics/gauss_jordan.h"
 #include "numerics/mulfit.h"
 #include "numerics/fit.h"
 
@@ -58,13 +59,16 @@ bool usableStart(double value, double lower, double upper) {
     return value != 0.0 && std::isfinite(value) && value >= lower && value <= upper;
 }
 
-// The warning of a cooling fit over samples N0+1..N1 whose surroundings drift: a straight
-// line through the recorded outside temperature changes over the interval by more than 2 %
-// of the fitted curve's amplitude at its start, and by more than three of its own standard
-// uncertainties (widened for correlated noise), so that sensor noise never raises it.
-QString surroundingsDrift(const AnalysisState& s, const Measurement& m) {
+// A straight line through the recorded outside temperature over the cooling fit's samples
+// N0+1..N1: its mean, its slope (°C/s) and their standard uncertainties, widened for
+// correlated noise; none below five samples or without a spread of times.
+struct OutsideLine {
+    double mean, uMean, slope, uSlope;
+};
+
+std::optional<OutsideLine> outsideLine(const AnalysisState& s, const Measurement& m) {
     const std::int32_t first = s.N0 + 1, n = s.N1 - s.N0;
-    if (n < 5) return {};
+    if (n < 5) return std::nullopt;
     std::vector<double> x(static_cast<std::size_t>(n)), y(static_cast<std::size_t>(n));
     double meanTime = 0, meanOutside = 0;
     for (std::int32_t i = 0; i < n; ++i) {
@@ -78,20 +82,76 @@ QString surroundingsDrift(const AnalysisState& s, const Measurement& m) {
         sxx += (x[i] - meanTime) * (x[i] - meanTime);
         sxy += (x[i] - meanTime) * (y[i] - meanOutside);
     }
-    if (!(sxx > 0)) return {};
+    if (!(sxx > 0)) return std::nullopt;
     const double slope = sxy / sxx;
     double ssr = 0;
     for (std::size_t i = 0; i < x.size(); ++i) {
         y[i] -= meanOutside + slope * (x[i] - meanTime); // the residual
         ssr += y[i] * y[i];
     }
-    const double span = x.back() - x.front(), change = slope * span;
-    const double uChange = span * std::sqrt(ssr / (n - 2) / sxx) *
-                           correlationWidening(detrendedLagOneCorrelation(x.data(), y.data(), n));
-    const double amplitude = std::fabs(cooling::value(x.front(), s.T_0, s.BETA, 0.0));
-    if (!(std::fabs(change) > 0.02 * amplitude && std::fabs(change) > 3 * uChange)) return {};
+    const double sd = std::sqrt(ssr / (n - 2));
+    const double widening = correlationWidening(detrendedLagOneCorrelation(x.data(), y.data(), n));
+    return OutsideLine{meanOutside, widening * sd / std::sqrt(double(n)), slope, widening * sd / std::sqrt(sxx)};
+}
+
+// How far a drift of the surroundings by 1 °C/s moves the fitted β. A calorimeter that
+// follows surroundings changing as d·t holds d·t more than a fixed asymptote gives it (the
+// constant lag d/β goes into the asymptote), and the fit answers a small change δy of its
+// samples with (JᵀJ)⁻¹·Jᵀ·δy. None where JᵀJ is singular.
+std::optional<double> rateShiftPerDrift(const AnalysisState& s, std::int32_t N) {
+    constexpr int parameters = 3;
+    numerics::TMatrix JTJ;
+    numerics::DIMMATRIX(JTJ, parameters, parameters);
+    double JTy[parameters + 1] = {0, 0, 0, 0};
+    for (std::int32_t i = 1; i <= N; ++i) {
+        const cooling::Gradient g = cooling::gradient(s.XXN[i], s.T_0, s.BETA);
+        const double J[parameters + 1] = {0, g.amplitude, g.rate, g.asymptote};
+        for (int a = 1; a <= parameters; ++a) {
+            JTy[a] += J[a] * (s.XXN[i] - s.XXN[1]);
+            for (int b = 1; b <= parameters; ++b) JTJ[a][b] += J[a] * J[b];
+        }
+    }
+    numerics::GAUSSJORDAN(JTJ, 1, parameters, parameters);
+    if (numerics::MATHERR() != numerics::MATOK) return std::nullopt;
+    double shift = 0;
+    for (int b = 1; b <= parameters; ++b) shift += JTJ[2][b] * JTy[b];
+    return shift;
+}
+
+// The warning of a cooling fit whose surroundings drift: the straight line through the
+// recorded outside temperature changes by more than three of its own uncertainties (so
+// that sensor noise never raises it), and the bias that drift gives α (or β, where α is
+// not known) exceeds α's own uncertainty.
+QString surroundingsDrift(const AnalysisState& s, const std::optional<OutsideLine>& outside, std::int32_t N) {
+    if (!outside || !(std::fabs(outside->slope) > 3 * outside->uSlope)) return {};
+    const std::optional<double> perDrift = rateShiftPerDrift(s, N);
+    if (!perDrift) return {};
+    const double rateShift = std::fabs(*perDrift * outside->slope);
+    const bool alphaKnown = std::isfinite(s.ALPHA) && s.u.ALPHA;
+    const bool matters = alphaKnown ? rateShift * std::fabs(s.ALPHA / s.BETA) > *s.u.ALPHA
+                                    : s.u.BETA && rateShift > *s.u.BETA;
+    if (!matters) return {};
+    const double change = outside->slope * (s.XXN[N] - s.XXN[1]);
     return QStringLiteral("The temperature of the surroundings changes by %1 °C in this interval; α may be off!")
         .arg(QString::number(change, 'f', 2));
+}
+
+// The warning of a cooling fit whose asymptote lies away from the recorded surroundings, by
+// more than 0.1 °C and three of the difference's uncertainty: a steady power inside keeps
+// the calorimeter P/α above them, and cooling that is not Newtonian bends the curve.
+QString settlingAway(const AnalysisState& s, const std::optional<OutsideLine>& outside) {
+    if (!outside || !s.u.T_OUT) return {};
+    const double difference = s.T_OUT - outside->mean;
+    if (!(std::fabs(difference) > 0.1 && std::fabs(difference) > 3 * std::hypot(*s.u.T_OUT, outside->uMean)))
+        return {};
+    const QString power = std::isfinite(s.ALPHA)
+                              ? QStringLiteral(", about %1 W").arg(QString::number(s.ALPHA * difference, 'g', 2))
+                              : QString();
+    return QStringLiteral("The calorimeter settles %1 °C %2 the recorded surroundings (a steady power such as "
+                          "stirring%3, or cooling that is not Newtonian); α and Q may be off!")
+        .arg(QString::number(std::fabs(difference), 'f', 1), difference > 0 ? QStringLiteral("above")
+                                                                            : QStringLiteral("below"),
+             power);
 }
 
 } // namespace
@@ -271,7 +331,6 @@ QString exponentialFit(AnalysisState& s, const Measurement& m) {
         s.u.BETA = spread.rate;
         s.u.T_OUT = spread.asymptote;
     }
-    s.expWarning = surroundingsDrift(s, m);
     // α = β·C_p: β from this fit (neither an offset nor a scale of the temperatures moves a
     // decay rate, so the thermometer adds nothing to it), C_p with its own parts.
     const std::optional<ErrorParts> rate =
@@ -305,6 +364,10 @@ QString exponentialFit(AnalysisState& s, const Measurement& m) {
         AnalysisState::setBudget(s.budget.ALPHA, s.u.ALPHA, std::nullopt);
         break;
     }
+    // Drifting surroundings also move the asymptote: the drift is said first.
+    const std::optional<OutsideLine> outside = outsideLine(s, m);
+    s.expWarning = surroundingsDrift(s, outside, N);
+    if (s.expWarning.isEmpty()) s.expWarning = settlingAway(s, outside);
     s.ran[static_cast<int>(AnalysisStep::Exp)] = true;
     s.EXPFITB = true;
     s.EXPDONE = s.LINEDONE;

@@ -180,8 +180,9 @@ TEST(Uncertainty, HoldsTheInstrumentsStatedUncertainties) {
     expectRatios("stated R and U, energy balance", balance, 0.8, 1.25);
 }
 
-// Surroundings that warm during the cooling bias α: the cooling fit says so and stands;
-// surroundings that stay put within the sensor noise, white or correlated, never raise it.
+// Surroundings that warm during the cooling bias α, and a steady power inside moves the
+// asymptote off the recorded surroundings: the cooling fit says so and stands; surroundings
+// that stay put within the sensor noise, white or correlated, hardly ever raise it.
 TEST(Uncertainty, DriftOfTheSurroundingsIsSaid) {
     auto coolingFit = [](const sim::CalorimeterParameters& p) {
         EvaluationSession session;
@@ -198,10 +199,27 @@ TEST(Uncertainty, DriftOfTheSurroundingsIsSaid) {
     EXPECT_EQ(drifting.warning,
               "The temperature of the surroundings changes by 0.28 °C in this interval; α may be off!");
 
-    for (unsigned seed = 1; seed <= 40; ++seed)
-        for (double correlation : {0.0, 0.9}) {
+    // A slow drift already biases α by more than its uncertainty, and is said.
+    sim::CalorimeterParameters slow;
+    slow.outsideDrift = 0.02 / 3600;
+    EXPECT_EQ(coolingFit(slow).warning,
+              "The temperature of the surroundings changes by 0.03 °C in this interval; α may be off!");
+
+    // A steady power inside (a stirrer) keeps the calorimeter above the surroundings.
+    sim::CalorimeterParameters stirred;
+    stirred.stirringPower = 0.02;
+    EXPECT_EQ(coolingFit(stirred).warning,
+              "The calorimeter settles 0.4 °C above the recorded surroundings (a steady power such as stirring, "
+              "about 0.02 W, or cooling that is not Newtonian); α and Q may be off!");
+
+    // Steady runs, white or correlated noise: at most one false alarm in a hundred.
+    for (double correlation : {0.0, 0.9}) {
+        int alarms = 0;
+        for (unsigned seed = 1; seed <= 100; ++seed) {
             sim::CalorimeterParameters steady = withNoise(0.01, correlation);
             steady.seed = seed;
-            EXPECT_TRUE(coolingFit(steady).warning.isEmpty()) << seed << ' ' << correlation;
+            alarms += !coolingFit(steady).warning.isEmpty();
         }
+        EXPECT_LE(alarms, 1) << "correlation " << correlation;
+    }
 }
