@@ -1,6 +1,7 @@
 #include "analysis/auto_intervals.h"
 
 #include "analysis/analysis_steps.h"
+#include "analysis/glitches.h"
 #include "analysis/ranges.h"
 
 #include <algorithm>
@@ -33,12 +34,12 @@ std::optional<Interval> middle(const Measurement& m, double from, double to) {
 // The sample where a measurement without heating starts its temperature step: the
 // steepest change of a moving mean, followed back to where the change falls below a tenth
 // of it. None when nothing changes beyond the noise.
-std::optional<std::int32_t> stepStart(const Measurement& m) {
+std::optional<std::int32_t> stepStart(const Measurement& m, const std::vector<double>& T) {
     const std::int32_t n = m.DATANUM, w = std::max<std::int32_t>(5, n / 200);
     if (n < 4 * w) return std::nullopt;
     auto at = [](std::int32_t k) { return static_cast<std::size_t>(k); };
     std::vector<double> prefix(at(n) + 1, 0.0);
-    for (std::int32_t k = 1; k <= n; ++k) prefix[at(k)] = prefix[at(k - 1)] + m.DATA_LIST[k].T;
+    for (std::int32_t k = 1; k <= n; ++k) prefix[at(k)] = prefix[at(k - 1)] + T[at(k)];
     auto meanOf = [&](std::int32_t first, std::int32_t last) {
         return (prefix[at(last)] - prefix[at(first - 1)]) / (last - first + 1);
     };
@@ -51,7 +52,7 @@ std::optional<std::int32_t> stepStart(const Measurement& m) {
     }
     // Noise of a difference of two means, from the successive differences of the samples.
     double squares = 0;
-    for (std::int32_t k = 1; k < n; ++k) squares += std::pow(m.DATA_LIST[k + 1].T - m.DATA_LIST[k].T, 2);
+    for (std::int32_t k = 1; k < n; ++k) squares += std::pow(T[at(k + 1)] - T[at(k)], 2);
     const double noise = std::sqrt(squares / (n - 1) / 2) * std::sqrt(2.0 / w);
     const double largest = std::fabs(change[at(steepest)]);
     if (steepest == 0 || !(largest > 10 * noise)) return std::nullopt;
@@ -88,6 +89,9 @@ PlacedIntervals placeIntervals(const Measurement& m) {
             return placed;
         }
     const double first = timeOf(m, 1), last = timeOf(m, m.DATANUM);
+    // The curve as it runs, not led by a single wild reading.
+    const std::vector<double> T = despikedTemperatures(m);
+    auto at = [](std::int32_t k) { return static_cast<std::size_t>(k); };
     std::optional<Interval> base;
     if (const std::optional<HeatingSamples> heater = heatingSamples(m, 1, m.DATANUM)) {
         const std::int32_t on = heater->on, off = heater->off;
@@ -97,13 +101,13 @@ PlacedIntervals placeIntervals(const Measurement& m) {
         set(AnalysisStep::Linear, middle(m, timeOf(m, on), timeOf(m, off)), QStringLiteral("the heating is too short"));
         std::int32_t peak = off;
         for (std::int32_t k = off; k <= m.DATANUM; ++k)
-            if (m.DATA_LIST[k].T > m.DATA_LIST[peak].T) peak = k;
+            if (T[at(k)] > T[at(peak)]) peak = k;
         const double coolingStart = std::max(timeOf(m, peak), timeOf(m, off)) + heating / 3;
         const bool enough = last - coolingStart >= heating && samplesWithin(m, coolingStart, last) >= FEWEST_SAMPLES;
         set(AnalysisStep::Exp, enough ? std::optional(Interval{coolingStart, last}) : std::nullopt,
             QStringLiteral("the measurement ends too soon after the heating"));
     } else {
-        const std::optional<std::int32_t> step = stepStart(m);
+        const std::optional<std::int32_t> step = stepStart(m, T);
         if (step) base = middle(m, first, timeOf(m, *step));
         set(AnalysisStep::Base, base,
             step ? QStringLiteral("too few samples before the temperature step")

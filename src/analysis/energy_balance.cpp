@@ -1,5 +1,6 @@
 #include "analysis/energy_balance.h"
 
+#include "analysis/glitches.h"
 #include "analysis/noise_estimates.h"
 #include "analysis/ranges.h"
 #include "numerics/errors.h"
@@ -79,19 +80,24 @@ EnergyBalanceResult energyBalance(const Measurement& m, double R, std::optional<
     const auto count = static_cast<std::size_t>(n);
     std::vector<Row> columns(count);
     std::vector<double> power(count), y(count), x(count);
+    // A single wild reading would lead the fit (and every later excess): it is read as the
+    // mean of its neighbours.
+    const std::vector<double> T = despikedTemperatures(m);
     double heat = 0, excess = 0, largestPower = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const DATA_T& s = m.DATA_LIST[range.first + static_cast<std::int32_t>(i)];
+        const std::int32_t k = range.first + static_cast<std::int32_t>(i);
+        const DATA_T& s = m.DATA_LIST[k];
+        const double temperature = T[static_cast<std::size_t>(k)];
         power[i] = s.UOUT * s.UOUT / R;
         largestPower = std::max(largestPower, power[i]);
         if (i > 0) {
-            const DATA_T& before = m.DATA_LIST[range.first + static_cast<std::int32_t>(i) - 1];
+            const DATA_T& before = m.DATA_LIST[k - 1];
             const double dt = s.MTIME - before.MTIME;
             heat += 0.5 * dt * (power[i - 1] + power[i]);
-            excess += 0.5 * dt * ((before.T - before.T_OUT) + (s.T - s.T_OUT));
+            excess += 0.5 * dt * ((T[static_cast<std::size_t>(k - 1)] - before.T_OUT) + (temperature - s.T_OUT));
         }
         x[i] = s.MTIME;
-        y[i] = s.T;
+        y[i] = temperature;
         columns[i] = {1.0, heat, -excess, s.MTIME - m.DATA_LIST[range.first].MTIME};
     }
     Row scale{};

@@ -1,6 +1,10 @@
 #include "analysis/evaluation_session.h"
 
+#include "analysis/glitches.h"
+
 #include <QFileInfo>
+
+#include <cmath>
 
 namespace core {
 
@@ -22,6 +26,7 @@ LoadResult EvaluationSession::took(LoadResult loaded, const QString& name) {
     if (loaded.loaded) {
         ++measurement_->number;
         forgetMeasurementResults(name);
+        noteGlitches(loaded.parsed);
     }
     if (loaded.R) R_ = *loaded.R;
     return loaded;
@@ -29,6 +34,22 @@ LoadResult EvaluationSession::took(LoadResult loaded, const QString& name) {
 
 EnergyBalanceResult EvaluationSession::energyBalance(std::optional<TimeSpan> span) const {
     return core::energyBalance(*measurement_, R_, span, analysis_.instruments);
+}
+
+void EvaluationSession::noteGlitches(const ParsedMeasurement& parsed) {
+    constexpr qsizetype NAMED = 5;
+    const std::vector<Glitch> glitches = findGlitches(*measurement_);
+    for (const Glitch& g : glitches) {
+        if (glitches_.size() == NAMED) {
+            glitches_ << QStringLiteral("%1 more samples lie off their neighbours")
+                             .arg(static_cast<qsizetype>(glitches.size()) - NAMED);
+            break;
+        }
+        glitches_ << QStringLiteral("The sample at %1 s (line %2) lies %3 °C off its neighbours")
+                         .arg(QString::number(measurement_->DATA_LIST[g.sample].MTIME, 'g', 6))
+                         .arg(parsed.lineOf(g.sample))
+                         .arg(QString::number(std::fabs(g.offset), 'g', 3));
+    }
 }
 
 void EvaluationSession::startRun() {
@@ -44,6 +65,7 @@ void EvaluationSession::forgetMeasurementResults(const QString& name) {
     name_ = name;
     integralMarkers_.reset();
     gaps_.clear();
+    glitches_.clear();
     for (bool& ran : analysis_.ran) ran = false;
     analysis_.baseResiduals = analysis_.lineResiduals = analysis_.expResiduals = Residuals{};
     analysis_.latestFit = LatestFit{};

@@ -72,6 +72,11 @@ public:
     // The loaded measurement's file name ("calibration.txt"), or "the run" for a recording.
     QString measurementName() const { return name_; }
 
+    // The single-sample spikes of the loaded measurement, in words with their time and line
+    // in the file ("The sample at 1501 s (line 1503) lies 978 °C off its neighbours"); at
+    // most five, then how many more.
+    const QStringList& glitchWarnings() const { return glitches_; }
+
     // Stretches of the recorded run without samples (the instrument was away); they go
     // with the measurement.
     void noteGap(const RecordingGap& gap) { gaps_.push_back(gap); }
@@ -107,6 +112,8 @@ private:
     void forgetMeasurementResults(const QString& name);
     // Notes where a calibration that a press set came from.
     void noteCalibration(AnalysisStep step, bool lineWasDone, bool expWasDone, PressResult& result);
+    // Names the single-sample spikes of the measurement just read.
+    void noteGlitches(const ParsedMeasurement& parsed);
     // The integral of this measurement again, with the calibration now in use.
     void recomputeIntegral();
 
@@ -116,6 +123,7 @@ private:
     double R_ = DEFAULT_R;
     QString name_;
     std::vector<RecordingGap> gaps_;
+    QStringList glitches_;
     QString calibrationSource_;
     QString heatingLine_, coolingCurve_;   // intervals of the method's calibration, in words
     QString latestLine_, latestCooling_;   // of the latest fits of this measurement

@@ -176,6 +176,7 @@ void ResultsWindow::showResults(const core::EvaluationSession& session) {
     scope_->setText(core::uncertaintyScope(session.instruments()));
     QStringList warnings;
     for (const core::RecordingGap& gap : session.gaps()) warnings << core::gapText(gap);
+    warnings << session.glitchWarnings();
     if (state.ran[static_cast<int>(core::AnalysisStep::Exp)]) {
         if (state.expSecondStart) warnings << core::SECOND_START;
         if (!state.expWarning.isEmpty()) warnings << state.expWarning;

@@ -168,12 +168,21 @@ void MeasurementParser::takeLine(std::string_view line) {
         return stop(ParsedMeasurement::Stop::BadLine, lineNumber_);
     }
     if (parsed_.rows == DATASIZE) return stop(ParsedMeasurement::Stop::BufferFull, lineNumber_);
+    const auto& [firstSample, itsLine] = parsed_.sampleLines.back();
+    if (itsLine + (parsed_.rows + 1 - firstSample) != lineNumber_)
+        parsed_.sampleLines.emplace_back(parsed_.rows + 1, lineNumber_);
     DATA_T& s = m_.DATA_LIST[++parsed_.rows];
     s.MTIME = v[0];
     s.T = v[1];
     s.T_OUT = v[2];
     s.TC = v[3];
     s.UOUT = v[4];
+}
+
+int ParsedMeasurement::lineOf(std::int32_t k) const {
+    auto entry = sampleLines.begin();
+    for (auto it = sampleLines.begin(); it != sampleLines.end() && it->first <= k; ++it) entry = it;
+    return entry->second + (k - entry->first);
 }
 
 ParsedMeasurement parseMeasurement(std::string_view contents, Measurement& m) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -41,6 +42,12 @@ struct ParsedMeasurement {
     enum class Stop { EndOfFile, BadLine, BufferFull } stop = Stop::EndOfFile;
     int badLine = 0;         // line number in the file of the line that ended the load
     std::vector<int> skippedLines; // line numbers of the bad lines skipped (BadLines::Skip)
+    // Where samples lie in the file: from sample .first on, one a line from line .second
+    // on; a new entry after every blank or skipped line.
+    std::vector<std::pair<std::int32_t, int>> sampleLines{{1, 3}};
+
+    // The line in the file of sample k (1-based).
+    int lineOf(std::int32_t k) const;
 };
 
 // Reads file contents into the buffer: each sample line gives MTIME, T, T_OUT, TC and UOUT
