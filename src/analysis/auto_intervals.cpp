@@ -31,6 +31,39 @@ std::optional<Interval> middle(const Measurement& m, double from, double to) {
     return inner;
 }
 
+// The noise of one reading: from the second differences of the samples (which a smooth
+// curve hardly moves), and never below the rounding of a quantized sensor, whose smallest
+// step q is a reading uncertain by q/√12.
+double readingNoise(const std::vector<double>& T, std::int32_t n) {
+    double squares = 0, resolution = INFINITY;
+    for (std::int32_t k = 2; k < n; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        squares += std::pow(T[i + 1] - 2 * T[i] + T[i - 1], 2);
+        if (T[i + 1] != T[i]) resolution = std::min(resolution, std::fabs(T[i + 1] - T[i]));
+    }
+    const double secondDifferences = n > 2 ? std::sqrt(squares / (n - 2) / 6) : 0.0;
+    return std::max(secondDifferences, std::isfinite(resolution) ? resolution / std::sqrt(12.0) : 0.0);
+}
+
+// Where a measurement without heating cools from its start (a Newton cooling run): the
+// highest mean of a few samples, when it lies in the first fifth of the run and the curve
+// falls from it to the end by more than ten times the noise of such a mean. None otherwise.
+std::optional<std::int32_t> coolingFromStart(const std::vector<double>& T, std::int32_t n) {
+    const std::int32_t w = std::clamp<std::int32_t>(n / 50, 1, 25);
+    if (n < 2 * w + FEWEST_SAMPLES) return std::nullopt;
+    auto meanFrom = [&T, w](std::int32_t first) {
+        double sum = 0;
+        for (std::int32_t k = first; k < first + w; ++k) sum += T[static_cast<std::size_t>(k)];
+        return sum / w;
+    };
+    std::int32_t top = 1;
+    for (std::int32_t k = 2; k + w - 1 <= n; ++k)
+        if (meanFrom(k) > meanFrom(top)) top = k;
+    const double fall = meanFrom(top) - meanFrom(n - w + 1);
+    if (top > n / 5 || !(fall > 10 * readingNoise(T, n) / std::sqrt(double(w)))) return std::nullopt;
+    return top;
+}
+
 // The sample where a measurement without heating starts its temperature step: the
 // steepest change of a moving mean, followed back to where the change falls below a tenth
 // of it. None when nothing changes beyond the noise.
@@ -50,10 +83,7 @@ std::optional<std::int32_t> stepStart(const Measurement& m, const std::vector<do
         change[at(k)] = meanOf(k + 1, k + w) - meanOf(k - w + 1, k);
         if (steepest == 0 || std::fabs(change[at(k)]) > std::fabs(change[at(steepest)])) steepest = k;
     }
-    // Noise of a difference of two means, from the successive differences of the samples.
-    double squares = 0;
-    for (std::int32_t k = 1; k < n; ++k) squares += std::pow(T[at(k + 1)] - T[at(k)], 2);
-    const double noise = std::sqrt(squares / (n - 1) / 2) * std::sqrt(2.0 / w);
+    const double noise = readingNoise(T, n) * std::sqrt(2.0 / w); // of a difference of two means
     const double largest = std::fabs(change[at(steepest)]);
     if (steepest == 0 || !(largest > 10 * noise)) return std::nullopt;
     std::int32_t k = steepest;
@@ -109,6 +139,13 @@ PlacedIntervals placeIntervals(const Measurement& m) {
     } else {
         const std::optional<std::int32_t> step = stepStart(m, T);
         if (step) base = middle(m, first, timeOf(m, *step));
+        // Without a baseline before a step, a curve that falls from its start is a cooling
+        // run: its cooling curve from the top to the end, and nothing else to place.
+        const std::optional<std::int32_t> top = base ? std::nullopt : coolingFromStart(T, m.DATANUM);
+        if (top) {
+            set(AnalysisStep::Exp, Interval{timeOf(m, *top), last}, {});
+            return placed;
+        }
         set(AnalysisStep::Base, base,
             step ? QStringLiteral("too few samples before the temperature step")
                  : QStringLiteral("the measurement holds no heating and no temperature step"));

@@ -7,7 +7,10 @@
 //   length after the curve's peak to the end (once the curve relaxes), and the integral
 //   from the end of the baseline to the end;
 // - without one (a sample): the baseline over the middle 80 % of the time before the
-//   temperature step starts, and the integral from its end to the end.
+//   temperature step starts, and the integral from its end to the end;
+// - without a heating and without a baseline before a step, where the curve falls from its
+//   start (a Newton cooling run): the cooling curve from its top to the end, alone.
+// A quantized sensor's single steps count as noise, not as a temperature step.
 // Where an interval cannot be placed, that step gets the reason instead.
 
 #include "analysis/step_intervals.h"

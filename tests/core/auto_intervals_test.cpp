@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace core;
 
 namespace {
@@ -101,4 +103,41 @@ TEST(AutoIntervalsOfASample, AroundTheTemperatureStep) {
     record({"heats_to_the_end", 600, 5999, 3.0, 6000}, m);
     EXPECT_EQ(placeIntervals(m).problems[static_cast<std::size_t>(AnalysisStep::Exp)],
               "--auto cannot place the exp interval: the measurement ends too soon after the heating.");
+}
+
+// A Newton cooling run (no heater: hot water cooling towards the room) is placed as one
+// cooling curve from its top to the end, every second with a fine sensor, with a 0.1 °C
+// sensor (whose single steps are no temperature step) and by hand every 5 min; its fit
+// then gives the model's β = α/C.
+TEST(AutoIntervalsOfACoolingRun, FromTheTopToTheEnd) {
+    struct Run {
+        const char* name;
+        double every, end, resolution; // resolution 0: unquantized
+    };
+    for (const Run& r : {Run{"every second", 1, 20000, 0}, Run{"0.1 °C sensor", 1, 20000, 0.1},
+                         Run{"by hand every 5 min", 300, 4800, 0.1}}) {
+        sim::CalorimeterParameters p;
+        p.start = 60;
+        sim::CalorimeterModel model(p);
+        EvaluationSession session;
+        session.startRun();
+        Measurement& m = session.measurement();
+        for (double t = r.every; t <= r.end; t += r.every) {
+            model.advance(r.every);
+            DATA_T& sample = m.DATA_LIST[++m.DATANUM] = sim::readSample(model);
+            if (r.resolution > 0) sample.T = std::round(sample.T / r.resolution) * r.resolution;
+        }
+        const PlacedIntervals placed = placeIntervals(m);
+        for (AnalysisStep step : {AnalysisStep::Base, AnalysisStep::Linear, AnalysisStep::Integral}) {
+            EXPECT_FALSE(placed.intervals[static_cast<std::size_t>(step)]) << r.name;
+            EXPECT_TRUE(placed.problems[static_cast<std::size_t>(step)].isEmpty()) << r.name;
+        }
+        const std::optional<Interval> cooling = placed.intervals[static_cast<std::size_t>(AnalysisStep::Exp)];
+        ASSERT_TRUE(cooling) << r.name << ": " << placed.problems[2].toStdString();
+        EXPECT_LE(cooling->first, 0.2 * r.end) << r.name;
+        EXPECT_EQ(cooling->second, m.last().MTIME) << r.name;
+        const PressResult fit = session.evaluateCooling({cooling->first, cooling->second});
+        ASSERT_TRUE(fit.message.isEmpty()) << r.name << ": " << fit.message.toStdString();
+        EXPECT_NEAR(session.analysis().BETA / (p.lossCoefficient / p.heatCapacity), 1.0, 0.05) << r.name;
+    }
 }
