@@ -1,5 +1,6 @@
 #include "analysis/ranges.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace core {
@@ -30,6 +31,14 @@ std::optional<HeatingSamples> heatingSamples(const Measurement& m, std::int32_t 
             heating->off = k;
         }
     return heating;
+}
+
+TemperatureBounds shownBounds(const TemperatureBounds& b) {
+    // As the edits take a value: a NaN is held at the lower limit.
+    auto within = [](double value, const TemperatureBounds& limits) {
+        return value >= limits.MIN ? std::min(value, limits.MAX) : limits.MIN;
+    };
+    return {within(b.MIN, TEMPMIN_LIMITS), within(b.MAX, TEMPMAX_LIMITS)};
 }
 
 } // namespace core

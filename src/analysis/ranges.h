@@ -36,6 +36,12 @@ struct TemperatureBounds {
 // no sample has a temperature to compare (an empty measurement, or only NaN).
 std::optional<TemperatureBounds> temperatureBounds(const Measurement& m);
 
+// What the chart's temperature edits allow: its highest temperature within 10..40 °C, its
+// lowest within 10..35 °C.
+inline constexpr TemperatureBounds TEMPMAX_LIMITS{10, 40}, TEMPMIN_LIMITS{10, 35};
+// The temperature window a reload shows: the bounds, each held within its edit's limits.
+TemperatureBounds shownBounds(const TemperatureBounds& bounds);
+
 // Time-axis maximum after a reload: 1.05 × the time of the last sample.
 double TIMEMAX(const Measurement& m);
 

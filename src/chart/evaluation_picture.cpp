@@ -20,9 +20,12 @@ constexpr int PIXELS_PER_INCH = 96;
 void showEvaluation(TemperatureChart& chart, const core::EvaluationSession& session, const EvaluationView& view) {
     const core::Measurement& m = session.measurement();
     core::PlotWindow window{20, 35, 2000};
+    // The window a reload gives, within the limits of the window's edits, so that the
+    // picture shows what "Save image" would (and says which samples lie beyond).
     if (const std::optional<core::TemperatureBounds> bounds = core::temperatureBounds(m)) {
-        window.tempMin = bounds->MIN;
-        window.tempMax = bounds->MAX;
+        const core::TemperatureBounds shown = core::shownBounds(*bounds);
+        window.tempMin = shown.MIN;
+        window.tempMax = shown.MAX;
     }
     if (m.DATANUM > 0) window.timeMax = core::TIMEMAX(m);
     chart.setWindow(window);

@@ -31,18 +31,26 @@ void PointSeries::clear() {
     changed();
 }
 
+QPen PointSeries::pen(const Mapping& mapping) const {
+    // Fewer points than one per ten pixels of the plot's width (hand readings) are dots
+    // that can be seen; a dense curve stays one pixel a point.
+    if (points_.size() < mapping.area().width() / 10)
+        return QPen(color_, SPARSE_DOT, Qt::SolidLine, Qt::RoundCap);
+    return QPen(color_, 1);
+}
+
 void PointSeries::draw(QPainter& painter, const Mapping& mapping) const {
     pixels_.resize(points_.size());
     QPointF* out = pixels_.data();
     for (const QPointF& p : points_) *out++ = QPointF(mapping.xPixel(p.x()), mapping.yPixel(p.y()));
-    painter.setPen(QPen(color_, 1));
+    painter.setPen(pen(mapping));
     painter.drawPoints(pixels_.constData(), static_cast<int>(pixels_.size()));
 }
 
 void PointSeries::drawLast(QPainter& painter, const Mapping& mapping) const {
     if (points_.isEmpty()) return;
     const QPointF& p = points_.back();
-    painter.setPen(QPen(color_, 1));
+    painter.setPen(pen(mapping));
     painter.drawPoint(QPointF(mapping.xPixel(p.x()), mapping.yPixel(p.y())));
 }
 

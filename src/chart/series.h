@@ -71,9 +71,13 @@ private:
     bool visible_ = true;
 };
 
-// Points without connecting lines, appended one at a time and cleared all at once.
+// Points without connecting lines, appended one at a time and cleared all at once. Few
+// points (fewer than one per ten pixels of the plot's width) are drawn as dots of
+// SPARSE_DOT pixels, many as single pixels.
 class PointSeries : public Series {
 public:
+    static constexpr double SPARSE_DOT = 4;
+
     explicit PointSeries(const QColor& color) : color_(color) {}
 
     void append(double x, double y);
@@ -86,6 +90,8 @@ public:
     void drawLast(QPainter& painter, const Mapping& mapping) const;
 
 private:
+    QPen pen(const Mapping& mapping) const;
+
     QColor color_;
     QVector<QPointF> points_;
     mutable QVector<QPointF> pixels_; // reused by every draw

@@ -136,7 +136,9 @@ void ChartWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 QImage ChartWidget::renderImage() const {
     QImage image(size(), QImage::Format_RGB32);
     QPainter painter(&image);
-    renderer_.render(painter, size(), style());
+    chart::ChartStyle picture;
+    picture.font = font();
+    renderer_.render(painter, size(), picture);
     return image;
 }
 

@@ -35,7 +35,9 @@ public:
 
     // The plot area inside the axes, in widget pixels.
     QRectF plotArea() const { return renderer_.plotArea(size(), font()); }
-    // Draws the chart into an image of the widget's size.
+    // Draws the chart into an image of the widget's size, as a picture file has it: in the
+    // picture's own colours (the same whatever the desktop's, and the same as warmbox-eval's
+    // --picture), in the widget's font.
     QImage renderImage() const;
     // Font and colours of the widget, for drawing the chart elsewhere at its size.
     chart::ChartStyle style() const;

@@ -1,4 +1,5 @@
 // The chart's ranges, its point series and its rendering.
+#include "chart/evaluation_picture.h"
 #include "gui/fitting_window.h"
 #include "gui/float_spin_edit.h"
 #include "main_window_fixture.h"
@@ -153,7 +154,7 @@ TEST_F(ChartWindow, Screenshot) {
 
 // A chart never looks empty or cut without a word: samples beyond the temperature axis
 // (which stays within 10 to 40 °C) are said at the foot of the plot, in the window and in
-// its pictures.
+// its pictures, warmbox-eval's the same as the window's; few samples are dots.
 TEST_F(ChartWindow, SamplesBeyondTheTemperatureAxisAreSaid) {
     WindowControls& w = start();
     QByteArray contents = "R= 4.600\r\n%Time\r\n";
@@ -162,6 +163,19 @@ TEST_F(ChartWindow, SamplesBeyondTheTemperatureAxisAreSaid) {
     EXPECT_EQ(w.window.chart().hiddenSamples(), "10 samples above 40 °C are not shown");
     const QImage shown = w.TempChart->grab().toImage();
     EXPECT_FALSE(shown.isNull());
+    // warmbox-eval's --picture of the same file draws what "Save image" draws, notice included.
+    const QImage saved = w.TempChart->renderImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = QImage::fromData(
+        chart::evaluationPicture(w.session(), {}, QStringLiteral("hot.png"))).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(picture, saved);
+    // 30 visible samples on a plot some 580 pixels wide are dots that can be seen, not pixels.
+    int green = 0;
+    for (int y = 0; y < saved.height(); ++y)
+        for (int x = 0; x < saved.width(); ++x) {
+            const QColor c = saved.pixelColor(x, y);
+            green += c.green() > 2 * c.red() + 20 && c.green() > 2 * c.blue() + 20;
+        }
+    EXPECT_GE(green, 30 * 8);
     w.TempminEdit->setValue(30);
     QTest::keyClick(w.TempminEdit, Qt::Key_Return);
     EXPECT_EQ(w.window.chart().hiddenSamples(), "19 samples (10 above 40 °C, 9 below 30 °C) are not shown");
