@@ -82,22 +82,23 @@ EnergyBalanceResult energyBalance(const Measurement& m, double R, std::optional<
     std::vector<double> power(count), y(count), x(count);
     // A single wild reading would lead the fit (and every later excess): it is read as the
     // mean of its neighbours.
-    const std::vector<double> T = despikedTemperatures(m);
+    const std::vector<Glitch> glitches = findGlitches(m);
+    auto nextGlitch = glitches.begin();
     double heat = 0, excess = 0, largestPower = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const std::int32_t k = range.first + static_cast<std::int32_t>(i);
         const DATA_T& s = m.DATA_LIST[k];
-        const double temperature = T[static_cast<std::size_t>(k)];
+        while (nextGlitch != glitches.end() && nextGlitch->sample < k) ++nextGlitch;
+        y[i] = s.T - (nextGlitch != glitches.end() && nextGlitch->sample == k ? nextGlitch->offset : 0.0);
         power[i] = s.UOUT * s.UOUT / R;
         largestPower = std::max(largestPower, power[i]);
         if (i > 0) {
             const DATA_T& before = m.DATA_LIST[k - 1];
             const double dt = s.MTIME - before.MTIME;
             heat += 0.5 * dt * (power[i - 1] + power[i]);
-            excess += 0.5 * dt * ((T[static_cast<std::size_t>(k - 1)] - before.T_OUT) + (temperature - s.T_OUT));
+            excess += 0.5 * dt * ((y[i - 1] - before.T_OUT) + (y[i] - s.T_OUT));
         }
         x[i] = s.MTIME;
-        y[i] = temperature;
         columns[i] = {1.0, heat, -excess, s.MTIME - m.DATA_LIST[range.first].MTIME};
     }
     Row scale{};

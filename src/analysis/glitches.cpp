@@ -11,11 +11,13 @@ std::vector<Glitch> findGlitches(const Measurement& m) {
     if (n < 5) return glitches;
     auto T = [&m](std::int32_t k) { return m.DATA_LIST[k].T; };
     // The noise of one reading from the median absolute successive difference (which a few
-    // spikes do not move), and the sensor's resolution from the smallest step it shows.
+    // spikes do not move), and the sensor's resolution from the smallest step it shows;
+    // about 2000 of a long run's steps tell both.
+    const std::int32_t stride = std::max<std::int32_t>(1, n / 2048);
     std::vector<double> steps;
-    steps.reserve(static_cast<std::size_t>(n - 1));
+    steps.reserve(static_cast<std::size_t>(n / stride + 1));
     double resolution = INFINITY;
-    for (std::int32_t k = 1; k < n; ++k) {
+    for (std::int32_t k = 1; k < n; k += stride) {
         const double step = std::fabs(T(k + 1) - T(k));
         steps.push_back(step);
         if (step > 0) resolution = std::min(resolution, step);
