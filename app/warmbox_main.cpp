@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<gui::FittingWindow> fitted;
     if (gui::needsScrolling(main.size(), QGuiApplication::primaryScreen()->availableGeometry())) {
         fitted = std::make_unique<gui::FittingWindow>(&main);
-        fitted->showMaximized();
+        fitted->showFilling(QGuiApplication::primaryScreen()->availableGeometry());
     } else {
         // Where the window does not fit the screen at its place, it moves so that it does.
         main.move(gui::placeOnScreen(main.size(), main.pos(), QGuiApplication::primaryScreen()->availableGeometry()));

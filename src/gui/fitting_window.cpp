@@ -25,6 +25,11 @@ FittingWindow::~FittingWindow() {
     if (QWidget* content = takeWidget()) content->setParent(nullptr);
 }
 
+void FittingWindow::showFilling(const QRect& available) {
+    setGeometry(available);
+    showMaximized();
+}
+
 void FittingWindow::closeEvent(QCloseEvent* event) {
     if (content_->close())
         event->accept();

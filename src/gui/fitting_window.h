@@ -16,6 +16,10 @@ public:
     explicit FittingWindow(QWidget* content);
     ~FittingWindow() override;
 
+    // Shows it maximised, filling the screen's available area even where no window manager
+    // maximises it (the area is its size then, not the scroll area's small default).
+    void showFilling(const QRect& available);
+
 protected:
     // Closing the scroll area closes the main window, which may ask to save first.
     void closeEvent(QCloseEvent* event) override;

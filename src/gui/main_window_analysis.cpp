@@ -129,11 +129,14 @@ void Tmain::ResultsButtonClick() {
     resultsWindow_->raise();
 }
 
-// Beside the main window, on the screen it is on, where the chart stays in sight.
+// Where the user left it on a screen of this size; else beside the main window, on the
+// screen it is on, where the chart stays in sight.
 void Tmain::placeResultsWindow() {
     constexpr int NARROWEST = 480;
     const QScreen* screen = window()->screen();
     if (!screen) return;
+    if (const std::optional<QRect> left = resultsWindow_->placeFor(screen->availableGeometry().size()))
+        return resultsWindow_->setGeometry(*left);
     const QRect main(window()->mapToGlobal(QPoint(0, 0)), window()->size());
     resultsWindow_->setGeometry(placeBeside(main, QSize(560, 860),
                                             screen->availableGeometry(), NARROWEST));

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QHBoxLayout>
@@ -286,6 +287,20 @@ void ResultsWindow::showBudget() {
                              : QString();
     budget_->setText(line);
     budget_->setVisible(!line.isEmpty());
+}
+
+std::optional<QRect> ResultsWindow::placeFor(const QSize& screenArea) const {
+    const auto place = places_.find({screenArea.width(), screenArea.height()});
+    if (place == places_.end()) return std::nullopt;
+    return place->second;
+}
+
+void ResultsWindow::hideEvent(QHideEvent* event) {
+    if (const QScreen* on = screen()) {
+        const QSize area = on->availableGeometry().size();
+        places_[{area.width(), area.height()}] = geometry();
+    }
+    QWidget::hideEvent(event);
 }
 
 void ResultsWindow::copy() { QApplication::clipboard()->setText(copied_); }

@@ -15,6 +15,9 @@
 
 #include <QWidget>
 
+#include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -33,6 +36,10 @@ public:
     // Shows the results of the session, and the energy balance of its measurement where
     // that holds a heating.
     void showResults(const core::EvaluationSession& session);
+
+    // Where the user left it on a screen with an available area of this size, in this run
+    // of the program; none where it was not shown on such a screen yet.
+    std::optional<QRect> placeFor(const QSize& screenArea) const;
 
     // The table as "Copy" puts it on the clipboard.
     QString copiedText() const { return copied_; }
@@ -55,6 +62,10 @@ signals:
     void latestFitsChosen();
     void methodCalibrationChosen();
     void previousCalibrationChosen();
+
+protected:
+    // Remembers its place for the screen it is on.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void copy();
@@ -84,6 +95,7 @@ private:
     QLabel* scope_; // what a ± holds
     QPushButton* copyButton_;
     QString copied_;
+    std::map<std::pair<int, int>, QRect> places_; // by the screen's available width and height
 };
 
 } // namespace gui

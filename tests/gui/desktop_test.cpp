@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 // The window tests of this file, under a suite name of their own.
@@ -36,8 +37,14 @@ TEST(FittingWindow, ScrollsOnlyWhenTheScreenIsTooSmall) {
 TEST_F(DesktopWindow, FittingWindowKeepsTheLayoutAndTheQuestion) {
     WindowControls& w = start();
     gui::FittingWindow fitted(&w.window);
-    fitted.resize(1366, 740);
-    fitted.show();
+    // Without a window manager (as here) it fills the area given, with every control in reach.
+    fitted.showFilling({0, 0, 1366, 768});
+    EXPECT_EQ(fitted.size(), QSize(1366, 768));
+    EXPECT_EQ(fitted.verticalScrollBar()->maximum(), 0) << "the whole window in sight";
+    fitted.showFilling({0, 0, 1024, 600});
+    EXPECT_EQ(fitted.size(), QSize(1024, 600));
+    EXPECT_GT(fitted.verticalScrollBar()->maximum(), 0) << "the window's foot scrolls into view";
+    EXPECT_GT(fitted.horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(w.window.size(), QSize(1028, 732));
     EXPECT_EQ(w.QuitButton->geometry(), QRect(928, 16, 81, 43));
     reload(measurementFile(10));

@@ -549,3 +549,17 @@ TEST_F(EvaluationWindow, StatedUncertaintiesGiveTheBudget) {
     run("FitlinButton", 620, 880);
     EXPECT_TRUE(results->budget()->text().contains(", T ")) << results->budget()->text().toStdString();
 }
+
+// The Results window comes back where the student left it on a screen of this size.
+TEST_F(EvaluationWindow, ResultsWindowKeepsItsPlace) {
+    start();
+    gui::ResultsWindow* results = openResults();
+    ASSERT_NE(results, nullptr);
+    const QRect left(40, 60, 500, 400);
+    results->setGeometry(left);
+    results->close();
+    EXPECT_FALSE(results->isVisible());
+    clickButton(*window, "ResultsButton");
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_EQ(results->geometry(), left);
+}
