@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace core {
@@ -76,9 +77,15 @@ void EvaluationSession::forgetMeasurementResults(const QString& name) {
 
 namespace {
 
-QString intervalText(const Measurement& m, const AnalysisState& s) {
+// The interval as the markers were placed, each time to a tenth as their labels show it
+// ("620–870.1 s").
+QString intervalText(const MarkerPositions& markers) {
+    auto seconds = [](double t) {
+        const double tenths = std::round(t * 10) / 10;
+        return QString::number(tenths, 'f', tenths == std::round(tenths) ? 0 : 1);
+    };
     return QStringLiteral("%1–%2 s")
-        .arg(QString::number(m.DATA_LIST[s.N0].MTIME, 'g', 6), QString::number(m.DATA_LIST[s.N1].MTIME, 'g', 6));
+        .arg(seconds(std::min(markers.first, markers.second)), seconds(std::max(markers.first, markers.second)));
 }
 
 } // namespace
@@ -109,11 +116,11 @@ void EvaluationSession::noteCalibration(AnalysisStep step, bool lineWasDone, boo
         integralMarkers_ = result.markers;
     if (result.kind != PressResult::Kind::Ran || !result.message.isEmpty()) return;
     if (step == AnalysisStep::Linear) {
-        latestLine_ = intervalText(*measurement_, analysis_);
+        latestLine_ = intervalText(result.markers);
         if (!lineWasDone) heatingLine_ = latestLine_;
     }
     if (step == AnalysisStep::Exp) {
-        latestCooling_ = intervalText(*measurement_, analysis_);
+        latestCooling_ = intervalText(result.markers);
         if (!expWasDone && analysis_.EXPDONE) {
             previousCalibration_.reset(); // the new calibration is complete
             coolingCurve_ = latestCooling_;

@@ -77,11 +77,13 @@ void ConstantLine::setPosition(double position) {
     changed(ChartChange::MarkerMoved);
 }
 
-QString ConstantLine::label(double axisSpan) const {
+QString ConstantLine::label() const {
     if (unit_.isEmpty()) return {};
+    // To a tenth, a whole number without its ".0": as the calibration's intervals are named.
     QLocale locale = QLocale::system();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(position_, 'f', axisSpan > 1000 ? 0 : 1) + ' ' + unit_;
+    const double tenths = std::round(position_ * 10) / 10;
+    return locale.toString(tenths, 'f', tenths == std::round(tenths) ? 0 : 1) + ' ' + unit_;
 }
 
 void ConstantLine::draw(QPainter& painter, const Mapping& mapping) const {
@@ -98,7 +100,7 @@ void ConstantLine::drawOnTop(QPainter& painter, const Mapping& mapping, TextRect
     const QRectF& area = mapping.area();
     constexpr double GAP = 3;
     constexpr double PADDING = 2;
-    const QString text = label(mapping.xSpan());
+    const QString text = label();
     const QFontMetricsF metrics(painter.font());
     const double width = metrics.horizontalAdvance(text) + 2 * PADDING;
     // Right of the line, or left of it where the plot area ends; below any text there.

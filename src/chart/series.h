@@ -122,9 +122,8 @@ public:
     void setPosition(double position);
     QColor color() const { return color_; }
     void setLabelUnit(const QString& unit) { unit_ = unit; }
-    // The label as drawn on an x axis `axisSpan` long: one decimal, or whole units on an
-    // axis longer than 1000 units; empty without a unit.
-    QString label(double axisSpan) const;
+    // The label as drawn: the position to a tenth ("870.1 s", "550 s"); empty without a unit.
+    QString label() const;
 
     void draw(QPainter& painter, const Mapping& mapping) const override;
     void drawOnTop(QPainter& painter, const Mapping& mapping, TextRects& taken) const override;

@@ -563,3 +563,16 @@ TEST_F(EvaluationWindow, ResultsWindowKeepsItsPlace) {
     EXPECT_TRUE(results->isVisible());
     EXPECT_EQ(results->geometry(), left);
 }
+
+// A marker's label and the calibration's header name a time alike: 870.1 s is "870.1 s" in
+// both, not "870 s" on the line and the next sample's "871 s" above the results.
+TEST_F(EvaluationWindow, MarkerLabelAndHeaderRoundAlike) {
+    WindowControls& w = start();
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
+    run("FitbaseButton", 50, 550);
+    run("FitlinButton", 620, 870.1);
+    EXPECT_EQ(w.ChartConstantLine2.label(), "870.1 s");
+    run("FitexpButton", 1000, 6000);
+    EXPECT_TRUE(w.session().calibrationSource().contains("heating line 620–870.1 s"))
+        << w.session().calibrationSource().toStdString();
+}

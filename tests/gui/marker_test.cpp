@@ -44,10 +44,8 @@ TEST_F(MarkerWindow, MarkersCarryTheirTimes) {
     // One decimal at most, whole seconds on an axis longer than 1000 s.
     const chart::Axis& time = w.TempChart->axis(Chart::BOTTOM_AXIS);
     ASSERT_GT(time.max - time.min, 1000);
-    EXPECT_EQ(w.ChartConstantLine1.label(time.max - time.min), "50 s");
-    EXPECT_EQ(w.ChartConstantLine2.label(time.max - time.min), "551 s");
-    EXPECT_EQ(w.ChartConstantLine2.label(1000), "550.5 s");
-    EXPECT_EQ(w.ChartConstantLine1.label(1000), "50.0 s");
+    EXPECT_EQ(w.ChartConstantLine1.label(), "50 s");
+    EXPECT_EQ(w.ChartConstantLine2.label(), "550.5 s") << "to a tenth, as the calibration names its intervals";
     const QImage image = w.TempChart->renderImage();
     const QRectF area = w.TempChart->plotArea();
     const int x1 = static_cast<int>(pixelOf(w, 50)), top = static_cast<int>(area.top());
@@ -87,7 +85,7 @@ TEST(MarkerLabels, CoverNoTextNorEachOther) {
         EXPECT_LT(std::fabs(whole[i].left() - line), 5) << "beside its own line";
         EXPECT_GT(whole[i].top(), resultText.front().bottom()) << "below the result text at the top";
     }
-    EXPECT_EQ(chart.marker1.label(mapping.xSpan()), "610 s");
+    EXPECT_EQ(chart.marker1.label(), "610 s");
 }
 
 // A double-click on a marker asks for its time; the typed interval gives exactly what the
