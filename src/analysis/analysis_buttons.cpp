@@ -29,7 +29,7 @@ QString stepRefusal(AnalysisStep step, const AnalysisState& s) {
         return idle && !s.LINEDONE ? QStringLiteral("Run \"Fit linear\" first!") : QString();
     case AnalysisStep::Integral:
         if (idle && (!s.BASEDONE || !s.LINEDONE))
-            return QStringLiteral("The parameters of the calorimeter are not determined!");
+            return NOT_DETERMINED;
         return s.EXPDONE ? QString() : QStringLiteral("Run \"Fit exp\" first!");
     }
     return {};

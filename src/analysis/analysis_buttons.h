@@ -16,6 +16,8 @@ QString stepCaption(AnalysisStep step);
 inline const QString SELECT_INTERVAL = QStringLiteral("Select interval");
 
 // Said after a cooling fit that the method's start did not find.
+// The refusal of "Integral" without a calibration.
+inline const QString NOT_DETERMINED = QStringLiteral("The parameters of the calorimeter are not determined!");
 inline const QString SECOND_START = QStringLiteral(
     "The cooling curve was found from a second start (its asymptote taken from the curve itself, not from the "
     "outside sensor).");

@@ -65,6 +65,7 @@ void EvaluationSession::startRun() {
 void EvaluationSession::forgetMeasurementResults(const QString& name) {
     name_ = name;
     integralMarkers_.reset();
+    failedMarkers_ = {};
     gaps_.clear();
     glitches_.clear();
     for (bool& ran : analysis_.ran) ran = false;
@@ -188,6 +189,12 @@ PressResult EvaluationSession::press(AnalysisStep step, double timeMin, double t
     const bool lineWasDone = analysis_.LINEDONE, expWasDone = analysis_.EXPDONE;
     PressResult result = pressAnalysisButton(step, analysis_, markers_, *measurement_, R_, timeMin, timeMax, markers);
     noteCalibration(step, lineWasDone, expWasDone, result);
+    // A step whose fit failed gets the markers back where the student had placed them, to
+    // move them a little rather than from the start again.
+    std::optional<MarkerPositions>& placed = failedMarkers_[static_cast<std::size_t>(step)];
+    if (result.kind == PressResult::Kind::Selecting && placed) result.markers = *placed;
+    if (result.kind == PressResult::Kind::Ran)
+        placed = result.message.isEmpty() ? std::nullopt : std::optional(result.markers);
     return result;
 }
 

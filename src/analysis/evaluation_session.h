@@ -10,6 +10,7 @@
 #include "measurement/recording_run.h"
 #include "measurement/settings.h"
 
+#include <array>
 #include <memory>
 
 namespace core {
@@ -141,6 +142,7 @@ private:
     std::optional<SavedCalibration> methodCalibration_;   // while the energy balance's is in use
     std::optional<SavedCalibration> previousCalibration_; // set aside by a new calibration
     std::optional<MarkerPositions> integralMarkers_;      // where this measurement's integral ran
+    std::array<std::optional<MarkerPositions>, 4> failedMarkers_; // per step, where its fit failed
     bool integralFollows_ = true;
 };
 

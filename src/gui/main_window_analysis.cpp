@@ -46,6 +46,23 @@ ColorButton* Tmain::analysisButton(AnalysisStep step) const {
     return nullptr;
 }
 
+namespace {
+
+// A refusal or failure, with what a student can do about it where the message alone does
+// not say.
+QString withWhatToDo(AnalysisStep step, const QString& message) {
+    if (step == AnalysisStep::Exp && message == core::NOT_CONVERGED)
+        return message + QStringLiteral("\nMark the cooling curve after its peak, where the temperature falls "
+                                        "steadily, up to the end of the measurement.");
+    if (step == AnalysisStep::Integral && message == core::NOT_DETERMINED)
+        return message + QStringLiteral("\nEvaluate a calibration run first (\"Fit base\", \"Fit linear\" and "
+                                        "\"Fit exp.\"), or take its energy balance as the calibration in the Results "
+                                        "window; then load this measurement and press \"Integral\".");
+    return message;
+}
+
+} // namespace
+
 void Tmain::pressAnalysisButton(AnalysisStep step) {
     using Kind = core::PressResult::Kind;
     const chart::Axis& time = TempChart->axis(ChartWidget::BOTTOM_AXIS);
@@ -56,7 +73,7 @@ void Tmain::pressAnalysisButton(AnalysisStep step) {
         return;
     }
     if (result.kind == Kind::Refused) {
-        dialogs_.message(result.message);
+        dialogs_.message(withWhatToDo(step, result.message));
         return;
     }
 
@@ -80,7 +97,7 @@ void Tmain::pressAnalysisButton(AnalysisStep step) {
     button->setText(core::stepCaption(step));
     button->setFaceColor(clSilver);
     if (!result.message.isEmpty()) {
-        dialogs_.message(result.message);
+        dialogs_.message(withWhatToDo(step, result.message));
         return;
     }
     switch (step) {

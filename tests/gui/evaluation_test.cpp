@@ -94,8 +94,11 @@ TEST_F(EvaluationWindow, RefusalsShowTheirMessageAndChangeNothing) {
     clickButton(w, "FitlinButton");
     clickButton(w, "FitexpButton");
     clickButton(w, "IntButton");
-    EXPECT_EQ(dialogs.messages, (QStringList{"Run \"Fit base\" first!", "Run \"Fit linear\" first!",
-                                             "The parameters of the calorimeter are not determined!"}));
+    ASSERT_EQ(dialogs.messages.size(), 3);
+    EXPECT_EQ(dialogs.messages.mid(0, 2), (QStringList{"Run \"Fit base\" first!", "Run \"Fit linear\" first!"}));
+    EXPECT_TRUE(dialogs.messages[2].startsWith("The parameters of the calorimeter are not determined!\nEvaluate a "
+                                               "calibration run first"))
+        << "and how to get one";
     EXPECT_EQ(w.FitlinButton->text(), "Fit linear");
     EXPECT_FALSE(w.ChartConstantLine1.isVisible());
 }
@@ -575,4 +578,27 @@ TEST_F(EvaluationWindow, MarkerLabelAndHeaderRoundAlike) {
     run("FitexpButton", 1000, 6000);
     EXPECT_TRUE(w.session().calibrationSource().contains("heating line 620–870.1 s"))
         << w.session().calibrationSource().toStdString();
+}
+
+// A fit that fails leaves the markers where the student placed them, and the next press of
+// that step shows them there again, to be moved a little; a failed cooling fit says what to
+// mark instead.
+TEST_F(EvaluationWindow, AFailedStepKeepsTheMarkers) {
+    WindowControls& w = start();
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
+    run("FitbaseButton", 50, 550);
+    run("FitlinButton", 1000, 1200);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages.front(), "The heater is off in this interval!");
+    clickButton(w, "FitlinButton");
+    EXPECT_EQ(w.ChartConstantLine1.position(), 1000);
+    EXPECT_EQ(w.ChartConstantLine2.position(), 1200);
+    w.ChartConstantLine1.setPosition(620);
+    w.ChartConstantLine2.setPosition(880);
+    clickButton(w, "FitlinButton");
+    // A cooling curve marked on the flat baseline: the message says where to mark it.
+    run("FitexpButton", 50, 550);
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(dialogs.messages.back(), "The fit did not converge on this interval!\nMark the cooling curve after its "
+                                       "peak, where the temperature falls steadily, up to the end of the measurement.");
 }
