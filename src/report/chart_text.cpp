@@ -14,7 +14,12 @@ QString g(double value) { return formatGeneral(value); }
 
 QString heatCapacityText(const AnalysisState& s) {
     if (s.T_CHAM == s.T_T) return QStringLiteral("n/a");
-    return g(s.Q / (s.T_CHAM - s.T_T));
+    const double C_m = s.Q / (s.T_CHAM - s.T_T);
+    // A body brought in from the heater gives its heat as it cools from T_m to T(t): Q and
+    // T_m − T(t) have one sign. Otherwise (a reaction in the calorimeter, the heater left
+    // cold) no such body gave Q, and a negative heat capacity would mean nothing.
+    if (!(C_m > 0)) return QStringLiteral("n/a (no body from the heater)");
+    return g(C_m) + QStringLiteral(" J/°C");
 }
 
 std::vector<ResultLine> resultText(const AnalysisState& s) {
@@ -49,7 +54,7 @@ std::vector<ResultLine> resultText(const AnalysisState& s) {
                           g(s.T_CHAM) + " °C,  T(t)=" + g(s.T_T) + " °C,"}});
         lines.push_back({y + 1, true, {"&Delta", "T=T(t)-T(t<sub>0</sub>)=" + g(s.DELTAT) + " °C"}});
         lines.push_back({y + 2, false, {"Q=C<sub>p</sub>[T(t)-T(t<sub>0</sub>)]+", "&alpha", "I"}});
-        lines.push_back({y + 2, true, {"Q=", g(s.Q) + " J,   C<sub>m</sub>=", heatCapacityText(s) + " J/°C"}});
+        lines.push_back({y + 2, true, {"Q=", g(s.Q) + " J,   C<sub>m</sub>=", heatCapacityText(s)}});
     }
     return lines;
 }
