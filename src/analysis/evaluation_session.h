@@ -72,6 +72,8 @@ public:
 
     // The loaded measurement's file name ("calibration.txt"), or "the run" for a recording.
     QString measurementName() const { return name_; }
+    // The measurement was saved under this file name: its results are named after it.
+    void nameMeasurement(const QString& name) { name_ = name; }
 
     // The single-sample spikes of the loaded measurement, in words with their time and line
     // in the file ("The sample at 1501 s (line 1503) lies 978 °C off its neighbours"); at

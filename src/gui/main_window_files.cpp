@@ -29,6 +29,9 @@ bool Tmain::SAVEFILEP() {
     // The journal goes with a saved run, unless the run is still recording into it.
     if (!session_.measurement().RUNNING) releaseJournal();
     showFileName(fileName);
+    // Its results now belong to the file of that name.
+    session_.nameMeasurement(QFileInfo(fileName).fileName());
+    showResults();
     return true;
 }
 

@@ -220,7 +220,8 @@ void ResultsWindow::showResults(const core::EvaluationSession& session) {
     plot_.setAxisMax(chart::ChartRenderer::BOTTOM_AXIS, last);
     copied_ = QStringLiteral("File\t") + session.measurementName() + QStringLiteral("\nCalibration\t") +
               (session.calibrationSource().isEmpty() ? QStringLiteral("none") : session.calibrationSource()) + '\n' +
-              core::tabSeparatedResults(state, point);
+              core::tabSeparatedResults(state, point) +
+              (balance_ ? core::tabSeparatedBalance(*balance_, point) : QString());
 }
 
 // What "Integral" will use, from where; and, where this measurement's latest fits give

@@ -7,6 +7,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace core {
@@ -97,16 +99,33 @@ QString tabSeparatedResults(const AnalysisState& s, QChar decimalPoint) {
                 '\t' + row.unit + '\n';
     const std::pair<const char*, const Residuals*> fits[] = {
         {"base", &s.baseResiduals}, {"linear", &s.lineResiduals}, {"exp", &s.expResiduals}};
-    text += QStringLiteral("Fit\tSamples\tResidual standard deviation\tUnit\n");
-    for (const auto& [name, residuals] : fits)
-        if (residuals->n > 0)
-            text += QString::fromLatin1(name) + '\t' + QString::number(residuals->n) + '\t' + number(residuals->s) +
-                    QStringLiteral("\t°C\n");
-    text += QStringLiteral("Fit\tResidual lag-1 correlation r1\n");
-    for (const auto& [name, residuals] : fits)
-        if (residuals->n > 0) text += QString::fromLatin1(name) + '\t' + number(residuals->r1) + '\n';
+    // Headers only over lines: a sample integrated without a fit of its own has none.
+    if (std::any_of(std::begin(fits), std::end(fits), [](const auto& fit) { return fit.second->n > 0; })) {
+        text += QStringLiteral("Fit\tSamples\tResidual standard deviation\tUnit\n");
+        for (const auto& [name, residuals] : fits)
+            if (residuals->n > 0)
+                text += QString::fromLatin1(name) + '\t' + QString::number(residuals->n) + '\t' +
+                        number(residuals->s) + QStringLiteral("\t°C\n");
+        text += QStringLiteral("Fit\tResidual lag-1 correlation r1\n");
+        for (const auto& [name, residuals] : fits)
+            if (residuals->n > 0) text += QString::fromLatin1(name) + '\t' + number(residuals->r1) + '\n';
+    }
     for (const ResultRow& row : resultRows(s))
         if (row.parts) text += QStringLiteral("Budget\t") + budgetLineOf(row, decimalPoint) + '\n';
+    return text;
+}
+
+QString tabSeparatedBalance(const EnergyBalance& b, QChar decimalPoint) {
+    auto number = [decimalPoint](double value) {
+        return QString::number(value, 'g', QLocale::FloatingPointShortest).replace('.', decimalPoint);
+    };
+    const ResultRow rows[] = {{"C_p", b.C_P, b.uC_P, "J/°C", {}, b.budget.C_P, "C_p"},
+                              {"α", b.ALPHA, b.uALPHA, "W/°C", {}, b.budget.ALPHA, "α"},
+                              {"P₀", b.P0, b.uP0, "W", {}, b.budget.P0, "P₀"}};
+    QString text = QStringLiteral("Energy balance\tValue\tUncertainty\tUnit\n");
+    for (const ResultRow& row : rows)
+        text += row.name + '\t' + number(row.value) + '\t' + number(*row.uncertainty) + '\t' + row.unit + '\n';
+    for (const ResultRow& row : rows) text += QStringLiteral("Budget\t") + budgetLineOf(row, decimalPoint) + '\n';
     return text;
 }
 

@@ -5,6 +5,7 @@
 // clipboard as tab-separated text for a spreadsheet.
 
 #include "analysis/analysis_state.h"
+#include "analysis/energy_balance.h"
 #include "measurement/recording_run.h"
 #include "measurement/sample.h"
 
@@ -55,6 +56,10 @@ std::vector<ResultRow> resultRows(const AnalysisState& state);
 // then one line per fit with its sample count and residual standard deviation, one with
 // its residuals' lag-1 correlation r₁, and the budget line of each result that has one.
 QString tabSeparatedResults(const AnalysisState& state, QChar decimalPoint);
+
+// The energy balance as "Copy" adds it: its C_p, α and P₀ with their uncertainties and
+// units, then their budget lines.
+QString tabSeparatedBalance(const EnergyBalance& balance, QChar decimalPoint);
 
 // Residual (measured − fitted, °C) against time (s) over the interval of the latest fit;
 // after an integral, what it summed: T − T_out.

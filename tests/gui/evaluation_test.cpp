@@ -338,6 +338,21 @@ TEST_F(EvaluationWindow, SampleHeatHasItsUncertaintyWithoutABaselineFit) {
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(copied.startsWith("File\tsample.txt\nCalibration\t")) << copied.left(80).toStdString();
     EXPECT_TRUE(copied.contains(QRegularExpression("\nQ\t61[0-9]"))) << copied.toStdString();
+    EXPECT_FALSE(copied.contains("Fit\t")) << "no headers over no fits";
+    EXPECT_FALSE(copied.contains("Energy balance")) << "a sample holds no heating";
+
+    // On the calibration run Copy adds its energy balance; saved under a new name, the
+    // results are that file's.
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
+    clickButton(*results, "CopyResultsButton");
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(
+        QRegularExpression("\nEnergy balance\tValue\tUncertainty\tUnit\nC_p\t400\\.0[0-9]*\t0\\.51")))
+        << QGuiApplication::clipboard()->text().toStdString();
+    dialogs.saveAnswers.push_back(dir.filePath("renamed.txt"));
+    clickButton(*window, "SaveButton");
+    clickButton(*results, "CopyResultsButton");
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("File\trenamed.txt\n"));
+    EXPECT_EQ(results->findChild<QLabel*>("ResultsHeading")->text(), "Results of renamed.txt");
 }
 
 // Surroundings that warm during the cooling: the cooling fit stands, and the doubt is said
