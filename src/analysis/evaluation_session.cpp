@@ -112,6 +112,7 @@ void EvaluationSession::noteCalibration(AnalysisStep step, bool lineWasDone, boo
         result.warning = expWasDone ? NEW_CALIBRATION.arg(previousCalibration()) : NEW_CALIBRATION_BEGUN;
         calibrationSource_.clear();
         methodCalibration_.reset();
+        balanceInUse_ = false;
     }
     if (result.kind == PressResult::Kind::Ran && result.message.isEmpty() && step == AnalysisStep::Integral)
         integralMarkers_ = result.markers;
@@ -146,6 +147,7 @@ bool EvaluationSession::useLatestFits() {
 void EvaluationSession::useEnergyBalance(const EnergyBalance& balance) {
     if (!methodCalibration_ && analysis_.LINEDONE && analysis_.EXPDONE) methodCalibration_ = calibrationInUse();
     setCalibration(balanceCalibration(balance));
+    balanceInUse_ = true;
     calibrationSource_ = QStringLiteral("the energy balance's, from %1 (the whole run)").arg(name_);
     previousCalibration_.reset();
     recomputeIntegral();
@@ -239,6 +241,7 @@ void EvaluationSession::setCalibration(double C_P_BASE, double ALPHA_BASE, std::
 
 void EvaluationSession::setCalibration(const Calibration& calibration) {
     analysis_.setCalibration(calibration);
+    balanceInUse_ = false;
     calibrationSource_ = QStringLiteral("given");
 }
 

@@ -194,6 +194,7 @@ private:
     void showResults();
     void placeResultsWindow();
     void suggestIntervals();
+    QString placeSuggestedMarkers();
     void createChart();
     void connectHandlers();
     void FormCreate();

@@ -130,7 +130,9 @@ void Tmain::ResultsButtonClick() {
     if (!resultsWindow_) {
         resultsWindow_ = new ResultsWindow(this);
         connect(resultsWindow_, &ResultsWindow::energyBalanceChosen, this, &Tmain::useEnergyBalance);
-        connect(resultsWindow_, &ResultsWindow::intervalsSuggested, this, &Tmain::suggestIntervals);
+        // Pressed in the Results window, it says there what it could not do.
+        connect(resultsWindow_, &ResultsWindow::intervalsSuggested, this,
+                [this] { resultsWindow_->showSuggestionNote(placeSuggestedMarkers()); });
         connect(resultsWindow_, &ResultsWindow::latestFitsChosen, this, [this] {
             if (session_.useLatestFits()) calibrationChanged(QStringLiteral("The latest fits are now the calibration."));
         });
@@ -199,25 +201,27 @@ void Tmain::showResults() {
     if (resultsWindow_) resultsWindow_->showResults(session_);
 }
 
-// "Suggest intervals" (Ctrl+I): the markers of the step being selected go to the interval
-// that warmbox-eval --auto would choose, for the student to start from and adjust.
+// "Suggest intervals" by Ctrl+I: what it could not do goes on the status line.
 void Tmain::suggestIntervals() {
+    if (const QString why = placeSuggestedMarkers(); !why.isEmpty()) showStatus(why);
+}
+
+// The markers of the step being selected go to the interval that warmbox-eval --auto would
+// choose, for the student to start from and adjust; else why they cannot.
+QString Tmain::placeSuggestedMarkers() {
     const auto selecting = std::find(std::begin(session_.analysis().selecting), std::end(session_.analysis().selecting), true);
-    if (selecting == std::end(session_.analysis().selecting)) {
-        showStatus(QStringLiteral("Press a step's button first; then \"Suggest intervals\" places its markers."));
-        return;
-    }
+    if (selecting == std::end(session_.analysis().selecting))
+        return QStringLiteral("Press a step's button first; then \"Suggest intervals\" places its markers.");
     const auto step = static_cast<std::size_t>(selecting - std::begin(session_.analysis().selecting));
     const core::PlacedIntervals placed = core::placeIntervals(session_.measurement());
     const std::optional<core::Interval>& interval = placed.intervals[step];
-    if (!interval) {
-        showStatus(placed.problems[step].isEmpty() ? QStringLiteral("No interval to suggest for this step.")
-                                                   : placed.problems[step]);
-        return;
-    }
+    if (!interval)
+        return placed.problems[step].isEmpty() ? QStringLiteral("No interval to suggest for this step.")
+                                               : placed.problems[step];
     ChartConstantLine1.setPosition(interval->first);
     ChartConstantLine2.setPosition(interval->second);
     TempChart->redraw();
+    return {};
 }
 
 // A reload or a new run ends every pending interval selection: the captions go back and

@@ -108,6 +108,8 @@ ResultsWindow::ResultsWindow(QWidget* parent)
                                           "them (Ctrl+I)"),
                            this);
     connect(suggest, &QPushButton::clicked, this, &ResultsWindow::intervalsSuggested);
+    suggestionNote_ = textLabel(QStringLiteral("SuggestionNote"), this);
+    suggestionNote_->hide();
     scope_ = textLabel(QStringLiteral("UncertaintyScope"), this);
 
     plot_.setAxisTitle(chart::ChartRenderer::BOTTOM_AXIS, QStringLiteral("Time [s]"));
@@ -137,6 +139,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     layout->addLayout(balanceButtons);
     layout->addWidget(scope_);
     layout->addWidget(plotWidget_, 2);
+    layout->addWidget(suggestionNote_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(suggest);
     buttons->addStretch();
@@ -279,6 +282,12 @@ void ResultsWindow::showEnergyBalance(const core::EvaluationSession& session, QC
     energyBalance_->setToolTip(balance_ ? core::energyBalanceBudget(*balance_, point).join('\n') : QString());
     energyBalance_->setVisible(!text.isEmpty());
     useEnergyBalance_->setVisible(balance_.has_value());
+    // One offer per source: taken, it says so instead.
+    const bool inUse = session.energyBalanceInUse();
+    useEnergyBalance_->setEnabled(!inUse);
+    useEnergyBalance_->setToolTip(inUse ? QStringLiteral("The energy balance's C_p, α and P₀ are the calibration in use")
+                                        : QStringLiteral("Take the energy balance's C_p, α and P₀ as the calibration "
+                                                         "that \"Integral\" uses"));
 }
 
 void ResultsWindow::showBudget() {
@@ -302,6 +311,11 @@ void ResultsWindow::hideEvent(QHideEvent* event) {
         places_[{area.width(), area.height()}] = geometry();
     }
     QWidget::hideEvent(event);
+}
+
+void ResultsWindow::showSuggestionNote(const QString& text) {
+    suggestionNote_->setText(text);
+    suggestionNote_->setVisible(!text.isEmpty());
 }
 
 void ResultsWindow::copy() { QApplication::clipboard()->setText(copied_); }

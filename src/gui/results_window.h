@@ -41,6 +41,9 @@ public:
     // of the program; none where it was not shown on such a screen yet.
     std::optional<QRect> placeFor(const QSize& screenArea) const;
 
+    // What "Suggest intervals" could not do, beside it; empty: nothing to say.
+    void showSuggestionNote(const QString& text);
+
     // The table as "Copy" puts it on the clipboard.
     QString copiedText() const { return copied_; }
 
@@ -93,6 +96,7 @@ private:
     chart::PointSeries residuals_;
     ChartWidget* plotWidget_;
     QLabel* scope_; // what a ± holds
+    QLabel* suggestionNote_;
     QPushButton* copyButton_;
     QString copied_;
     std::map<std::pair<int, int>, QRect> places_; // by the screen's available width and height

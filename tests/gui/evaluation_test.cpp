@@ -404,8 +404,11 @@ TEST_F(EvaluationWindow, EnergyBalanceCanBecomeTheCalibration) {
 
     auto* use = results->findChild<QPushButton*>("UseEnergyBalanceButton");
     ASSERT_NE(use, nullptr);
+    EXPECT_TRUE(use->isEnabled());
     QTest::mouseClick(use, Qt::LeftButton);
     EXPECT_NEAR(w.session().analysis().C_P_BASE, 400.03, 0.01);
+    EXPECT_FALSE(use->isEnabled()) << "taken already";
+    EXPECT_EQ(use->toolTip(), "The energy balance's C_p, α and P₀ are the calibration in use");
     EXPECT_TRUE(w.session().analysis().EXPDONE);
 
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/sample.txt"));
@@ -431,10 +434,14 @@ TEST_F(EvaluationWindow, SuggestIntervalsPlacesTheMarkersOfTheSelectedStep) {
     ASSERT_NE(suggest, nullptr);
 
     QTest::mouseClick(suggest, Qt::LeftButton);
-    EXPECT_TRUE(w.StatusLine->text().startsWith("Press a step's button first")) << "nothing is being selected";
+    auto* note = results->findChild<QLabel*>("SuggestionNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->text().startsWith("Press a step's button first")) << "said where it was pressed";
+    EXPECT_TRUE(note->isVisibleTo(results));
 
     QTest::mouseClick(w.window.findChild<QPushButton*>("FitbaseButton"), Qt::LeftButton);
     QTest::mouseClick(suggest, Qt::LeftButton);
+    EXPECT_FALSE(note->isVisibleTo(results));
     EXPECT_NEAR(w.ChartConstantLine1.position(), 61, 1);
     EXPECT_NEAR(w.ChartConstantLine2.position(), 541, 1);
     QTest::mouseClick(w.window.findChild<QPushButton*>("FitbaseButton"), Qt::LeftButton);
