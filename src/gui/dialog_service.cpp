@@ -49,8 +49,8 @@ QString QtDialogService::saveFile(const QString& initialDirectory) {
     return QFileDialog::getSaveFileName(dialogParent(), QString(), initialDirectory);
 }
 
-QString QtDialogService::chooseDirectory(const QString& initialDirectory) {
-    return QFileDialog::getExistingDirectory(dialogParent(), QString(), initialDirectory);
+QString QtDialogService::chooseDirectory(const QString& caption, const QString& initialDirectory) {
+    return QFileDialog::getExistingDirectory(dialogParent(), caption, initialDirectory);
 }
 
 std::optional<QString> QtDialogService::number(const QString& caption, const QString& label, const QString& text) {

@@ -25,8 +25,9 @@ public:
     // The chosen file, or an empty text when the dialog was cancelled.
     virtual QString openFile(const QString& initialDirectory) = 0;
     virtual QString saveFile(const QString& initialDirectory) = 0;
-    // The chosen directory, or an empty text when the dialog was cancelled.
-    virtual QString chooseDirectory(const QString& initialDirectory) = 0;
+    // The chosen directory, or an empty text when the dialog was cancelled; `caption` says
+    // what it is for.
+    virtual QString chooseDirectory(const QString& caption, const QString& initialDirectory) = 0;
     // The text of a number typed into a small input that starts with `text`; none when
     // cancelled. The caller reads it (core::readTypedNumber), as the edits do.
     virtual std::optional<QString> number(const QString& caption, const QString& label, const QString& text) = 0;
@@ -41,7 +42,7 @@ public:
     int choice(const QString& caption, const QString& text, const QStringList& answers) override;
     QString openFile(const QString& initialDirectory) override;
     QString saveFile(const QString& initialDirectory) override;
-    QString chooseDirectory(const QString& initialDirectory) override;
+    QString chooseDirectory(const QString& caption, const QString& initialDirectory) override;
     std::optional<QString> number(const QString& caption, const QString& label, const QString& text) override;
 };
 

@@ -326,7 +326,9 @@ void Tmain::askStartupQuestions() {
     if (quitDuringQuestions_->quitAsked()) return;
     // One working directory for measurement files and pictures; cancelling keeps the
     // directories beside the program.
-    const QString chosen = dialogs_.chooseDirectory(settings.OFFEREDDIRECTORY);
+    const QString chosen = dialogs_.chooseDirectory(
+        QStringLiteral("Folder for this session's measurements and pictures (Cancel keeps the program's)"),
+        settings.OFFEREDDIRECTORY);
     if (quitDuringQuestions_->quitAsked() || chosen.isEmpty()) return;
     settings.SAVEDIRECTORY = chosen + core::BBS;
     settings.IMAGEDIRECTORY = settings.SAVEDIRECTORY;

@@ -101,11 +101,11 @@ TEST(LabKill, RunSurvivesSigkillAndIsRecovered) {
 
     // The directory dialog, asked while the instrument is searched: cancelled, as a user may.
     QString dialog;
-    ASSERT_TRUE(waitFor([&] { return !(dialog = xdotool(display, {"search", "--name", "Find Directory"})).isEmpty(); }, 20000))
+    ASSERT_TRUE(waitFor([&] { return !(dialog = xdotool(display, {"search", "--name", "^Folder for this session"})).isEmpty(); }, 20000))
         << "the window did not come up";
     xdotool(display, {"windowfocus", "--sync", dialog.split('\n').first()});
     xdotool(display, {"key", "Escape"});
-    ASSERT_TRUE(waitFor([&] { return xdotool(display, {"search", "--name", "Find Directory"}).isEmpty(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return xdotool(display, {"search", "--name", "^Folder for this session"}).isEmpty(); }, 5000));
     // The search has found the instrument when the "Connecting" window goes.
     ASSERT_TRUE(waitFor([&] { return xdotool(display, {"search", "--onlyvisible", "--name", "^Connecting$"}).isEmpty(); },
                         20000));

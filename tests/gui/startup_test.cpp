@@ -131,6 +131,8 @@ TEST_F(StartupWindow, EvaluationStartUp) {
         EXPECT_FALSE(hidden->isVisible());
     EXPECT_TRUE(w.UoutButton->isVisible());
     EXPECT_EQ(dialogs.log, QStringList{"directory: " + dir.path() + "/measures/"});
+    EXPECT_EQ(dialogs.directoryCaption,
+              "Folder for this session's measurements and pictures (Cancel keeps the program's)");
     EXPECT_EQ(w.settings.SAVEDIRECTORY, dir.filePath("work") + "/");
     EXPECT_EQ(w.settings.IMAGEDIRECTORY, dir.filePath("work") + "/");
 }

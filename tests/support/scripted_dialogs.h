@@ -18,6 +18,7 @@ public:
 
     // Everything asked, as "kind: text or initial directory".
     QStringList log;
+    QString directoryCaption; // of the latest folder question
     QStringList messages;
     QStringList details; // of the detailed messages
     // Runs while the directory question is open, as events would in its own loop.
@@ -47,7 +48,8 @@ public:
         log << "save: " + initialDirectory;
         return take(saveAnswers, QString());
     }
-    QString chooseDirectory(const QString& initialDirectory) override {
+    QString chooseDirectory(const QString& caption, const QString& initialDirectory) override {
+        directoryCaption = caption;
         log << "directory: " + initialDirectory;
         if (whileChoosingDirectory) whileChoosingDirectory();
         return take(directoryAnswers, QString());
