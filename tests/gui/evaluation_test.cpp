@@ -624,3 +624,26 @@ TEST_F(EvaluationWindow, AFailedStepKeepsTheMarkers) {
     EXPECT_EQ(dialogs.messages.back(), "The fit did not converge on this interval!\nMark the cooling curve after its "
                                        "peak, where the temperature falls steadily, up to the end of the measurement.");
 }
+
+// Runs under LC_ALL=de_DE.UTF-8 (a ctest entry of its own): the calibration switch with
+// decimal commas, in the calibration line, the table and what Copy puts on the clipboard.
+TEST_F(EvaluationWindow, CommaLocaleCalibrationSwitch) {
+    if (QLocale::system().decimalPoint() != ",") GTEST_SKIP() << "needs a decimal-comma locale";
+    start();
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
+    gui::ResultsWindow* results = openResults();
+    run("FitbaseButton", 50, 550);
+    run("FitlinButton", 620, 880);
+    run("FitexpButton", 1000, 6000);
+    run("IntButton", 550, 6000);
+    const core::AnalysisState& s = controls->session().analysis();
+    const double method = s.Q;
+    QTest::mouseClick(results->findChild<QPushButton*>("UseEnergyBalanceButton"), Qt::LeftButton);
+    EXPECT_TRUE(results->calibration()->text().startsWith("Calibration for the integral: C_p = 400,03 ± 0,52 J/°C"))
+        << results->calibration()->text().toStdString();
+    const QString balanceQ = QString::number(s.Q, 'f', 3).replace('.', ',');
+    EXPECT_TRUE(results->copiedText().contains("\nQ\t" + balanceQ.left(5))) << results->copiedText().toStdString();
+    QTest::mouseClick(results->findChild<QPushButton*>("UseMethodCalibrationButton"), Qt::LeftButton);
+    EXPECT_EQ(s.Q, method);
+    EXPECT_TRUE(results->calibration()->text().contains("C_p = 407,57 ± 0,39 J/°C"));
+}
