@@ -20,11 +20,18 @@ QVector<AxisMark> axisMarks(double min, double max, double length, int maxSpacin
             step = factor * power;
             break;
         }
-    const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
-
-    for (double k = std::ceil(min / step - 1e-9); k * step <= max + step * 1e-9; k += 1.0) {
-        const double value = k * step;
-        marks.append({value, core::formatFixed(value == 0 ? 0.0 : value, decimals)});
+    // A scale needs two labelled marks: a short axis whose marks would fall outside it
+    // (0 alone on ±0.017) takes the next smaller nice step, 5 → 2 → 1 → 0.5.
+    for (int tries = 0; tries < 6; ++tries) {
+        marks.clear();
+        const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
+        for (double k = std::ceil(min / step - 1e-9); k * step <= max + step * 1e-9; k += 1.0) {
+            const double value = k * step;
+            marks.append({value, core::formatFixed(value == 0 ? 0.0 : value, decimals)});
+        }
+        if (marks.size() >= 2) break;
+        const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+        step *= mantissa > 4 ? 0.4 : 0.5;
     }
     return marks;
 }

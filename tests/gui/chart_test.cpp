@@ -1,4 +1,5 @@
 // The chart's ranges, its point series and its rendering.
+#include "chart/axis_marks.h"
 #include "chart/evaluation_picture.h"
 #include "gui/fitting_window.h"
 #include "gui/float_spin_edit.h"
@@ -179,4 +180,23 @@ TEST_F(ChartWindow, SamplesBeyondTheTemperatureAxisAreSaid) {
     w.TempminEdit->setValue(30);
     QTest::keyClick(w.TempminEdit, Qt::Key_Return);
     EXPECT_EQ(w.window.chart().hiddenSamples(), "19 samples (10 above 40 °C, 9 below 30 °C) are not shown");
+}
+
+// Every axis has a scale: at least two labelled marks, also where the nice step for the
+// spacing would leave 0 alone (a residual plot of ±0.017 °C on 160 pixels).
+TEST(AxisMarks, EveryAxisHasAScale) {
+    struct Case {
+        double min, max, length;
+        QStringList labels;
+    };
+    const Case cases[] = {
+        {-0.017, 0.017, 160, {"-0.01", "0.00", "0.01"}},
+        {0, 6000, 580, {"0", "1000", "2000", "3000", "4000", "5000", "6000"}},
+        {-1.1, 1.1, 160, {"-1", "0", "1"}},
+    };
+    for (const Case& c : cases) {
+        QStringList labels;
+        for (const chart::AxisMark& mark : chart::axisMarks(c.min, c.max, c.length, 100)) labels << mark.label;
+        EXPECT_EQ(labels, c.labels) << c.min << ".." << c.max;
+    }
 }
