@@ -117,7 +117,8 @@ void Tmain::createControls() {
     TimeEdit = spinEdit(0, 1000000, 0.1, 2000, {616, 680, 128, 36}, this);
 
     StatusLine = new QLabel(this);
-    StatusLine->setGeometry(8, 4, 390, 24);
+    // Across the top, up to "Quit": room for a sentence and a folder's name.
+    StatusLine->setGeometry(8, 4, 912, 24);
     setToolTips();
     // The controls' own names, so that they can be found by name (tests, accessibility).
     const std::pair<QObject*, const char*> names[] = {
@@ -163,8 +164,8 @@ void Tmain::createUncertaintyEdits() {
     for (std::size_t i = 0; i < std::size(edits); ++i) {
         const Edit& e = edits[i];
         uCaptions[i] = new QLabel(QString::fromUtf8(e.caption), this);
-        uCaptions[i]->setGeometry(x, 40, 58, 36);
-        e.edit = spinEdit(0, e.maximum, 0.001, 0, {x + 58, 40, 72, 36}, this);
+        uCaptions[i]->setGeometry(x, 40, 50, 36);
+        e.edit = spinEdit(0, e.maximum, 0.001, 0, {x + 50, 40, 82, 36}, this);
         e.edit->setDecimals(e.decimals);
         e.edit->setObjectName(QLatin1String(e.name));
         e.edit->setToolTip(QString::fromUtf8(e.tip) + QStringLiteral("; the steps that follow take it in"));

@@ -165,7 +165,7 @@ void Tmain::placeResultsWindow() {
 // press of "Fit base" starts a new one.
 void Tmain::useEnergyBalance(const core::EnergyBalance& balance) {
     session_.useEnergyBalance(balance);
-    calibrationChanged(QStringLiteral("The energy balance's C_p and α are now the calibration for the integral."));
+    calibrationChanged(QStringLiteral("The energy balance's C_p, α and P₀ are now the calibration for the integral."));
 }
 
 // A Q shown is always the one of the calibration named beside it: the session computed it

@@ -18,7 +18,7 @@ QString heatCapacityText(const AnalysisState& s) {
     // A body brought in from the heater gives its heat as it cools from T_m to T(t): Q and
     // T_m − T(t) have one sign. Otherwise (a reaction in the calorimeter, the heater left
     // cold) no such body gave Q, and a negative heat capacity would mean nothing.
-    if (!(C_m > 0)) return QStringLiteral("n/a (no body from the heater)");
+    if (!(C_m > 0)) return QStringLiteral("n/a");
     return g(C_m) + QStringLiteral(" J/°C");
 }
 

@@ -25,8 +25,8 @@ std::vector<ResultLine> resultText(const AnalysisState& state);
 QString plainText(const QString& piece);
 
 // The text shown for the heat capacity C_m = Q / (T_m − T(t)) of a body brought in from the
-// heater, with its unit ("12.3 J/°C"); "n/a" when the two temperatures are equal, and
-// "n/a (no body from the heater)" where C_m would not be positive (no such body gave Q).
+// heater, with its unit ("12.3 J/°C"); "n/a" when the two temperatures are equal or where
+// C_m would not be positive (no such body gave Q), never a negative heat capacity.
 QString heatCapacityText(const AnalysisState& state);
 
 } // namespace core

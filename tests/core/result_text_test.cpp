@@ -67,7 +67,7 @@ TEST(ResultText, IntegralBlockAndHeatCapacityPlaceholder) {
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[2].pieces, (QStringList{"t<sub>0</sub>=", "550 s,   t=", "4000 s,   T<sub>m</sub>=",
                                             "20.5 °C,  T(t)=21.5 °C,"}));
-    EXPECT_EQ(lines[5].pieces, (QStringList{"Q=", "610 J,   C<sub>m</sub>=", "n/a (no body from the heater)"}))
+    EXPECT_EQ(lines[5].pieces, (QStringList{"Q=", "610 J,   C<sub>m</sub>=", "n/a"}))
         << "a negative heat capacity means no body came from the heater";
     s.T_CHAM = 81.5; // a body brought in from the heater at 81.5 °C
     EXPECT_EQ(heatCapacityText(s), "10.17 J/°C");

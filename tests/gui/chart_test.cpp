@@ -2,11 +2,14 @@
 #include "chart/axis_marks.h"
 #include "chart/evaluation_picture.h"
 #include "gui/fitting_window.h"
+#include "gui/results_window.h"
 #include "gui/float_spin_edit.h"
 #include "main_window_fixture.h"
 #include "support/drive_window.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QPixmap>
 
 #include <algorithm>
 #include <QLineEdit>
@@ -126,13 +129,33 @@ TEST_F(ChartWindow, ChartRendersAtItsOwnSize) {
 TEST_F(ChartWindow, Screenshot) {
     WindowControls& w = start();
     fireTimer(w, "Timer1Timer");
+    // $WARMBOX_SCREENSHOT_CALIBRATION: a calibration run evaluated first on the examples'
+    // intervals, whose energy balance becomes the calibration; the Results window then goes
+    // beside the main window in the picture.
+    gui::ResultsWindow* results = nullptr;
+    if (const QByteArray calibration = qgetenv("WARMBOX_SCREENSHOT_CALIBRATION"); !calibration.isEmpty()) {
+        reload(QString::fromLocal8Bit(calibration));
+        const std::pair<const char*, core::MarkerPositions> steps[] = {
+            {"FitbaseButton", {50, 550}}, {"FitlinButton", {620, 880}}, {"FitexpButton", {1000, 6000}}};
+        for (const auto& [button, times] : steps) {
+            clickButton(w, button);
+            w.ChartConstantLine1.setPosition(times.first);
+            w.ChartConstantLine2.setPosition(times.second);
+            clickButton(w, button);
+        }
+        clickButton(w, "ResultsButton");
+        results = w.window.findChild<gui::ResultsWindow*>("ResultsWindow");
+        ASSERT_NE(results, nullptr);
+        clickButton(*results, "UseEnergyBalanceButton");
+    }
     const QByteArray example = qgetenv("WARMBOX_SCREENSHOT_MEASUREMENT");
     reload(example.isEmpty() ? measurementFile(150) : QString::fromLocal8Bit(example));
-    // $WARMBOX_SCREENSHOT_STEPS: "T1:T2" intervals for the steps in their order, the last
-    // one left with its markers shown.
+    // $WARMBOX_SCREENSHOT_STEPS: "T1:T2" intervals for the steps in their order ("-" for a
+    // step left out), the last one left with its markers shown.
     const char* const presses[] = {"FitbaseButton", "FitlinButton", "FitexpButton", "IntButton"};
     const QStringList steps = QString::fromLocal8Bit(qgetenv("WARMBOX_SCREENSHOT_STEPS")).split(' ', Qt::SkipEmptyParts);
     for (int i = 0; i < std::min<int>(steps.size(), 4); ++i) {
+        if (steps[i] == "-") continue;
         const QStringList times = steps[i].split(':');
         clickButton(w, presses[i]);
         w.ChartConstantLine1.setPosition(times.value(0).toDouble());
@@ -149,8 +172,19 @@ TEST_F(ChartWindow, Screenshot) {
         ASSERT_TRUE(fitted.grab().save(path));
         return;
     }
-    ASSERT_TRUE(w.window.grab().save(path));
-    EXPECT_EQ(QImage(path).size(), w.window.size());
+    if (!results) {
+        ASSERT_TRUE(w.window.grab().save(path));
+        EXPECT_EQ(QImage(path).size(), w.window.size());
+        return;
+    }
+    const QPixmap main = w.window.grab(), beside = results->grab();
+    QPixmap both(main.width() + beside.width(), std::max(main.height(), beside.height()));
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawPixmap(0, 0, main);
+    painter.drawPixmap(main.width(), 0, beside);
+    painter.end();
+    ASSERT_TRUE(both.save(path));
 }
 
 // A chart never looks empty or cut without a word: samples beyond the temperature axis

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -408,6 +409,8 @@ TEST_F(EvaluationWindow, EnergyBalanceCanBecomeTheCalibration) {
     QTest::mouseClick(use, Qt::LeftButton);
     EXPECT_NEAR(w.session().analysis().C_P_BASE, 400.03, 0.01);
     EXPECT_FALSE(use->isEnabled()) << "taken already";
+    EXPECT_LE(QFontMetrics(w.StatusLine->font()).horizontalAdvance(w.StatusLine->text()), w.StatusLine->width())
+        << "the status line says it whole";
     EXPECT_EQ(use->toolTip(), "The energy balance's C_p, α and P₀ are the calibration in use");
     EXPECT_TRUE(w.session().analysis().EXPDONE);
 
