@@ -35,10 +35,10 @@ UsbLink::~UsbLink() = default;
 std::int32_t UsbLink::STARTUSB() { return GETSERIALPORT() > 0 ? 0 : -1; }
 
 std::int32_t UsbLink::GETSERIALPORT() {
-    cancelled_ = false;
+    const Searching searching(*this);
     searchReport_.clear();
     for (const QString& name : PORT_SEARCH_ORDER) {
-        if (cancelled_) {
+        if (cancelling()) {
             searchReport_ << name + ": not tried, the search was cancelled";
             continue;
         }
@@ -49,7 +49,7 @@ std::int32_t UsbLink::GETSERIALPORT() {
 }
 
 std::int32_t UsbLink::findAgain() {
-    cancelled_ = false;
+    const Searching searching(*this);
     searchReport_.clear();
     // The port is gone: nothing is left to write to it.
     if (port_) port_->close();
@@ -58,8 +58,8 @@ std::int32_t UsbLink::findAgain() {
     if (names.removeOne(portName_)) names.prepend(portName_);
     for (const QString& name : names) {
         const QString device = deviceForPortName(name);
-        if (cancelled_ || !QFileInfo::exists(device)) {
-            searchReport_ << name + " (" + device + "): " + (cancelled_ ? "not tried, the search was cancelled" : "absent");
+        if (cancelling() || !QFileInfo::exists(device)) {
+            searchReport_ << name + " (" + device + "): " + (cancelling() ? "not tried, the search was cancelled" : "absent");
             continue;
         }
         if (SS(name) > 0) return 0;
@@ -107,7 +107,7 @@ std::int32_t UsbLink::SS(const QString& DEV) {
         portName_ = DEV;
         return SERIALHANDLER;
     }
-    searchReport_ << tried + (cancelled_                      ? QStringLiteral("the search was cancelled")
+    searchReport_ << tried + (cancelling()                  ? QStringLiteral("the search was cancelled")
                               : lastAnswer_ == TIMEOUT_TEXT ? QStringLiteral("no answer")
                                                             : "wrong identification \"" + lastAnswer_ + "\"");
     return -1;
@@ -119,7 +119,7 @@ std::int32_t UsbLink::GETSUSCEPTIBILITY() {
     SENDUSB(QStringLiteral("RESET"));
     pause(timing_.settlePause);
     lastAnswer_ = GETUSB(IDENTIFICATION_TIMEOUT);
-    if (lastAnswer_ == identification_ && !cancelled_) {
+    if (lastAnswer_ == identification_ && !cancelling()) {
         PARAMOUT();
         return 0;
     }
@@ -140,7 +140,7 @@ void UsbLink::INITUSB(std::int32_t) {
     // The empty reads are counted over the whole drain, not set back by bytes.
     int bytes = 0, emptyReads = 0;
     char byte;
-    while (bytes < DRAIN_BYTES && emptyReads <= DRAIN_EMPTY_READS && !cancelled_) {
+    while (bytes < DRAIN_BYTES && emptyReads <= DRAIN_EMPTY_READS && !cancelling()) {
         if (readByte(byte))
             ++bytes;
         else
@@ -161,7 +161,7 @@ QString UsbLink::GETUSB(std::int32_t T) {
         char byte;
         if (!readByte(byte)) {
             emptyReads += awaitBytes(T + 1 - emptyReads);
-            if (emptyReads > T || cancelled_) return TIMEOUT_TEXT;
+            if (emptyReads > T || cancelling()) return TIMEOUT_TEXT;
             continue;
         }
         emptyReads = 0;
@@ -239,7 +239,7 @@ std::int32_t UsbLink::awaitBytes(std::int32_t pauses) {
     constexpr std::chrono::microseconds SLICE{20000};
     const auto perSlice = static_cast<std::int32_t>(std::max<std::int64_t>(1, SLICE / each));
     std::int32_t counted = 0;
-    while (counted < pauses && !cancelled_) {
+    while (counted < pauses && !cancelling()) {
         const std::int32_t slice = std::min(pauses - counted, perSlice);
         const auto start = std::chrono::steady_clock::now();
         if (port_->waitForData(each * slice)) {
@@ -249,13 +249,13 @@ std::int32_t UsbLink::awaitBytes(std::int32_t pauses) {
         }
         counted += slice;
     }
-    return cancelled_ ? pauses : counted;
+    return cancelling() ? pauses : counted;
 }
 
 void UsbLink::pause(std::chrono::microseconds duration) {
     // In slices, so that a cancelled search ends within one of them.
     constexpr std::chrono::microseconds SLICE{20000};
-    while (duration > std::chrono::microseconds::zero() && !cancelled_) {
+    while (duration > std::chrono::microseconds::zero() && !cancelling()) {
         const std::chrono::microseconds step = std::min(duration, SLICE);
         std::this_thread::sleep_for(step);
         duration -= step;

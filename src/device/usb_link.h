@@ -88,7 +88,8 @@ public:
     // The longest time the probe of one port can take (a device that never answers).
     std::chrono::milliseconds longestProbe() const;
     // Ends a search in progress as a failed one; callable from any thread. A search that
-    // starts later starts afresh.
+    // starts later starts afresh, and a cancel that comes after the search has ended (in
+    // the moment before the window learns of it) leaves the found link's waits as they are.
     void cancelSearch() { cancelled_ = true; }
     // What the last search tried: per port name its device and why it was passed over
     // (absent, permission denied, no answer, wrong identification, cancelled).
@@ -102,6 +103,17 @@ private:
     std::int32_t awaitBytes(std::int32_t pauses);
     // A pause that a cancelled search cuts short.
     void pause(std::chrono::microseconds duration);
+    // A search is running and was cancelled.
+    bool cancelling() const { return searching_ && cancelled_; }
+    // While a search runs: it starts uncancelled, and a cancel counts only within it.
+    struct Searching {
+        explicit Searching(UsbLink& link) : link_(link) {
+            link_.cancelled_ = false;
+            link_.searching_ = true;
+        }
+        ~Searching() { link_.searching_ = false; }
+        UsbLink& link_;
+    };
     // Why the device could not be opened, for the search report.
     static QString openFailure(const QString& device);
 
@@ -115,6 +127,7 @@ private:
     int receivedPos_ = 0;
     std::function<void(const QString&, const QString&)> searchObserver_;
     std::atomic<bool> cancelled_{false};
+    std::atomic<bool> searching_{false};
     QStringList searchReport_;
     QString lastAnswer_; // the line the probe read after "RESET"
     QString portName_;   // where the instrument was found last

@@ -116,6 +116,18 @@ TEST_F(OpenLinkTest, SlowBytesMakeOneLineAndEveryByteRestartsTheCount) {
     slow.join();
 }
 
+// A Cancel that comes after the search has found the instrument (in the moment before the
+// window learns of it) leaves the found link's waits as they are.
+TEST_F(OpenLinkTest, ACancelAfterTheSearchLeavesTheLinkAlone) {
+    link->cancelSearch();
+    std::thread late([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        pty.send("late line\n");
+    });
+    EXPECT_EQ(link->GETUSB(200), "late line");
+    late.join();
+}
+
 // An unplugged instrument: the port notices the hang-up, closes once, and nothing waits or
 // retries on it any more; the link reports the device gone.
 TEST_F(OpenLinkTest, AnUnpluggedInstrumentClosesThePortOnce) {
