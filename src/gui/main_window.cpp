@@ -287,16 +287,17 @@ void Tmain::INITVALUES() {
     double R = core::DEFAULT_R;
     if (core::READPARAM(settings.PARAMFILE, R) != 0) R = core::DEFAULT_R;
     session_.setR(R);
+    // The uncertainties a lab states in the parameter file, in either mode; unstated ones
+    // are exact.
+    const core::StatedUncertainties stated = core::readStatedUncertainties(settings.PARAMFILE);
+    uREdit->setValue(stated.R.value_or(0));
+    uUEdit->setValue(stated.U.value_or(0));
+    uTEdit->setValue(stated.T.value_or(0));
+    instrumentUncertaintyChanged();
     if (EVALUEB) {
         RButton->show();
         REdit->show();
         REdit->setValue(R);
-        // The uncertainties a lab states in the parameter file; unstated ones are exact.
-        const core::StatedUncertainties stated = core::readStatedUncertainties(settings.PARAMFILE);
-        uREdit->setValue(stated.R.value_or(0));
-        uUEdit->setValue(stated.U.value_or(0));
-        uTEdit->setValue(stated.T.value_or(0));
-        instrumentUncertaintyChanged();
         for (QWidget* control : std::initializer_list<QWidget*>{uREdit, uUEdit, uTEdit, uCaptions[0], uCaptions[1], uCaptions[2]})
             control->show();
     }
