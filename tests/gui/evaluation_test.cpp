@@ -42,6 +42,19 @@ protected:
         clickButton(*window, "ResultsButton");
         return window->findChild<gui::ResultsWindow*>("ResultsWindow");
     }
+
+    // The example calibration run evaluated with the Results window open, integrated over
+    // 550–6000 s with the method's calibration; the Results window.
+    gui::ResultsWindow* calibratedAndIntegrated() {
+        start();
+        reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
+        gui::ResultsWindow* results = openResults();
+        run("FitbaseButton", 50, 550);
+        run("FitlinButton", 620, 880);
+        run("FitexpButton", 1000, 6000);
+        run("IntButton", 550, 6000);
+        return results;
+    }
 };
 
 using Chart = gui::ChartWidget;
@@ -525,13 +538,7 @@ TEST_F(EvaluationWindow, TheCalibrationInUseIsInSight) {
 // A Q is always the one of the calibration named above it: changing the calibration
 // computes it again on the same interval, exactly as another press of "Integral" would.
 TEST_F(EvaluationWindow, QFollowsTheCalibrationInUse) {
-    start();
-    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
-    gui::ResultsWindow* results = openResults();
-    run("FitbaseButton", 50, 550);
-    run("FitlinButton", 620, 880);
-    run("FitexpButton", 1000, 6000);
-    run("IntButton", 550, 6000);
+    gui::ResultsWindow* results = calibratedAndIntegrated();
     const core::AnalysisState& s = controls->session().analysis();
     const double method = s.Q;
     QTest::mouseClick(results->findChild<QPushButton*>("UseEnergyBalanceButton"), Qt::LeftButton);
@@ -632,13 +639,7 @@ TEST_F(EvaluationWindow, AFailedStepKeepsTheMarkers) {
 // decimal commas, in the calibration line, the table and what Copy puts on the clipboard.
 TEST_F(EvaluationWindow, CommaLocaleCalibrationSwitch) {
     if (QLocale::system().decimalPoint() != ",") GTEST_SKIP() << "needs a decimal-comma locale";
-    start();
-    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
-    gui::ResultsWindow* results = openResults();
-    run("FitbaseButton", 50, 550);
-    run("FitlinButton", 620, 880);
-    run("FitexpButton", 1000, 6000);
-    run("IntButton", 550, 6000);
+    gui::ResultsWindow* results = calibratedAndIntegrated();
     const core::AnalysisState& s = controls->session().analysis();
     const double method = s.Q;
     QTest::mouseClick(results->findChild<QPushButton*>("UseEnergyBalanceButton"), Qt::LeftButton);
