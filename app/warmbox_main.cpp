@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <cstdio>
 #include <memory>
 
 // Evaluation station (true) or laboratory program (false), set by the build.
@@ -40,6 +41,12 @@ int main(int argc, char* argv[]) {
         link = std::make_unique<device::UsbLink>([] { return std::make_unique<device::QtSerialPort>(); },
                                                  QStringLiteral(WARMBOX_IDENTIFICATION),
                                                  QApplication::arguments().mid(1));
+    // The lines the link shows go to standard output, each as it comes.
+    if (link)
+        link->setConsole([](const QString& line) {
+            std::printf("%s\n", qPrintable(line));
+            std::fflush(stdout);
+        });
     if (link) connectform.setLongestWait(std::chrono::duration_cast<std::chrono::seconds>(link->longestProbe()));
     gui::Tmain main(EVALUEB, dialogs, &connectform, QApplication::applicationFilePath(), link.get(),
                     /*deviceThread=*/true);

@@ -2,8 +2,6 @@
 
 #include "device/data_block.h"
 
-#include <cstdio>
-
 namespace device {
 
 namespace {
@@ -59,9 +57,8 @@ PollStep readDataBlock(UsbLink& link, DeviceState& device, core::DATA_T& CURDATA
         // for one time-out at most. A "Data" line on the way begins a block after all.
         while (line != END_LINE && line != TIMEOUT_TEXT && line != DATA_LINE) {
             line = link.GETUSB(LINE_TIMEOUT);
-            std::printf("%s\n", qPrintable(line));
+            link.toConsole(line);
         }
-        std::fflush(stdout);
         if (line != DATA_LINE) return reject(device);
     }
     core::DATA_T block = CURDATA;

@@ -17,7 +17,8 @@ inline constexpr std::int32_t LINE_TIMEOUT = 500;
 struct DeviceState {
     bool CONNECTED = false;    // the instrument was found at start-up
     bool NOTCONNECTED = false; // "Cannot connect to USB" has been shown; the poll rests
-    bool MANUALB = true;       // manual mode: the set-point controls send nothing
+    bool MANUALB = true;       // manual mode: the set-point controls send nothing, except
+                               // a mouse release over the U edit ("UOUT")
     bool UOUTRUNNING = false;  // the heater output voltage is switched on
     std::int32_t TIMEPOINTER = 0; // phase of the poll cycle, 0..3
     double MTIME_0 = 0;        // instrument time when the output voltage was switched on, s

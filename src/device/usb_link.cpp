@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <thread>
 
 #ifdef Q_OS_UNIX
@@ -206,8 +205,7 @@ QStringList UsbLink::waitingLines() {
 void UsbLink::PARAMOUT() {
     const QString command = settempCommand(arguments_);
     if (command.isEmpty()) return;
-    std::printf("send: %s\n", qPrintable(command));
-    std::fflush(stdout);
+    toConsole(QStringLiteral("send: ") + command);
     SENDUSB(command);
 }
 

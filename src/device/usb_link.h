@@ -85,6 +85,13 @@ public:
     void setSearchObserver(std::function<void(const QString& portName, const QString& device)> observer) {
         searchObserver_ = std::move(observer);
     }
+    // Where the lines go that the program shows on its console (the command sent from the
+    // command line, "send: SETTEMP 25", and the reply lines a poll skips); nowhere unless
+    // set. Called on the thread that talks to the instrument.
+    void setConsole(std::function<void(const QString& line)> console) { console_ = std::move(console); }
+    void toConsole(const QString& line) const {
+        if (console_) console_(line);
+    }
     // The longest time the probe of one port can take (a device that never answers).
     std::chrono::milliseconds longestProbe() const;
     // Ends a search in progress as a failed one; callable from any thread. A search that
@@ -126,6 +133,7 @@ private:
     QByteArray received_;      // bytes read from the port and not yet taken
     int receivedPos_ = 0;
     std::function<void(const QString&, const QString&)> searchObserver_;
+    std::function<void(const QString&)> console_;
     std::atomic<bool> cancelled_{false};
     std::atomic<bool> searching_{false};
     QStringList searchReport_;

@@ -55,7 +55,10 @@ TEST_F(LinkTest, SearchOrderAndProbe) {
     ports.map("COM4", com4.pty().path());
 
     UsbLink link(qtPorts(), IDENTIFICATION, {"SETTEMP", "25.5", "ignored"}, FAST);
+    QStringList console; // what the program shows on its console, reported by the link
+    link.setConsole([&console](const QString& line) { console << line; });
     EXPECT_EQ(link.STARTUSB(), 0);
+    EXPECT_EQ(console, QStringList{"send: SETTEMP 25.5"});
     EXPECT_EQ(link.SERIALHANDLER, 3) << "the third port opened is the instrument's";
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     std::lock_guard<std::mutex> lock(logLock);
