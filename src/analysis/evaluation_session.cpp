@@ -148,6 +148,7 @@ void EvaluationSession::useEnergyBalance(const EnergyBalance& balance) {
     if (!methodCalibration_ && analysis_.LINEDONE && analysis_.EXPDONE) methodCalibration_ = calibrationInUse();
     setCalibration(balanceCalibration(balance));
     balanceInUse_ = true;
+    balanceMeasurement_ = measurement_->number;
     calibrationSource_ = QStringLiteral("the energy balance's, from %1 (the whole run)").arg(name_);
     previousCalibration_.reset();
     recomputeIntegral();

@@ -97,8 +97,8 @@ public:
     // Back to the method's calibration after the energy balance's; false without one.
     bool useMethodCalibration();
     bool canUseMethodCalibration() const { return methodCalibration_.has_value(); }
-    // The energy balance's calibration is the one in use.
-    bool energyBalanceInUse() const { return balanceInUse_; }
+    // The energy balance of the loaded measurement is the calibration in use.
+    bool energyBalanceInUse() const { return balanceInUse_ && balanceMeasurement_ == measurement_->number; }
     // The calibration that the first press of "Fit base" set aside comes back, with it
     // "Integral" (a baseline fitted meanwhile stays); false when none was set aside since.
     bool usePreviousCalibration();
@@ -149,6 +149,7 @@ private:
     std::array<std::optional<MarkerPositions>, 4> failedMarkers_; // per step, where its fit failed
     bool integralFollows_ = true;
     bool balanceInUse_ = false;
+    std::uint64_t balanceMeasurement_ = 0; // whose energy balance is the calibration
 };
 
 // A calibration given by its values, their standard uncertainties (each unknown unless

@@ -437,6 +437,8 @@ TEST_F(EvaluationWindow, EnergyBalanceCanBecomeTheCalibration) {
     ASSERT_TRUE(s.u.Q);
     EXPECT_NEAR(s.Q, 600, 2 * *s.u.Q) << "the released heat, where the method's calibration gives 610 J";
     EXPECT_FALSE(results->energyBalance()->isVisibleTo(results)) << "a sample holds no heating";
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
+    EXPECT_TRUE(use->isEnabled()) << "another run's balance can be taken";
 }
 
 // "Suggest intervals" (its button in the Results window, or Ctrl+I) puts the markers of the
