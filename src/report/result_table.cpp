@@ -88,15 +88,37 @@ QString budgetLineOf(const ResultRow& row, QChar decimalPoint) {
     return row.parts ? budgetLine(row.symbol, *row.parts, row.unit, 1, decimalPoint) : QString();
 }
 
+namespace {
+
+// A number as a spreadsheet cell: every digit, the given decimal point; empty where it is
+// not a finite number.
+QString cell(double value, QChar decimalPoint) {
+    return std::isfinite(value) ? QString::number(value, 'g', QLocale::FloatingPointShortest).replace('.', decimalPoint)
+                                : QString();
+}
+
+// "Name, value, uncertainty, unit" of each row under the header.
+QString rowLines(const QString& header, const std::vector<ResultRow>& rows, QChar decimalPoint) {
+    QString text = header + QStringLiteral("\tValue\tUncertainty\tUnit\n");
+    for (const ResultRow& row : rows)
+        text += row.name + '\t' + cell(row.value, decimalPoint) + '\t' +
+                (row.uncertainty ? cell(*row.uncertainty, decimalPoint) : QString()) + '\t' + row.unit + '\n';
+    return text;
+}
+
+// The budget line of each row that has one.
+QString budgetLines(const std::vector<ResultRow>& rows, QChar decimalPoint) {
+    QString text;
+    for (const ResultRow& row : rows)
+        if (row.parts) text += QStringLiteral("Budget\t") + budgetLineOf(row, decimalPoint) + '\n';
+    return text;
+}
+
+} // namespace
+
 QString tabSeparatedResults(const AnalysisState& s, QChar decimalPoint) {
-    auto number = [decimalPoint](double value) {
-        return std::isfinite(value) ? QString::number(value, 'g', QLocale::FloatingPointShortest).replace('.', decimalPoint)
-                                    : QString();
-    };
-    QString text = QStringLiteral("Result\tValue\tUncertainty\tUnit\n");
-    for (const ResultRow& row : resultRows(s))
-        text += row.name + '\t' + number(row.value) + '\t' + (row.uncertainty ? number(*row.uncertainty) : QString()) +
-                '\t' + row.unit + '\n';
+    const std::vector<ResultRow> rows = resultRows(s);
+    QString text = rowLines(QStringLiteral("Result"), rows, decimalPoint);
     const std::pair<const char*, const Residuals*> fits[] = {
         {"base", &s.baseResiduals}, {"linear", &s.lineResiduals}, {"exp", &s.expResiduals}};
     // Headers only over lines: a sample integrated without a fit of its own has none.
@@ -105,28 +127,19 @@ QString tabSeparatedResults(const AnalysisState& s, QChar decimalPoint) {
         for (const auto& [name, residuals] : fits)
             if (residuals->n > 0)
                 text += QString::fromLatin1(name) + '\t' + QString::number(residuals->n) + '\t' +
-                        number(residuals->s) + QStringLiteral("\t°C\n");
+                        cell(residuals->s, decimalPoint) + QStringLiteral("\t°C\n");
         text += QStringLiteral("Fit\tResidual lag-1 correlation r1\n");
         for (const auto& [name, residuals] : fits)
-            if (residuals->n > 0) text += QString::fromLatin1(name) + '\t' + number(residuals->r1) + '\n';
+            if (residuals->n > 0) text += QString::fromLatin1(name) + '\t' + cell(residuals->r1, decimalPoint) + '\n';
     }
-    for (const ResultRow& row : resultRows(s))
-        if (row.parts) text += QStringLiteral("Budget\t") + budgetLineOf(row, decimalPoint) + '\n';
-    return text;
+    return text + budgetLines(rows, decimalPoint);
 }
 
 QString tabSeparatedBalance(const EnergyBalance& b, QChar decimalPoint) {
-    auto number = [decimalPoint](double value) {
-        return QString::number(value, 'g', QLocale::FloatingPointShortest).replace('.', decimalPoint);
-    };
-    const ResultRow rows[] = {{"C_p", b.C_P, b.uC_P, "J/°C", {}, b.budget.C_P, "C_p"},
-                              {"α", b.ALPHA, b.uALPHA, "W/°C", {}, b.budget.ALPHA, "α"},
-                              {"P₀", b.P0, b.uP0, "W", {}, b.budget.P0, "P₀"}};
-    QString text = QStringLiteral("Energy balance\tValue\tUncertainty\tUnit\n");
-    for (const ResultRow& row : rows)
-        text += row.name + '\t' + number(row.value) + '\t' + number(*row.uncertainty) + '\t' + row.unit + '\n';
-    for (const ResultRow& row : rows) text += QStringLiteral("Budget\t") + budgetLineOf(row, decimalPoint) + '\n';
-    return text;
+    const std::vector<ResultRow> rows = {{"C_p", b.C_P, b.uC_P, "J/°C", {}, b.budget.C_P, "C_p"},
+                                         {"α", b.ALPHA, b.uALPHA, "W/°C", {}, b.budget.ALPHA, "α"},
+                                         {"P₀", b.P0, b.uP0, "W", {}, b.budget.P0, "P₀"}};
+    return rowLines(QStringLiteral("Energy balance"), rows, decimalPoint) + budgetLines(rows, decimalPoint);
 }
 
 QVector<QPointF> latestResiduals(const AnalysisState& s, const Measurement& m) {
