@@ -3,6 +3,7 @@
 #include "analysis/auto_intervals.h"
 #include "report/chart_text.h"
 #include "report/result_json.h"
+#include "report/step_text.h"
 #include "report/uncertainty_text.h"
 
 #include <QJsonArray>
@@ -142,11 +143,12 @@ void evaluateFile(FileReport& report, const EvalPlan& plan) {
             report.intervals.insert(core::stepOption(step), QJsonArray{state.N0, state.N1});
             report.intervalTimes.insert(core::stepOption(step), QJsonArray{times->first, times->second});
         }
-        const auto nonFinite = result.message.isEmpty() ? nonFiniteResult(step, session.analysis()) : std::nullopt;
+        const QString message = core::pressMessage(result);
+        const auto nonFinite = message.isEmpty() ? nonFiniteResult(step, session.analysis()) : std::nullopt;
         if (result.kind == core::PressResult::Kind::Refused) {
-            fail(report, result.message + refusalHint(step));
-        } else if (!result.message.isEmpty()) {
-            fail(report, result.message);
+            fail(report, message + refusalHint(step));
+        } else if (!message.isEmpty()) {
+            fail(report, message);
         } else if (nonFinite) {
             fail(report, QStringLiteral("The %1 gives %2 = %3, not a finite number: the step is refused (check the "
                                         "samples and R).")
@@ -158,7 +160,7 @@ void evaluateFile(FileReport& report, const EvalPlan& plan) {
             if (!budget.isEmpty()) addText(report, "    " + budget);
             report.printed = true;
         }
-        if (!result.warning.isEmpty()) warn(report, result.warning);
+        if (const QString notice = core::pressNotice(result); !notice.isEmpty()) warn(report, notice);
         if (step == core::AnalysisStep::Base) applyCalibration();
     }
     if (plan.energyBalance) evaluateEnergyBalance(report, plan);

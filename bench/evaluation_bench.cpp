@@ -1,7 +1,7 @@
 // The four evaluation steps on a 20000-sample measurement (interval selection and
 // computation), the energy balance of the whole run beside its floor, one pass of the
 // result text, and one picture.
-#include "analysis/analysis_steps.h"
+#include "analysis/step_application.h"
 #include "analysis/energy_balance.h"
 #include "gui/dialog_service.h"
 #include "gui/main_window.h"
@@ -48,7 +48,7 @@ void BM_FitBase(benchmark::State& state) {
     Steps d;
     for (auto _ : state) {
         core::GETINTERVAL(d.s, *d.m, 1, 20000);
-        benchmark::DoNotOptimize(core::baseFit(d.s, *d.m));
+        benchmark::DoNotOptimize(core::runStep(core::AnalysisStep::Base, d.s, *d.m, 4.6).ok());
     }
 }
 BENCHMARK(BM_FitBase)->Unit(benchmark::kMillisecond);
@@ -57,7 +57,7 @@ void BM_FitLinear(benchmark::State& state) {
     Steps d;
     for (auto _ : state) {
         core::GETINTERVAL(d.s, *d.m, 1, 20000);
-        benchmark::DoNotOptimize(core::heatingLineFit(d.s, *d.m, 4.6));
+        benchmark::DoNotOptimize(core::runStep(core::AnalysisStep::Linear, d.s, *d.m, 4.6).ok());
     }
 }
 BENCHMARK(BM_FitLinear)->Unit(benchmark::kMillisecond);
@@ -66,7 +66,7 @@ void BM_FitExp(benchmark::State& state) {
     Steps d;
     for (auto _ : state) {
         core::GETINTERVAL(d.s, *d.m, 1700, 20000);
-        benchmark::DoNotOptimize(core::exponentialFit(d.s, *d.m));
+        benchmark::DoNotOptimize(core::runStep(core::AnalysisStep::Exp, d.s, *d.m, 4.6).ok());
     }
     state.counters["samples"] = d.s.N1 - d.s.N0;
 }
@@ -76,7 +76,7 @@ void BM_Integral(benchmark::State& state) {
     Steps d;
     for (auto _ : state) {
         core::GETINTERVAL(d.s, *d.m, 1, 20000);
-        core::heatIntegral(d.s, *d.m);
+        (void)core::runStep(core::AnalysisStep::Integral, d.s, *d.m, 4.6);
         benchmark::DoNotOptimize(d.s.Q);
     }
 }

@@ -1,38 +1,24 @@
 #include "analysis/analysis_buttons.h"
 
-#include <cmath>
-
 namespace core {
 
-QString stepCaption(AnalysisStep step) {
-    switch (step) {
-    case AnalysisStep::Base:
-        return QStringLiteral("Fit base");
-    case AnalysisStep::Linear:
-        return QStringLiteral("Fit linear");
-    case AnalysisStep::Exp:
-        return QStringLiteral("Fit exp.");
-    case AnalysisStep::Integral:
-        return QStringLiteral("Integral");
-    }
-    return {};
-}
-
-QString stepRefusal(AnalysisStep step, const AnalysisState& s) {
+std::optional<StepRefusal> stepRefusal(AnalysisStep step, const AnalysisState& s) {
     const bool idle = !s.selecting[static_cast<int>(step)];
     switch (step) {
     case AnalysisStep::Base:
-        return {};
+        break;
     case AnalysisStep::Linear:
-        return idle && !s.BASEDONE ? QStringLiteral("Run \"Fit base\" first!") : QString();
+        if (idle && !s.BASEDONE) return StepRefusal::BaseFirst;
+        break;
     case AnalysisStep::Exp:
-        return idle && !s.LINEDONE ? QStringLiteral("Run \"Fit linear\" first!") : QString();
+        if (idle && !s.LINEDONE) return StepRefusal::LinearFirst;
+        break;
     case AnalysisStep::Integral:
-        if (idle && (!s.BASEDONE || !s.LINEDONE))
-            return NOT_DETERMINED;
-        return s.EXPDONE ? QString() : QStringLiteral("Run \"Fit exp\" first!");
+        if (idle && (!s.BASEDONE || !s.LINEDONE)) return StepRefusal::NotDetermined;
+        if (!s.EXPDONE) return StepRefusal::ExpFirst;
+        break;
     }
-    return {};
+    return std::nullopt;
 }
 
 namespace {
@@ -53,45 +39,13 @@ MarkerPositions firstPressPositions(AnalysisStep step, const MarkerTimes& times,
     return {min, max};
 }
 
-// A sample beyond ±1000 °C in the interval (a glitch, a broken line of the file) would
-// give a result without meaning, or one that is not a finite number: the step refuses it.
-QString wildSample(const AnalysisState& s, const Measurement& m) {
-    constexpr double LARGEST_TEMPERATURE = 1000;
-    for (std::int32_t i = s.N0; i <= s.N1; ++i)
-        if (!(std::fabs(m.DATA_LIST[i].T) <= LARGEST_TEMPERATURE))
-            return QStringLiteral("The sample at %1 s lies beyond ±1000 °C (T = %2 °C); the step is refused!")
-                .arg(QString::number(m.DATA_LIST[i].MTIME, 'g', 6), QString::number(m.DATA_LIST[i].T, 'g', 6));
-    return {};
-}
-
-QString runStep(AnalysisStep step, AnalysisState& s, MarkerTimes& times, const Measurement& m,
-                double R) {
-    if (QString wild = wildSample(s, m); !wild.isEmpty()) return wild;
-    switch (step) {
-    case AnalysisStep::Base:
-        return baseFit(s, m);
-    case AnalysisStep::Linear:
-        return heatingLineFit(s, m, R);
-    case AnalysisStep::Exp:
-        times.TEXP1 = m.DATA_LIST[s.N0].MTIME;
-        times.TEXP2 = m.DATA_LIST[s.N1].MTIME;
-        return exponentialFit(s, m);
-    case AnalysisStep::Integral:
-        times.TINT1 = m.DATA_LIST[s.N0].MTIME;
-        times.TINT2 = m.DATA_LIST[s.N1].MTIME;
-        heatIntegral(s, m);
-        return {};
-    }
-    return {};
-}
-
 } // namespace
 
 PressResult pressAnalysisButton(AnalysisStep step, AnalysisState& s, MarkerTimes& times,
                                 const Measurement& m, double R, double timeMin, double timeMax,
                                 MarkerPositions markers) {
-    if (m.DATANUM == 0) return {PressResult::Kind::Ignored, {}};
-    if (QString refusal = stepRefusal(step, s); !refusal.isEmpty())
+    if (m.DATANUM == 0) return {PressResult::Kind::Ignored};
+    if (const std::optional<StepRefusal> refusal = stepRefusal(step, s))
         return {PressResult::Kind::Refused, refusal};
 
     bool& selecting = s.selecting[static_cast<int>(step)];
@@ -99,18 +53,25 @@ PressResult pressAnalysisButton(AnalysisStep step, AnalysisState& s, MarkerTimes
         selecting = true;
         s.clearDisplayFlags();
         if (step == AnalysisStep::Base) s.LINEDONE = s.EXPDONE = false;
-        return {PressResult::Kind::Selecting, {}, firstPressPositions(step, times, timeMin, timeMax)};
+        return {PressResult::Kind::Selecting, {}, {}, firstPressPositions(step, times, timeMin, timeMax)};
     }
     selecting = false;
     GETINTERVAL(s, m, markers.first, markers.second);
-    PressResult result{PressResult::Kind::Ran, runStep(step, s, times, m, R), markers};
-    if (result.message.isEmpty() && step == AnalysisStep::Exp) {
-        QStringList notes;
-        if (s.expSecondStart) notes << SECOND_START;
-        if (s.alphaFrom == AnalysisState::AlphaFrom::Calibration) notes << ALPHA_FROM_CALIBRATION;
-        if (s.alphaFrom == AnalysisState::AlphaFrom::Unknown) notes << ALPHA_UNKNOWN;
-        if (!s.expWarning.isEmpty()) notes << s.expWarning;
-        result.warning = notes.join(' ');
+    if (step == AnalysisStep::Exp) {
+        times.TEXP1 = m.DATA_LIST[s.N0].MTIME;
+        times.TEXP2 = m.DATA_LIST[s.N1].MTIME;
+    }
+    if (step == AnalysisStep::Integral) {
+        times.TINT1 = m.DATA_LIST[s.N0].MTIME;
+        times.TINT2 = m.DATA_LIST[s.N1].MTIME;
+    }
+    const Result<void, StepFailure> ran = runStep(step, s, m, R);
+    PressResult result{PressResult::Kind::Ran, {}, {}, markers};
+    if (!ran) result.failure = ran.error();
+    if (ran && step == AnalysisStep::Exp) {
+        result.alphaFrom = s.alphaFrom;
+        result.secondStart = s.expSecondStart;
+        result.doubt = s.expDoubt;
     }
     return result;
 }

@@ -1,50 +1,58 @@
 #pragma once
 // The two-press protocol of the four analysis buttons. The first press shows the two
 // markers at the step's start positions; the second press turns the markers into the
-// sample range N0..N1 and runs the step on it.
+// sample range N0..N1 and runs the step on it. What a press did is told in codes; the
+// report puts them into words.
 
-#include "analysis/analysis_steps.h"
 #include "analysis/ranges.h"
-
-#include <QString>
-#include <QStringList>
+#include "analysis/step_application.h"
 
 namespace core {
 
-// Captions of the buttons when idle, and of every button while its interval is selected.
-QString stepCaption(AnalysisStep step);
-inline const QString SELECT_INTERVAL = QStringLiteral("Select interval");
+// Why a press was refused: a step before it is missing.
+enum class StepRefusal {
+    BaseFirst,     // "Fit linear" before "Fit base"
+    LinearFirst,   // "Fit exp." before "Fit linear"
+    NotDetermined, // "Integral" without a calibration
+    ExpFirst,      // "Integral" after a heating line, before the cooling fit
+};
 
-// Said after a cooling fit that the method's start did not find.
-// The refusal of "Integral" without a calibration.
-inline const QString NOT_DETERMINED = QStringLiteral("The parameters of the calorimeter are not determined!");
-inline const QString SECOND_START = QStringLiteral(
-    "The cooling curve was found from a second start (its asymptote taken from the curve itself, not from the "
-    "outside sensor).");
-// Said after a cooling fit whose α does not come from this measurement's heating line.
-inline const QString ALPHA_FROM_CALIBRATION = QStringLiteral("α uses the calibration's C_p.");
-inline const QString ALPHA_UNKNOWN =
-    QStringLiteral("α is not computed: neither a heating line of this measurement nor a calibration gives C_p.");
-
-// The message that refuses a press of the button in its current state, or empty.
-QString stepRefusal(AnalysisStep step, const AnalysisState& state);
+// The refusal of a press of the button in its current state, if any.
+std::optional<StepRefusal> stepRefusal(AnalysisStep step, const AnalysisState& state);
 
 struct MarkerPositions {
     double first;
     double second;
 };
 
+// The notice of a first press of "Fit base" while a calibration is in use.
+enum class NewCalibration {
+    None,
+    SetAside, // the calibration in use is set aside and can come back
+    Begun,    // the calibration begun had no cooling fit yet: nothing complete is set aside
+};
+
 struct PressResult {
     enum class Kind {
-        Ignored,  // no samples: nothing happens
-        Refused,  // a step before this one is missing: `message` says which
+        Ignored,   // no samples: nothing happens
+        Refused,   // a step before this one is missing: `refusal` says which
         Selecting, // first press: the markers go to `markers`
-        Ran,      // second press: the step ran, or `message` says why its fit failed
+        Ran,       // second press: the step ran, or `failure` says why its fit failed
     } kind;
-    QString message;
+    std::optional<StepRefusal> refusal{};
+    std::optional<StepFailure> failure{};
     MarkerPositions markers{0, 0};
-    // A step that ran may still carry a doubt about its result, said without refusing it.
-    QString warning{};
+    // A cooling fit that ran: whose C_p its α took, and its doubts.
+    std::optional<AnalysisState::AlphaFrom> alphaFrom{};
+    bool secondStart = false;
+    CoolingDoubt doubt{};
+    // A first press of "Fit base" that starts a new calibration, with the calibration set
+    // aside in words.
+    NewCalibration newCalibration = NewCalibration::None;
+    QString setAside{};
+
+    // The step ran and took its result.
+    bool succeeded() const { return kind == Kind::Ran && !failure; }
 };
 
 // Everything a press of an analysis button changes outside the chart. timeMin and timeMax

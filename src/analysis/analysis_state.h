@@ -1,12 +1,8 @@
 #pragma once
 // What the four evaluation steps share: display and done flags, results, work arrays.
+// `runStep` (step_application.h) is the one place that writes a step's result into it.
 
-#include "analysis/cooling_model.h"
-#include "analysis/fit_uncertainty.h"
-#include "analysis/uncertainty_budget.h"
-#include "numerics/types.h"
-
-#include <QString>
+#include "analysis/analysis_steps.h"
 
 #include <cmath>
 #include <cstdint>
@@ -14,17 +10,8 @@
 
 namespace core {
 
-// The calibration that "Integral" uses: C_P_BASE and ALPHA_BASE with the parts of their
-// errors (none where unknown), and the constant power P₀ inside the calorimeter that only
-// the energy balance tells (0 for the method's, which has no such term).
-struct Calibration {
-    double C_P = 1.0, ALPHA = 1.0;
-    std::optional<ErrorParts> uC_P, uALPHA;
-    double P0 = 0;
-    std::optional<ErrorParts> uP0 = ErrorParts();
-};
-
-struct AnalysisState {
+// The work arrays XX, YY, XXN, B and V are the state's own, for the steps to work in.
+struct AnalysisState : FitWorkspace {
     // Display flags: which result blocks the chart shows.
     bool BASEFITB = false, LINFITB = false, EXPFITB = false, INTB = false;
     // Done flags: which calibrating steps have produced their constants.
@@ -50,9 +37,9 @@ struct AnalysisState {
     // count and residual standard deviation of each fit.
     Uncertainties u;
     Residuals baseResiduals, lineResiduals, expResiduals;
-    // A doubt about the latest cooling fit that does not refuse it (the surroundings
-    // drifted meanwhile); empty when there is none.
-    QString expWarning;
+    // Doubts about the latest cooling fit that do not refuse it (the surroundings drifted
+    // meanwhile, the curve settles away from them).
+    CoolingDoubt expDoubt;
     // The latest cooling fit was found from a second start (the method's own failed).
     bool expSecondStart = false;
     // The parts of the main results' errors by source; their covariances follow from them.
@@ -71,13 +58,6 @@ struct AnalysisState {
     // Per analysis button (in the order base, linear, exp, integral): true between its
     // first press (markers shown, caption "Select interval") and its second press.
     bool selecting[4] = {false, false, false, false};
-
-    // Work arrays of the fits. XX, YY and XXN hold the samples of the fit in progress:
-    // every fit writes the samples it uses before it reads them and keeps nothing in them
-    // after its step, so one set per thread serves every analysis on it (warmbox-eval
-    // evaluates thousands of files without sizing 2 MB of them anew for each).
-    numerics::TMatrix XX, V;
-    numerics::TVector YY, XXN, B;
 
     Calibration calibration() const {
         return {C_P_BASE, ALPHA_BASE, budget.C_P_BASE, budget.ALPHA_BASE, P0_BASE, budget.P0_BASE};
@@ -100,25 +80,6 @@ struct AnalysisState {
     }
 
     void clearDisplayFlags() { BASEFITB = LINFITB = EXPFITB = INTB = false; }
-
-    // Sizes the work arrays for the largest measurement; XX, YY and XXN are this thread's.
-    void allocateWorkArrays() {
-        struct SampleArrays {
-            numerics::TMatrix XX;
-            numerics::TVector YY, XXN;
-            SampleArrays() {
-                numerics::DIMMATRIX(XX, 20000, 4);
-                numerics::DIMVECTOR(YY, 20000);
-                numerics::DIMVECTOR(XXN, 20000);
-            }
-        };
-        static thread_local const SampleArrays samples;
-        XX = samples.XX;
-        YY = samples.YY;
-        XXN = samples.XXN;
-        numerics::DIMVECTOR(B, 4);
-        numerics::DIMMATRIX(V, 4, 4);
-    }
 
     double BASEFUNC(double X) const { return A0 * X + T0; }
     double LINFUNC(double X) const { return A * X + T_ZERO; }

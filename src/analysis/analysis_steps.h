@@ -1,11 +1,21 @@
 #pragma once
-// The four evaluation steps on the sample range N0..N1 and the choice of that range.
+// The four evaluation steps as functions of the measurement, the sample range and the
+// step's options, each returning its result value or why it cannot be had; and the choice
+// of that range. The steps change no state: `runStep` (step_application.h) takes their
+// values into the analysis state. Their outcomes are codes; the words are the report's.
 
-#include "analysis/analysis_state.h"
 #include "analysis/cooling_model.h"
+#include "analysis/fit_uncertainty.h"
+#include "analysis/noise_estimates.h"
+#include "analysis/uncertainty_budget.h"
+#include "base/result.h"
 #include "measurement/sample.h"
+#include "numerics/types.h"
 
 #include <QString>
+
+#include <cstdint>
+#include <optional>
 
 namespace core {
 
@@ -22,20 +32,128 @@ QString stepOption(AnalysisStep step);
 inline constexpr std::int32_t MAXITER = 1000;
 inline constexpr double TOL = 1e-8;
 
-// Messages of a fit that cannot be made; the step then changes no result or flag.
-inline const QString TOO_FEW_SAMPLES = QStringLiteral("The interval holds too few samples for this fit!");
-inline const QString DEGENERATE_SAMPLES =
-    QStringLiteral("The fit failed: the samples of this interval are degenerate!");
-inline const QString CANNOT_START = QStringLiteral("The fit cannot start from this interval!");
-inline const QString NOT_CONVERGED = QStringLiteral("The fit did not converge on this interval!");
-inline const QString HEATER_OFF = QStringLiteral("The heater is off in this interval!");
-inline const QString NO_RISE = QStringLiteral("The temperature does not rise in this interval!");
-inline const QString NOT_FINITE_RESULT =
-    QStringLiteral("The heat capacity is not a finite number (is R near 0?); the step is refused!");
+// The samples of a step: N0..N1 of the measurement, as GETINTERVAL chose them.
+struct SampleRange {
+    std::int32_t N0 = 0, N1 = 0;
+};
 
-// Sets N0 and N1 to the first samples whose times are not below the two marker
-// positions (the last sample when every sample lies before a marker), in order.
-void GETINTERVAL(AnalysisState& state, const Measurement& m, double position1, double position2);
+// Why a step changed nothing.
+enum class StepProblem {
+    TooFewSamples,     // fewer samples than the fit has parameters
+    DegenerateSamples, // the samples do not determine the fit (one time for all)
+    CannotStart,       // the cooling fit finds no start inside its parameter box
+    NotConverged,      // the cooling fit did not converge inside its box
+    HeaterOff,         // the heating line's middle sample has no heater voltage
+    NoRise,            // the heating line rises no faster than the baseline
+    NotFiniteResult,   // the heat capacity is not a finite number (R near 0)
+    WildSample,        // a sample of the interval lies beyond ±1000 °C
+};
+struct StepFailure {
+    StepProblem problem;
+    double time = 0, temperature = 0; // of the wild sample, s and °C
+};
+template <class T>
+using StepResult = Result<T, StepFailure>;
+
+// The arrays a fit works in: XX, YY and XXN hold the samples of the fit in progress, B and
+// V its parameters and their (XᵀX)⁻¹. Every fit writes the samples it uses before it reads
+// them and keeps nothing in them after its step, so one set per thread serves every
+// analysis on it (warmbox-eval evaluates thousands of files without sizing 2 MB of them
+// anew for each).
+struct FitWorkspace {
+    numerics::TMatrix XX, V;
+    numerics::TVector YY, XXN, B;
+    // Sizes them for the largest measurement; XX, YY and XXN are this thread's.
+    void allocateWorkArrays();
+};
+
+// A straight line fitted to samples N0..N1−1, with its uncertainties and residual figures.
+struct LineFit {
+    double slope = 0;     // °C/s
+    double intercept = 0; // °C at t = 0
+    LineSpread spread;
+};
+
+// Baseline: the straight line through samples N0..N1−1.
+StepResult<LineFit> fitBaseline(FitWorkspace& work, const Measurement& m, SampleRange range);
+
+struct HeatingLineOptions {
+    double R = 0;                           // heater resistance, Ω
+    InstrumentUncertainties instruments;    // of R, U and T
+    double baselineSlope = 0;               // A0, °C/s
+    std::optional<double> uBaselineSlope;   // u(A0); none: C_p's uncertainty is unknown
+};
+struct HeatingLineFit {
+    LineFit line;
+    double U_H = 0;                  // the heater voltage at the middle sample, V
+    double C_P = 0;                  // U²/(R·(a − a_zero)), J/°C
+    std::optional<ErrorParts> uC_P;  // the parts of its error
+};
+// The heating line through samples N0..N1−1 and the heat capacity; refused when the heater
+// is off at the middle sample or the line does not rise faster than the baseline.
+StepResult<HeatingLineFit> fitHeatingLine(FitWorkspace& work, const Measurement& m, SampleRange range,
+                                          const HeatingLineOptions& options);
+
+// A heat capacity with the parts of its error (none where unknown).
+struct HeatCapacity {
+    double C = 0;
+    std::optional<ErrorParts> parts;
+};
+
+// Doubts about a cooling fit that do not refuse it; none where there is no doubt.
+struct CoolingDoubt {
+    // The surroundings drift: the change of the recorded outside temperature over the
+    // interval, °C.
+    std::optional<double> surroundingsChange;
+    // The asymptote lies away from the recorded surroundings: fitted minus recorded, °C,
+    // and the steady power α·offset that would hold it there, W (none where α is unknown).
+    std::optional<double> settlingOffset;
+    std::optional<double> settlingPower;
+    bool any() const { return surroundingsChange || settlingOffset; }
+};
+
+struct CoolingCurveFit {
+    double T_0 = 0, BETA = 0, T_OUT = 0; // the curve T_0·exp(−BETA·t) + T_OUT
+    ExpSpread spread;
+    bool secondStart = false;            // found from the asymptote of the curve itself
+    std::optional<ErrorParts> uBETA;     // the parts of β's error
+    double ALPHA = 0;                    // β·C_p; NaN without a C_p
+    std::optional<ErrorParts> uALPHA;
+    CoolingDoubt doubt;
+};
+// The cooling curve through samples N0+1..N1, and α = β·C with the heat capacity given
+// (none: α unknown); a fit that does not end with success is a failure.
+StepResult<CoolingCurveFit> fitCoolingCurve(FitWorkspace& work, const Measurement& m, SampleRange range,
+                                            const std::optional<HeatCapacity>& heatCapacity);
+// α = β·C with the parts of both (none where either has none).
+std::optional<ErrorParts> alphaParts(const std::optional<ErrorParts>& uBETA, double BETA, const HeatCapacity& C);
+
+// The calibration that "Integral" uses: C_P_BASE and ALPHA_BASE with the parts of their
+// errors (none where unknown), and the constant power P₀ inside the calorimeter that only
+// the energy balance tells (0 for the method's, which has no such term).
+struct Calibration {
+    double C_P = 1.0, ALPHA = 1.0;
+    std::optional<ErrorParts> uC_P, uALPHA;
+    double P0 = 0;
+    std::optional<ErrorParts> uP0 = ErrorParts();
+};
+
+struct IntegralOptions {
+    Calibration calibration;
+    // The sensor noise of this measurement where a baseline fit of it tells it; otherwise
+    // it is taken from a slowly varying stretch of the measurement.
+    std::optional<NoiseEstimate> baselineNoise;
+    InstrumentUncertainties instruments;
+};
+struct HeatIntegral {
+    double INT = 0, T1 = 0, T_INFT = 0;  // integral °C·s over T1..T_INFT s
+    double T_CHAM = 0, T_T = 0, DELTAT = 0;
+    double Q = 0;                        // released heat, J
+    std::optional<double> uDELTAT;
+    std::optional<ErrorParts> uQ;
+};
+// The integral of T − T_out over samples N0..N1 and the released heat; always runs.
+HeatIntegral integrate(const Measurement& m, SampleRange range, const IntegralOptions& options);
 
 // The cooling model exp(−B[2]·X)·B[1] + B[3] and its derivatives, for NLFIT; inline, so
 // that the fit's loops over the samples take them in.
@@ -47,18 +165,5 @@ inline void DERIVPROC(double X, double Y, const numerics::TVector& B, const nume
     D[2] = g.rate;
     D[3] = g.asymptote;
 }
-
-// Each step returns an empty text when it ran, otherwise the message for the user.
-// Baseline: straight line through samples N0..N1−1.
-QString baseFit(AnalysisState& state, const Measurement& m);
-// Heating line through samples N0..N1−1, and the heat capacity with heater resistance R;
-// refused when the heater is off at the middle sample or the line does not rise faster
-// than the baseline.
-QString heatingLineFit(AnalysisState& state, const Measurement& m, double R);
-// Cooling curve through samples N0+1..N1, and the heat-loss coefficient; a fit that does
-// not end with success changes nothing.
-QString exponentialFit(AnalysisState& state, const Measurement& m);
-// Integral of T − T_out over samples N0..N1 and the released heat; always runs.
-void heatIntegral(AnalysisState& state, const Measurement& m);
 
 } // namespace core

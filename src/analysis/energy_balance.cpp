@@ -24,12 +24,12 @@ using Square = std::array<Row, PARAMETERS>;
 constexpr double SWITCH_SHARE = 0.1;
 
 // The samples first..last (1-based) of the span.
-struct SampleRange {
+struct SpanSamples {
     std::int32_t first = 1, last = 0;
 };
 
-SampleRange samplesIn(const Measurement& m, std::optional<TimeSpan> span) {
-    SampleRange range{1, m.DATANUM};
+SpanSamples samplesIn(const Measurement& m, std::optional<TimeSpan> span) {
+    SpanSamples range{1, m.DATANUM};
     if (!span) return range;
     const double from = std::min(span->from, span->to), to = std::max(span->from, span->to);
     while (range.first <= range.last && !(m.DATA_LIST[range.first].MTIME >= from)) ++range.first;
@@ -38,7 +38,7 @@ SampleRange samplesIn(const Measurement& m, std::optional<TimeSpan> span) {
 }
 
 // Why the samples hold no balance to fit, or empty.
-QString unsuitable(const Measurement& m, SampleRange range) {
+QString unsuitable(const Measurement& m, SpanSamples range) {
     const std::optional<HeatingSamples> heater = heatingSamples(m, range.first, range.last);
     if (!heater) return NO_HEATING;
     const double heating = m.DATA_LIST[heater->off].MTIME - m.DATA_LIST[heater->on].MTIME;
@@ -70,7 +70,7 @@ Row times(const Square& a, const Row& v) {
 
 EnergyBalanceResult energyBalance(const Measurement& m, double R, std::optional<TimeSpan> span,
                                   const InstrumentUncertainties& instruments) {
-    const SampleRange range = samplesIn(m, span);
+    const SpanSamples range = samplesIn(m, span);
     const std::int32_t n = range.last - range.first + 1;
     if (n < 2 * PARAMETERS) return {std::nullopt, NO_HEATING};
     if (QString problem = unsuitable(m, range); !problem.isEmpty()) return {std::nullopt, problem};

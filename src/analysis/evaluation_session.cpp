@@ -71,7 +71,7 @@ void EvaluationSession::forgetMeasurementResults(const QString& name) {
     for (bool& ran : analysis_.ran) ran = false;
     analysis_.baseResiduals = analysis_.lineResiduals = analysis_.expResiduals = Residuals{};
     analysis_.latestFit = LatestFit{};
-    analysis_.expWarning.clear();
+    analysis_.expDoubt = {};
     latestLine_.clear();
     latestCooling_.clear();
 }
@@ -109,14 +109,14 @@ void EvaluationSession::noteCalibration(AnalysisStep step, bool lineWasDone, boo
     if (result.kind == PressResult::Kind::Selecting && step == AnalysisStep::Base && lineWasDone) {
         // Set aside, never lost: "Use the previous calibration" brings it back.
         if (expWasDone) previousCalibration_ = calibrationInUse();
-        result.warning = expWasDone ? NEW_CALIBRATION.arg(previousCalibration()) : NEW_CALIBRATION_BEGUN;
+        result.newCalibration = expWasDone ? NewCalibration::SetAside : NewCalibration::Begun;
+        result.setAside = previousCalibration();
         calibrationSource_.clear();
         methodCalibration_.reset();
         balanceInUse_ = false;
     }
-    if (result.kind == PressResult::Kind::Ran && result.message.isEmpty() && step == AnalysisStep::Integral)
-        integralMarkers_ = result.markers;
-    if (result.kind != PressResult::Kind::Ran || !result.message.isEmpty()) return;
+    if (result.succeeded() && step == AnalysisStep::Integral) integralMarkers_ = result.markers;
+    if (!result.succeeded()) return;
     if (step == AnalysisStep::Linear) {
         latestLine_ = intervalText(result.markers);
         if (!lineWasDone) heatingLine_ = latestLine_;
@@ -171,7 +171,7 @@ void EvaluationSession::recomputeIntegral() {
     if (!analysis_.ran[integral] || !integralMarkers_) return;
     const MarkerPositions markers = *integralMarkers_;
     const PressResult again = evaluate(AnalysisStep::Integral, markers);
-    if (again.kind == PressResult::Kind::Ran && again.message.isEmpty()) return;
+    if (again.succeeded()) return;
     // It cannot be computed with this calibration: no Q is shown beside it.
     analysis_.ran[integral] = false;
     analysis_.INTB = false;
@@ -197,19 +197,19 @@ PressResult EvaluationSession::press(AnalysisStep step, double timeMin, double t
     std::optional<MarkerPositions>& placed = failedMarkers_[static_cast<std::size_t>(step)];
     if (result.kind == PressResult::Kind::Selecting && placed) result.markers = *placed;
     if (result.kind == PressResult::Kind::Ran)
-        placed = result.message.isEmpty() ? std::nullopt : std::optional(result.markers);
+        placed = result.succeeded() ? std::nullopt : std::optional(result.markers);
     return result;
 }
 
 PressResult EvaluationSession::evaluate(AnalysisStep step, MarkerPositions times) {
-    if (measurement_->DATANUM == 0) return {PressResult::Kind::Ignored, NO_SAMPLES};
+    if (measurement_->DATANUM == 0) return {PressResult::Kind::Ignored};
     const PressResult first = press(step, times.first, times.second, times);
     if (first.kind != PressResult::Kind::Selecting) return first;
     return press(step, times.first, times.second, times);
 }
 
 PressResult EvaluationSession::evaluateCooling(MarkerPositions times) {
-    if (measurement_->DATANUM == 0) return {PressResult::Kind::Ignored, NO_SAMPLES};
+    if (measurement_->DATANUM == 0) return {PressResult::Kind::Ignored};
     endSelections();
     // As the second press of "Fit exp", which comes after the order's check.
     analysis_.selecting[static_cast<int>(AnalysisStep::Exp)] = true;

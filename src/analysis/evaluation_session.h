@@ -47,8 +47,8 @@ public:
     // the markers' positions at the press.
     PressResult press(AnalysisStep step, double timeMin, double timeMax, MarkerPositions markers);
     // Both presses of a step with the markers at the two times, as a user does who drags
-    // them there: Ran (with the failure message of its fit, if any), Refused or Ignored
-    // (no samples, with NO_SAMPLES as message).
+    // them there: Ran (with the failure of its fit, if any), Refused or Ignored (no
+    // samples).
     PressResult evaluate(AnalysisStep step, MarkerPositions times);
     // A cooling-only run (a Newton cooling experiment without a heater, for warmbox-eval):
     // the cooling fit on its own, outside the steps' order. α needs a C_p (this
@@ -157,18 +157,5 @@ private:
 Calibration givenCalibration(double C_P, double ALPHA, std::optional<double> uC_P = {},
                              std::optional<double> uALPHA = {}, double covariance = 0, double P0 = 0,
                              std::optional<double> uP0 = {});
-
-// The notice when a first press of "Fit base" starts a new calibration while one is in use;
-// %1 is the calibration set aside, in words.
-inline const QString NEW_CALIBRATION = QStringLiteral(
-    "A new calibration starts: the calibration in use (%1) no longer serves \"Integral\"; the next heating line "
-    "and cooling fit set C_p and α. \"Use the previous calibration\" brings it back.");
-// The same where the calibration begun had no cooling fit yet: nothing complete is set aside.
-inline const QString NEW_CALIBRATION_BEGUN = QStringLiteral(
-    "A new calibration starts: the next heating line and cooling fit set C_p and α for the integral.");
-
-// The message of a requested step on a measurement without samples (the window stays
-// silent then; a command-line evaluation must not).
-inline const QString NO_SAMPLES = QStringLiteral("The measurement holds no samples!");
 
 } // namespace core

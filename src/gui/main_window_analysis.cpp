@@ -6,6 +6,7 @@
 #include "analysis/auto_intervals.h"
 #include "measurement/picture_name.h"
 #include "report/chart_text.h"
+#include "report/step_text.h"
 #include "gui/color_button.h"
 #include "gui/dialog_service.h"
 #include "gui/fitting_window.h"
@@ -48,13 +49,14 @@ ColorButton* Tmain::analysisButton(AnalysisStep step) const {
 
 namespace {
 
-// A refusal or failure, with what a student can do about it where the message alone does
-// not say.
-QString withWhatToDo(AnalysisStep step, const QString& message) {
-    if (step == AnalysisStep::Exp && message == core::NOT_CONVERGED)
+// A refusal or failure in words, with what a student can do about it where the message
+// alone does not say.
+QString withWhatToDo(AnalysisStep step, const core::PressResult& result) {
+    const QString message = core::pressMessage(result);
+    if (step == AnalysisStep::Exp && result.failure && result.failure->problem == core::StepProblem::NotConverged)
         return message + QStringLiteral("\nMark the cooling curve after its peak, where the temperature falls "
                                         "steadily, up to the end of the measurement.");
-    if (step == AnalysisStep::Integral && message == core::NOT_DETERMINED)
+    if (result.refusal == core::StepRefusal::NotDetermined)
         return message + QStringLiteral("\nEvaluate a calibration run first (\"Fit base\", \"Fit linear\" and "
                                         "\"Fit exp.\"), or take its energy balance as the calibration in the Results "
                                         "window; then load this measurement and press \"Integral\".");
@@ -73,7 +75,7 @@ void Tmain::pressAnalysisButton(AnalysisStep step) {
         return;
     }
     if (result.kind == Kind::Refused) {
-        dialogs_.message(withWhatToDo(step, result.message));
+        dialogs_.message(withWhatToDo(step, result));
         return;
     }
 
@@ -82,8 +84,9 @@ void Tmain::pressAnalysisButton(AnalysisStep step) {
     ChartConstantLine2.setVisible(true);
     if (result.kind == Kind::Selecting) {
         // A new calibration starts; one set aside can come back.
-        if (!result.warning.isEmpty() && !session_.previousCalibration().isEmpty()) offerPreviousCalibration(result.warning);
-        else if (!result.warning.isEmpty()) showStatus(result.warning);
+        const QString notice = core::pressNotice(result);
+        if (!notice.isEmpty() && !session_.previousCalibration().isEmpty()) offerPreviousCalibration(notice);
+        else if (!notice.isEmpty()) showStatus(notice);
         showResults();
         button->setText(core::SELECT_INTERVAL);
         hideFittedCurves();
@@ -96,8 +99,8 @@ void Tmain::pressAnalysisButton(AnalysisStep step) {
 
     button->setText(core::stepCaption(step));
     button->setFaceColor(clSilver);
-    if (!result.message.isEmpty()) {
-        dialogs_.message(withWhatToDo(step, result.message));
+    if (result.failure) {
+        dialogs_.message(withWhatToDo(step, result));
         return;
     }
     switch (step) {
@@ -118,7 +121,7 @@ void Tmain::pressAnalysisButton(AnalysisStep step) {
     }
     TempChart->redraw();
     showResults();
-    if (!result.warning.isEmpty()) showStatus(result.warning);
+    if (const QString notice = core::pressNotice(result); !notice.isEmpty()) showStatus(notice);
 }
 
 void Tmain::hideFittedCurves() {

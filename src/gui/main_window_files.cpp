@@ -3,6 +3,7 @@
 
 #include "measurement/measurement_file.h"
 #include "report/number_format.h"
+#include "report/step_text.h"
 #include "gui/dialog_service.h"
 #include "gui/float_spin_edit.h"
 

@@ -2,6 +2,7 @@
 
 #include "chart/colors.h"
 #include "report/result_table.h"
+#include "report/step_text.h"
 #include "report/uncertainty_text.h"
 #include "gui/chart_widget.h"
 
@@ -183,7 +184,7 @@ void ResultsWindow::showResults(const core::EvaluationSession& session) {
     warnings << session.glitchWarnings();
     if (state.ran[static_cast<int>(core::AnalysisStep::Exp)]) {
         if (state.expSecondStart) warnings << core::SECOND_START;
-        if (!state.expWarning.isEmpty()) warnings << state.expWarning;
+        if (const QString doubt = core::doubtText(state.expDoubt); !doubt.isEmpty()) warnings << doubt;
     }
     warning_->setText(warnings.join('\n'));
     warning_->setVisible(!warning_->text().isEmpty());

@@ -1,9 +1,8 @@
 #include "report/result_table.h"
 
-#include "analysis/analysis_buttons.h"
 #include "report/number_format.h"
+#include "report/step_text.h"
 #include "report/uncertainty_text.h"
-#include "analysis/analysis_steps.h"
 
 #include <QLocale>
 

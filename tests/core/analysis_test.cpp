@@ -1,5 +1,5 @@
 #include "analysis/analysis_buttons.h"
-#include "analysis/analysis_steps.h"
+#include "report/step_text.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +29,11 @@ struct Analysis : ::testing::Test {
     void range(int n0, int n1) {
         s.N0 = n0;
         s.N1 = n1;
+    }
+    // The step on N0..N1, as its second press runs it; its problem when it failed.
+    std::optional<StepProblem> run(AnalysisStep step, double R = 4.6) {
+        const Result<void, StepFailure> ran = runStep(step, s, *m, R);
+        return ran ? std::nullopt : std::optional(ran.error().problem);
     }
     PressResult press(AnalysisStep step, MarkerPositions markers = {0, 0}) {
         return pressAnalysisButton(step, s, times, *m, 4.6, 0, 2000, markers);
@@ -62,7 +67,7 @@ TEST_F(Analysis, BaselineUsesAllButTheLastSample) {
     for (int i = 0; i < 4; ++i) add(i, 20.0 + 0.1 * i);
     add(4, 99); // sample N1 is not part of the line
     range(1, 5);
-    EXPECT_TRUE(baseFit(s, *m).isEmpty());
+    EXPECT_EQ(run(AnalysisStep::Base), std::nullopt);
     EXPECT_NEAR(s.A0, 0.1, 1e-12);
     EXPECT_NEAR(s.T0, 20.0, 1e-12);
     EXPECT_TRUE(s.BASEFITB);
@@ -74,13 +79,13 @@ TEST_F(Analysis, HeatingLineGivesTheHeatCapacity) {
     for (int i = 1; i <= 20; ++i) add(i, 20.0 + 0.01 * i, 0, 0, i == 12 ? 2.0 : 1.0);
     s.A0 = 0;
     range(10, 15);
-    EXPECT_TRUE(heatingLineFit(s, *m, 4.0).isEmpty());
+    EXPECT_EQ(run(AnalysisStep::Linear, 4.0), std::nullopt);
     EXPECT_NEAR(s.A, 0.01, 1e-12);
     EXPECT_EQ(s.U_H, 2.0) << "(10 + 15) div 2 = 12";
     EXPECT_NEAR(s.C_P, 100, 1e-6);
     EXPECT_TRUE(s.LINFITB && s.LINEDONE);
     range(10, 16);
-    heatingLineFit(s, *m, 4.0);
+    run(AnalysisStep::Linear, 4.0);
     EXPECT_EQ(s.U_H, 1.0) << "(10 + 16) div 2 = 13";
 }
 
@@ -88,16 +93,16 @@ TEST_F(Analysis, CalibrationKeepsTheFirstHeatCapacity) {
     for (int i = 0; i < 10; ++i) add(i, 20.0 + 0.01 * i, 0, 0, 2.0);
     for (int i = 10; i < 20; ++i) add(i, 20.0 + 0.02 * i, 0, 0, 2.0);
     range(1, 10);
-    heatingLineFit(s, *m, 4.0);
+    run(AnalysisStep::Linear, 4.0);
     EXPECT_NEAR(s.C_P_BASE, 100, 1e-6);
     EXPECT_NEAR(s.C_P, 100, 1e-6);
     range(11, 20);
-    heatingLineFit(s, *m, 4.0);
+    run(AnalysisStep::Linear, 4.0);
     EXPECT_NEAR(s.C_P_BASE, 100, 1e-6) << "the second fit after a calibration keeps C_P_BASE";
     EXPECT_NEAR(s.C_P, 50, 1e-6);
 
     s.A0 = s.A; // no slope difference: the heat capacities stay
-    heatingLineFit(s, *m, 4.0);
+    run(AnalysisStep::Linear, 4.0);
     EXPECT_NEAR(s.C_P, 50, 1e-6);
 }
 
@@ -107,7 +112,7 @@ TEST_F(Analysis, FailedLineFitsChangeNothing) {
     add(3, 22);
     s.B[1] = 777; // what an earlier fit left behind
     range(1, 3);
-    EXPECT_EQ(baseFit(s, *m), TOO_FEW_SAMPLES);
+    EXPECT_EQ(run(AnalysisStep::Base), StepProblem::TooFewSamples);
     EXPECT_EQ(s.A0, 0);
     EXPECT_FALSE(s.BASEFITB);
     EXPECT_FALSE(s.BASEDONE);
@@ -115,7 +120,7 @@ TEST_F(Analysis, FailedLineFitsChangeNothing) {
     for (int i = 1; i <= 3; ++i) m->DATA_LIST[i].MTIME = 5; // one time for every sample
     add(5, 23);
     range(1, 4);
-    EXPECT_EQ(heatingLineFit(s, *m, 4.6), DEGENERATE_SAMPLES);
+    EXPECT_EQ(run(AnalysisStep::Linear), StepProblem::DegenerateSamples);
     EXPECT_EQ(s.A, 0);
     EXPECT_EQ(s.C_P, 1.0);
     EXPECT_FALSE(s.LINEDONE);
@@ -128,7 +133,7 @@ TEST_F(Analysis, ExponentialFitOfAnExactCoolingCurve) {
     s.C_P = 100; // as a heating line of this measurement left them
     s.C_P_BASE = 80;
     s.ran[static_cast<int>(AnalysisStep::Linear)] = s.LINEDONE = true;
-    EXPECT_TRUE(exponentialFit(s, *m).isEmpty());
+    EXPECT_EQ(run(AnalysisStep::Exp), std::nullopt);
     EXPECT_NEAR(s.BETA, 0.01, 1e-9);
     EXPECT_NEAR(s.T_0, 10, 1e-6);
     EXPECT_NEAR(s.T_OUT, 20, 1e-6);
@@ -137,18 +142,18 @@ TEST_F(Analysis, ExponentialFitOfAnExactCoolingCurve) {
     EXPECT_TRUE(s.EXPFITB && s.EXPDONE);
 
     s.C_P = 50; // a second fit changes ALPHA only
-    exponentialFit(s, *m);
+    run(AnalysisStep::Exp);
     EXPECT_NEAR(s.ALPHA, 0.5, 1e-6);
     EXPECT_NEAR(s.ALPHA_BASE, 0.8, 1e-6);
 
     // Without a heating line of this measurement α takes the calibration's C_p; without
     // a calibration either it is unknown, never β times a start-up C_p of 1.
     s.ran[static_cast<int>(AnalysisStep::Linear)] = false;
-    exponentialFit(s, *m);
+    run(AnalysisStep::Exp);
     EXPECT_NEAR(s.ALPHA, 0.8, 1e-6);
     EXPECT_EQ(s.alphaFrom, AnalysisState::AlphaFrom::Calibration);
     s.LINEDONE = false;
-    exponentialFit(s, *m);
+    run(AnalysisStep::Exp);
     EXPECT_TRUE(std::isnan(s.ALPHA));
     EXPECT_EQ(s.alphaFrom, AnalysisState::AlphaFrom::Unknown);
 }
@@ -159,7 +164,7 @@ TEST_F(Analysis, ExponentialAsymptoteGuessBelowTheLastTemperature) {
     for (int t = 10; t <= 500; t += 10) add(t, 19.9 + 10 * std::exp(-0.01 * t), 25.0);
     m->DATA_LIST[m->DATANUM].T = 20.0;
     range(1, m->DATANUM);
-    EXPECT_TRUE(exponentialFit(s, *m).isEmpty());
+    EXPECT_EQ(run(AnalysisStep::Exp), std::nullopt);
     EXPECT_NEAR(s.T_OUT, 19.9, 0.01);
 }
 
@@ -168,13 +173,13 @@ TEST_F(Analysis, ExponentialFitThatCannotStart) {
         const char* name;
         double amplitude, rate, tOut;
         int points;
-        QString message;
+        StepProblem problem;
     };
     const Case cases[] = {
-        {"three samples", 10, 0.01, 20, 4, TOO_FEW_SAMPLES},
-        {"flat: zero rate", 0, 0.01, 20, 50, CANNOT_START},
-        {"warming, not cooling", -5, 0.01, 20, 50, CANNOT_START},
-        {"late fast cooling", 10, 0.05, 20, 50, CANNOT_START}, // amplitude at t = 0 above 1000
+        {"three samples", 10, 0.01, 20, 4, StepProblem::TooFewSamples},
+        {"flat: zero rate", 0, 0.01, 20, 50, StepProblem::CannotStart},
+        {"warming, not cooling", -5, 0.01, 20, 50, StepProblem::CannotStart},
+        {"late fast cooling", 10, 0.05, 20, 50, StepProblem::CannotStart}, // amplitude at t = 0 above 1000
     };
     for (const Case& c : cases) {
         m->DATANUM = 0;
@@ -185,7 +190,7 @@ TEST_F(Analysis, ExponentialFitThatCannotStart) {
         s = AnalysisState();
         s.allocateWorkArrays();
         range(1, m->DATANUM);
-        EXPECT_EQ(exponentialFit(s, *m), c.message) << c.name;
+        EXPECT_EQ(run(AnalysisStep::Exp), c.problem) << c.name;
         EXPECT_EQ(s.BETA, 0) << c.name;
         EXPECT_FALSE(s.EXPFITB || s.EXPDONE) << c.name;
         EXPECT_EQ(s.ALPHA, 1.0) << c.name;
@@ -198,7 +203,7 @@ TEST_F(Analysis, HeatIntegral) {
     s.C_P_BASE = 100;
     s.ALPHA_BASE = 1;
     range(1, 4);
-    heatIntegral(s, *m);
+    run(AnalysisStep::Integral);
     EXPECT_DOUBLE_EQ(s.INT, 6);
     EXPECT_DOUBLE_EQ(s.DELTAT, 1.5);
     EXPECT_DOUBLE_EQ(s.Q, 156);
@@ -211,11 +216,11 @@ TEST_F(Analysis, HeatIntegral) {
     m->DATA_LIST[2].MTIME = 5; // a gap of 5 s after the first sample
     m->DATA_LIST[3].MTIME = 6;
     m->DATA_LIST[4].MTIME = 7;
-    heatIntegral(s, *m);
+    run(AnalysisStep::Integral);
     EXPECT_DOUBLE_EQ(s.INT, 5 * 2 + 1 * 2 + 1 * 2);
 
     range(2, 2);
-    heatIntegral(s, *m);
+    run(AnalysisStep::Integral);
     EXPECT_EQ(s.INT, 0);
     EXPECT_EQ(s.DELTAT, 0);
     EXPECT_EQ(s.Q, 0);
@@ -229,18 +234,18 @@ TEST_F(Analysis, PressesWithoutSamplesAreIgnored) {
 
 TEST_F(Analysis, StepOrderRefusals) {
     add(1, 20);
-    EXPECT_EQ(press(AnalysisStep::Linear).message, "Run \"Fit base\" first!");
-    EXPECT_EQ(press(AnalysisStep::Exp).message, "Run \"Fit linear\" first!");
-    EXPECT_EQ(press(AnalysisStep::Integral).message, "The parameters of the calorimeter are not determined!");
+    EXPECT_EQ(pressMessage(press(AnalysisStep::Linear)), "Run \"Fit base\" first!");
+    EXPECT_EQ(pressMessage(press(AnalysisStep::Exp)), "Run \"Fit linear\" first!");
+    EXPECT_EQ(pressMessage(press(AnalysisStep::Integral)), "The parameters of the calorimeter are not determined!");
     s.BASEDONE = s.LINEDONE = true;
-    EXPECT_EQ(press(AnalysisStep::Integral).message, "Run \"Fit exp\" first!");
+    EXPECT_EQ(pressMessage(press(AnalysisStep::Integral)), "Run \"Fit exp\" first!");
 
     // A button in its selecting state skips the caption-bound tests.
     s.BASEDONE = s.LINEDONE = false;
     s.selecting[static_cast<int>(AnalysisStep::Linear)] = true;
     EXPECT_EQ(press(AnalysisStep::Linear).kind, PressResult::Kind::Ran);
     s.selecting[static_cast<int>(AnalysisStep::Integral)] = true;
-    EXPECT_EQ(press(AnalysisStep::Integral).message, "Run \"Fit exp\" first!");
+    EXPECT_EQ(pressMessage(press(AnalysisStep::Integral)), "Run \"Fit exp\" first!");
 }
 
 TEST_F(Analysis, FirstPressPositionsAndResets) {
@@ -271,7 +276,7 @@ TEST_F(Analysis, SecondPressRemembersTheIntervalTimes) {
     press(AnalysisStep::Exp);
     const PressResult r = press(AnalysisStep::Exp, {95, 405});
     EXPECT_EQ(r.kind, PressResult::Kind::Ran);
-    EXPECT_TRUE(r.message.isEmpty());
+    EXPECT_TRUE(r.succeeded());
     EXPECT_EQ(s.N0, 10);
     EXPECT_EQ(s.N1, 41);
     EXPECT_EQ(times.TEXP1, 100);
@@ -288,24 +293,24 @@ TEST_F(Analysis, HeatingLineRefusals) {
     const struct {
         int n0, n1;
         double A0;
-        QString message;
+        StepProblem problem;
     } cases[] = {
-        {11, 20, 0.0, HEATER_OFF},
-        {21, 30, 0.0, NO_RISE},
-        {1, 10, 0.01, NO_RISE},          // no faster than the baseline
-        {1, 10, 0.01 - 0.5e-10, NO_RISE}, // within 1e-10 of it
+        {11, 20, 0.0, StepProblem::HeaterOff},
+        {21, 30, 0.0, StepProblem::NoRise},
+        {1, 10, 0.01, StepProblem::NoRise},          // no faster than the baseline
+        {1, 10, 0.01 - 0.5e-10, StepProblem::NoRise}, // within 1e-10 of it
     };
     for (const auto& c : cases) {
         s.A0 = c.A0;
         range(c.n0, c.n1);
-        EXPECT_EQ(heatingLineFit(s, *m, 4.0), c.message) << c.n0;
+        EXPECT_EQ(run(AnalysisStep::Linear, 4.0), c.problem) << c.n0;
         EXPECT_EQ(s.C_P, 1.0);
         EXPECT_EQ(s.C_P_BASE, 1.0);
         EXPECT_FALSE(s.LINFITB || s.LINEDONE);
     }
     s.A0 = 0;
     range(1, 10);
-    EXPECT_TRUE(heatingLineFit(s, *m, 4.0).isEmpty());
+    EXPECT_EQ(run(AnalysisStep::Linear, 4.0), std::nullopt);
     EXPECT_NEAR(s.C_P_BASE, 100, 1e-6);
 }
 
@@ -370,8 +375,7 @@ TEST_F(Analysis, CoolingFitFromASecondStart) {
         s = AnalysisState();
         s.allocateWorkArrays();
         range(1, m->DATANUM);
-        const QString problem = exponentialFit(s, *m);
-        EXPECT_EQ(problem.isEmpty(), c.found) << c.name << ": " << problem.toStdString();
+        EXPECT_EQ(!run(AnalysisStep::Exp), c.found) << c.name;
         EXPECT_EQ(s.expSecondStart, c.secondStart) << c.name;
         if (!c.found) continue;
         EXPECT_NEAR(s.BETA, c.rate, 0.02 * c.rate) << c.name;
@@ -386,6 +390,6 @@ TEST_F(Analysis, CoolingFitFromASecondStart) {
         s.selecting[static_cast<int>(AnalysisStep::Exp)] = true;
         return press(AnalysisStep::Exp, {59, 108});
     }();
-    EXPECT_TRUE(second.message.isEmpty()) << second.message.toStdString();
-    EXPECT_TRUE(second.warning.contains("found from a second start")) << second.warning.toStdString();
+    EXPECT_TRUE(second.succeeded()) << pressMessage(second).toStdString();
+    EXPECT_TRUE(pressNotice(second).contains("found from a second start")) << pressNotice(second).toStdString();
 }

@@ -2,6 +2,7 @@
 // calorimeter model with other heating times, powers and lengths than the examples.
 #include "analysis/auto_intervals.h"
 #include "analysis/evaluation_session.h"
+#include "report/step_text.h"
 #include "sim/example_runs.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ std::pair<double, double> calibrate(EvaluationSession& session, const StepInterv
         const std::optional<Interval>& i = intervals[static_cast<std::size_t>(step)];
         EXPECT_TRUE(i.has_value());
         if (!i) return {0, 0};
-        EXPECT_TRUE(session.evaluate(step, {i->first, i->second}).message.isEmpty());
+        EXPECT_TRUE(session.evaluate(step, {i->first, i->second}).succeeded());
     }
     return {session.analysis().C_P, session.analysis().ALPHA};
 }
@@ -137,7 +138,7 @@ TEST(AutoIntervalsOfACoolingRun, FromTheTopToTheEnd) {
         EXPECT_LE(cooling->first, 0.2 * r.end) << r.name;
         EXPECT_EQ(cooling->second, m.last().MTIME) << r.name;
         const PressResult fit = session.evaluateCooling({cooling->first, cooling->second});
-        ASSERT_TRUE(fit.message.isEmpty()) << r.name << ": " << fit.message.toStdString();
+        ASSERT_TRUE(fit.succeeded()) << r.name << ": " << pressMessage(fit).toStdString();
         EXPECT_NEAR(session.analysis().BETA / (p.lossCoefficient / p.heatCapacity), 1.0, 0.05) << r.name;
     }
 }

@@ -4,6 +4,7 @@
 // the calibration), each run with its own noise.
 #include "analysis/evaluation_session.h"
 #include "measurement/settings.h"
+#include "report/step_text.h"
 #include "sim/example_runs.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ void calibrate(EvaluationSession& session) {
     for (const auto& [step, times] : {std::pair{AnalysisStep::Base, MarkerPositions{50, 550}},
                                       std::pair{AnalysisStep::Linear, MarkerPositions{620, 880}},
                                       std::pair{AnalysisStep::Exp, MarkerPositions{1000, 6000}}})
-        EXPECT_TRUE(session.evaluate(step, times).message.isEmpty());
+        EXPECT_TRUE(session.evaluate(step, times).succeeded());
 }
 
 Results monteCarlo(sim::CalorimeterParameters p, int runs) {
@@ -68,10 +69,10 @@ Results monteCarlo(sim::CalorimeterParameters p, int runs) {
         p.seed = static_cast<unsigned>(100000 + run);
         session.startRun();
         sim::sampleRun(p, session.measurement());
-        EXPECT_TRUE(session.evaluate(AnalysisStep::Base, {50, 550}).message.isEmpty());
+        EXPECT_TRUE(session.evaluate(AnalysisStep::Base, {50, 550}).succeeded());
         session.setCalibration(calibration.C_P_BASE, calibration.ALPHA_BASE, calibration.u.C_P_BASE,
                                calibration.u.ALPHA_BASE);
-        EXPECT_TRUE(session.evaluate(AnalysisStep::Integral, {550, 4000}).message.isEmpty());
+        EXPECT_TRUE(session.evaluate(AnalysisStep::Integral, {550, 4000}).succeeded());
         r.Q.add(session.analysis().Q, session.analysis().u.Q);
     }
     return r;
@@ -168,11 +169,11 @@ TEST(Uncertainty, HoldsTheInstrumentsStatedUncertainties) {
         p.seed = static_cast<unsigned>(100000 + run);
         session.startRun();
         sim::sampleRun(p, session.measurement());
-        ASSERT_TRUE(session.evaluate(AnalysisStep::Base, {50, 550}).message.isEmpty());
+        ASSERT_TRUE(session.evaluate(AnalysisStep::Base, {50, 550}).succeeded());
         for (const auto& [calibration, results] :
              {std::pair{fitted.calibration(), &method}, std::pair{balanceCalibration(b), &balance}}) {
             session.setCalibration(calibration);
-            ASSERT_TRUE(session.evaluate(AnalysisStep::Integral, {550, 4000}).message.isEmpty());
+            ASSERT_TRUE(session.evaluate(AnalysisStep::Integral, {550, 4000}).succeeded());
             results->Q.add(session.analysis().Q, session.analysis().u.Q);
         }
     }
@@ -195,20 +196,20 @@ TEST(Uncertainty, DriftOfTheSurroundingsIsSaid) {
     sim::CalorimeterParameters warming;
     warming.outsideDrift = 0.2 / 3600;
     const PressResult drifting = coolingFit(warming);
-    EXPECT_TRUE(drifting.message.isEmpty()) << "a warning, not a refusal";
-    EXPECT_EQ(drifting.warning,
+    EXPECT_TRUE(drifting.succeeded()) << "a warning, not a refusal";
+    EXPECT_EQ(pressNotice(drifting),
               "The temperature of the surroundings changes by 0.28 °C in this interval; α may be off!");
 
     // A slow drift already biases α by more than its uncertainty, and is said.
     sim::CalorimeterParameters slow;
     slow.outsideDrift = 0.02 / 3600;
-    EXPECT_EQ(coolingFit(slow).warning,
+    EXPECT_EQ(pressNotice(coolingFit(slow)),
               "The temperature of the surroundings changes by 0.03 °C in this interval; α may be off!");
 
     // A steady power inside (a stirrer) keeps the calorimeter above the surroundings.
     sim::CalorimeterParameters stirred;
     stirred.stirringPower = 0.02;
-    EXPECT_EQ(coolingFit(stirred).warning,
+    EXPECT_EQ(pressNotice(coolingFit(stirred)),
               "The calorimeter settles 0.4 °C above the recorded surroundings (a steady power such as stirring, "
               "about 0.02 W, or cooling that is not Newtonian); α and Q may be off!");
 
@@ -218,7 +219,7 @@ TEST(Uncertainty, DriftOfTheSurroundingsIsSaid) {
         for (unsigned seed = 1; seed <= 100; ++seed) {
             sim::CalorimeterParameters steady = withNoise(0.01, correlation);
             steady.seed = seed;
-            alarms += !coolingFit(steady).warning.isEmpty();
+            alarms += !pressNotice(coolingFit(steady)).isEmpty();
         }
         EXPECT_LE(alarms, 1) << "correlation " << correlation;
     }

@@ -1,0 +1,100 @@
+#include "report/step_text.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace core {
+
+QString stepCaption(AnalysisStep step) {
+    switch (step) {
+    case AnalysisStep::Base:
+        return QStringLiteral("Fit base");
+    case AnalysisStep::Linear:
+        return QStringLiteral("Fit linear");
+    case AnalysisStep::Exp:
+        return QStringLiteral("Fit exp.");
+    case AnalysisStep::Integral:
+        return QStringLiteral("Integral");
+    }
+    return {};
+}
+
+QString refusalText(StepRefusal refusal) {
+    switch (refusal) {
+    case StepRefusal::BaseFirst:
+        return QStringLiteral("Run \"Fit base\" first!");
+    case StepRefusal::LinearFirst:
+        return QStringLiteral("Run \"Fit linear\" first!");
+    case StepRefusal::NotDetermined:
+        return NOT_DETERMINED;
+    case StepRefusal::ExpFirst:
+        return QStringLiteral("Run \"Fit exp\" first!");
+    }
+    return {};
+}
+
+QString failureText(const StepFailure& failure) {
+    switch (failure.problem) {
+    case StepProblem::TooFewSamples:
+        return QStringLiteral("The interval holds too few samples for this fit!");
+    case StepProblem::DegenerateSamples:
+        return QStringLiteral("The fit failed: the samples of this interval are degenerate!");
+    case StepProblem::CannotStart:
+        return QStringLiteral("The fit cannot start from this interval!");
+    case StepProblem::NotConverged:
+        return QStringLiteral("The fit did not converge on this interval!");
+    case StepProblem::HeaterOff:
+        return QStringLiteral("The heater is off in this interval!");
+    case StepProblem::NoRise:
+        return QStringLiteral("The temperature does not rise in this interval!");
+    case StepProblem::NotFiniteResult:
+        return QStringLiteral("The heat capacity is not a finite number (is R near 0?); the step is refused!");
+    case StepProblem::WildSample:
+        return QStringLiteral("The sample at %1 s lies beyond ±1000 °C (T = %2 °C); the step is refused!")
+            .arg(QString::number(failure.time, 'g', 6), QString::number(failure.temperature, 'g', 6));
+    }
+    return {};
+}
+
+QString pressMessage(const PressResult& result) {
+    if (result.kind == PressResult::Kind::Ignored) return NO_SAMPLES;
+    if (result.refusal) return refusalText(*result.refusal);
+    if (result.failure) return failureText(*result.failure);
+    return {};
+}
+
+QString doubtText(const CoolingDoubt& doubt) {
+    if (doubt.surroundingsChange)
+        return QStringLiteral("The temperature of the surroundings changes by %1 °C in this interval; α may be off!")
+            .arg(QString::number(*doubt.surroundingsChange, 'f', 2));
+    if (!doubt.settlingOffset) return {};
+    const double difference = *doubt.settlingOffset;
+    const QString power =
+        doubt.settlingPower ? QStringLiteral(", about %1 W").arg(QString::number(*doubt.settlingPower, 'g', 2))
+                            : QString();
+    return QStringLiteral("The calorimeter settles %1 °C %2 the recorded surroundings (a steady power such as "
+                          "stirring%3, or cooling that is not Newtonian); α and Q may be off!")
+        .arg(QString::number(std::fabs(difference), 'f', 1),
+             difference > 0 ? QStringLiteral("above") : QStringLiteral("below"), power);
+}
+
+QString pressNotice(const PressResult& result) {
+    switch (result.newCalibration) {
+    case NewCalibration::SetAside:
+        return NEW_CALIBRATION.arg(result.setAside);
+    case NewCalibration::Begun:
+        return NEW_CALIBRATION_BEGUN;
+    case NewCalibration::None:
+        break;
+    }
+    if (!result.succeeded() || !result.alphaFrom) return {};
+    QStringList notes;
+    if (result.secondStart) notes << SECOND_START;
+    if (*result.alphaFrom == AnalysisState::AlphaFrom::Calibration) notes << ALPHA_FROM_CALIBRATION;
+    if (*result.alphaFrom == AnalysisState::AlphaFrom::Unknown) notes << ALPHA_UNKNOWN;
+    if (const QString doubt = doubtText(result.doubt); !doubt.isEmpty()) notes << doubt;
+    return notes.join(' ');
+}
+
+} // namespace core

@@ -1,0 +1,52 @@
+#pragma once
+// The words of the analysis buttons: their captions, why a press was refused, why a step
+// failed, and what a step that ran wants said beside its result.
+
+#include "analysis/analysis_buttons.h"
+
+#include <QString>
+
+namespace core {
+
+// Captions of the buttons when idle, and of every button while its interval is selected.
+QString stepCaption(AnalysisStep step);
+inline const QString SELECT_INTERVAL = QStringLiteral("Select interval");
+
+// The refusal of "Integral" without a calibration.
+inline const QString NOT_DETERMINED = QStringLiteral("The parameters of the calorimeter are not determined!");
+// Said after a cooling fit that the method's start did not find.
+inline const QString SECOND_START = QStringLiteral(
+    "The cooling curve was found from a second start (its asymptote taken from the curve itself, not from the "
+    "outside sensor).");
+// Said after a cooling fit whose α does not come from this measurement's heating line.
+inline const QString ALPHA_FROM_CALIBRATION = QStringLiteral("α uses the calibration's C_p.");
+inline const QString ALPHA_UNKNOWN =
+    QStringLiteral("α is not computed: neither a heating line of this measurement nor a calibration gives C_p.");
+
+// The notice when a first press of "Fit base" starts a new calibration while one is in use;
+// %1 is the calibration set aside, in words.
+inline const QString NEW_CALIBRATION = QStringLiteral(
+    "A new calibration starts: the calibration in use (%1) no longer serves \"Integral\"; the next heating line "
+    "and cooling fit set C_p and α. \"Use the previous calibration\" brings it back.");
+// The same where the calibration begun had no cooling fit yet: nothing complete is set aside.
+inline const QString NEW_CALIBRATION_BEGUN = QStringLiteral(
+    "A new calibration starts: the next heating line and cooling fit set C_p and α for the integral.");
+
+// The message of a requested step on a measurement without samples (the window stays
+// silent then; a command-line evaluation must not).
+inline const QString NO_SAMPLES = QStringLiteral("The measurement holds no samples!");
+
+QString refusalText(StepRefusal refusal);
+// "The interval holds too few samples for this fit!", ...
+QString failureText(const StepFailure& failure);
+// The message that ends a press without a result: its refusal or its step's failure;
+// empty for a press that selected or succeeded (NO_SAMPLES for one without samples).
+QString pressMessage(const PressResult& result);
+// The doubts of a cooling fit, in the order they are said (the drift first); empty when
+// there are none.
+QString doubtText(const CoolingDoubt& doubt);
+// What a press that did not fail wants said beside its result: the new calibration, or
+// the cooling fit's start, α's C_p and doubts; empty when there is nothing to say.
+QString pressNotice(const PressResult& result);
+
+} // namespace core
