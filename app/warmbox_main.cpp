@@ -48,7 +48,8 @@ int main(int argc, char* argv[]) {
             std::fflush(stdout);
         });
     if (link) connectform.setLongestWait(std::chrono::duration_cast<std::chrono::seconds>(link->longestProbe()));
-    gui::Tmain main(EVALUEB, dialogs, &connectform, QApplication::applicationFilePath(), link.get(),
+    gui::ProgramState state;
+    gui::Tmain main(EVALUEB, state, dialogs, &connectform, QApplication::applicationFilePath(), link.get(),
                     /*deviceThread=*/true);
     QObject::connect(&main, &gui::Tmain::searchProgress, &connectform, &gui::Tconnectform::showTrying);
     QObject::connect(&connectform, &gui::Tconnectform::cancelRequested, &main, &gui::Tmain::cancelSearch);

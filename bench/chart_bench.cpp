@@ -25,13 +25,14 @@ constexpr int SAMPLES = 20000;
 // A chart of 20000 samples with the markers of a first "Fit base" shown.
 struct Chart {
     gui::QtDialogService dialogs;
-    gui::Tmain main{true, dialogs, nullptr, QStringLiteral("bench")};
-    WindowControls ui{main};
+    gui::ProgramState program;
+    gui::Tmain main{true, program, dialogs, nullptr, QStringLiteral("bench")};
+    WindowControls ui{main, program};
     QImage target{655, 448, QImage::Format_RGB32};
 
     explicit Chart(bool markers) {
         ui.Timer1->stop();
-        core::Measurement& m = main.session().measurement();
+        core::Measurement& m = program.session.measurement();
         sim::CalorimeterParameters parameters;
         sim::calibrationRun(parameters, m);
         for (std::int32_t i = m.DATANUM + 1; i <= SAMPLES; ++i) { // longer cooling: 20000 samples
@@ -104,14 +105,14 @@ BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMicrosecond);
 // alone, and the frame shown.
 void BM_AppendAndShowOneSample(benchmark::State& state) {
     Chart c(false);
-    const core::DATA_T sample = c.main.session().measurement().DATA_LIST[SAMPLES / 2];
+    const core::DATA_T sample = c.program.session.measurement().DATA_LIST[SAMPLES / 2];
     {
         QPainter painter(&c.target);
         c.ui.TempChart->paintFrame(painter); // the cached chart is made once
     }
     const int builds = c.ui.TempChart->cacheBuilds();
     for (auto _ : state) {
-        c.main.ADD_DRAW(sample);
+        c.program.chart.plot(sample, c.ui.plotWindow());
         QPainter painter(&c.target);
         c.ui.TempChart->paintFrame(painter);
     }

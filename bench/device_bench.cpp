@@ -71,14 +71,14 @@ BENCHMARK(BM_ReadArrivedLine)->Unit(benchmark::kMicrosecond);
 void BM_ReadArrivedDataBlock(benchmark::State& state) {
     ProbedLink p;
     if (!p.link) return state.SkipWithError("no link");
-    device::DeviceState device;
+    device::PollState poll;
     core::DATA_T sample;
     for (auto _ : state) {
         state.PauseTiming();
         p.instrument.pty().send(DATA_BLOCK);
-        device.TIMEPOINTER = 1;
+        poll.TIMEPOINTER = 1;
         state.ResumeTiming();
-        if (device::READUSB(*p.link, device, sample) != device::PollStep::Accepted)
+        if (device::READUSB(*p.link, poll, sample) != device::PollStep::Accepted)
             return state.SkipWithError("block rejected");
     }
 }
@@ -113,20 +113,22 @@ struct SimulatedLab {
     PortMapping ports;
     std::unique_ptr<device::UsbLink> link;
     gui::QtDialogService dialogs;
+    gui::ProgramState program;
     std::unique_ptr<gui::Tmain> window;
 
     explicit SimulatedLab(bool deviceThread) {
         clock.start();
         ports.map("COM3", instrument.pty().path());
         link = makeLink();
-        window = std::make_unique<gui::Tmain>(false, dialogs, nullptr, QStringLiteral("bench"), link.get(), deviceThread);
+        window = std::make_unique<gui::Tmain>(false, program, dialogs, nullptr, QStringLiteral("bench"), link.get(),
+                                              deviceThread);
         QElapsedTimer wait;
         wait.start();
-        while (!window->deviceState().CONNECTED && wait.elapsed() < 20000)
+        while (!program.device.CONNECTED && wait.elapsed() < 20000)
             QApplication::processEvents(QEventLoop::AllEvents, 50);
-        WindowControls(*window).Timer1->stop();
+        WindowControls(*window, program).Timer1->stop();
     }
-    bool connected() const { return window->deviceState().CONNECTED; }
+    bool connected() const { return program.device.CONNECTED; }
 };
 
 double threadSeconds() {
@@ -141,7 +143,7 @@ void BM_PollCycle(benchmark::State& state) {
     SimulatedLab lab(false);
     if (!lab.connected()) return state.SkipWithError("no link");
     gui::Tmain& window = *lab.window;
-    WindowControls(window).Timer->stop();
+    WindowControls(window, lab.program).Timer->stop();
     window.show();
 
     const double before = threadSeconds();
@@ -186,7 +188,7 @@ void clickLatency(benchmark::State& state, bool silent) {
     std::sort(latencies.begin(), latencies.end());
     state.counters["p50_ms"] = latencies[latencies.size() / 2];
     state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
-    state.counters["polls_answered"] = static_cast<double>(window.deviceState().acceptedBlocks);
+    state.counters["polls_answered"] = static_cast<double>(lab.program.device.poll.acceptedBlocks);
 }
 
 double processSeconds() {
@@ -214,7 +216,7 @@ void BM_PollCpuInstrumentSilent(benchmark::State& state) {
     if (!lab.connected()) return state.SkipWithError("no link");
     gui::Tmain& window = *lab.window;
     lab.silent = true;
-    if (state.range(0) == 0) WindowControls(window).Timer->stop(); // the baseline: everything but the poll
+    if (state.range(0) == 0) WindowControls(window, lab.program).Timer->stop(); // the baseline: everything but the poll
     for (auto _ : state) state.counters["percent_of_one_core"] = percentOfOneCore(6);
 }
 BENCHMARK(BM_PollCpuInstrumentSilent)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);

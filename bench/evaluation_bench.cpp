@@ -122,13 +122,14 @@ struct Window {
     QTemporaryDir dir;
     gui::QtDialogService dialogs;
     // Installed in the scratch directory: pictures go to its "prints/".
-    gui::Tmain main{true, dialogs, nullptr, dir.filePath("warmbox")};
-    WindowControls ui{main};
+    gui::ProgramState program;
+    gui::Tmain main{true, program, dialogs, nullptr, dir.filePath("warmbox")};
+    WindowControls ui{main, program};
     QImage image{655, 448, QImage::Format_RGB32};
     Window() {
         ui.Timer1->stop();
-        QDir().mkpath(main.settingsInUse().IMAGEDIRECTORY);
-        main.session().analysis().LINFITB = main.session().analysis().EXPFITB = true;
+        QDir().mkpath(program.settings.IMAGEDIRECTORY);
+        program.session.analysis().LINFITB = program.session.analysis().EXPFITB = true;
     }
 };
 
@@ -136,15 +137,15 @@ void BM_ResultTextPass(benchmark::State& state) {
     Window w;
     for (auto _ : state) {
         QPainter painter(&w.image);
-        w.main.TempChartAfterDraw(painter);
+        w.program.chart.drawResultText(painter, w.ui.TempChart->size(), w.ui.TempChart->font());
     }
 }
 BENCHMARK(BM_ResultTextPass)->Unit(benchmark::kMillisecond);
 
 void BM_SaveImage(benchmark::State& state) {
     Window w;
-    w.main.session().measurement() = *longMeasurement();
-    w.main.REDRAW();
+    w.program.session.measurement() = *longMeasurement();
+    w.program.chart.plotAll(w.program.session.measurement(), w.ui.plotWindow());
     for (auto _ : state) clickButton(w.main, "SaveimageButton");
 }
 BENCHMARK(BM_SaveImage)->Unit(benchmark::kMillisecond);
@@ -154,8 +155,9 @@ BENCHMARK(BM_SaveImage)->Unit(benchmark::kMillisecond);
 void BM_MainWindowStartUp(benchmark::State& state) {
     gui::QtDialogService dialogs;
     for (auto _ : state) {
-        gui::Tmain main(true, dialogs, nullptr, QStringLiteral("bench"));
-        WindowControls(main).Timer1->stop();
+        gui::ProgramState programState;
+        gui::Tmain main(true, programState, dialogs, nullptr, QStringLiteral("bench"));
+        WindowControls(main, programState).Timer1->stop();
         main.show();
         QApplication::processEvents();
     }

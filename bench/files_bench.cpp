@@ -141,11 +141,12 @@ BENCHMARK(BM_LoadFloor)->Unit(benchmark::kMillisecond);
 // The chart: rebuilding the points of 20000 samples and one full render into an image.
 struct Window {
     gui::QtDialogService dialogs;
-    gui::Tmain main{true, dialogs, nullptr, QStringLiteral("bench")};
-    WindowControls ui{main};
+    gui::ProgramState program;
+    gui::Tmain main{true, program, dialogs, nullptr, QStringLiteral("bench")};
+    WindowControls ui{main, program};
     Window() {
         ui.Timer1->stop();
-        main.session().measurement() = *coolingMeasurement();
+        program.session.measurement() = *coolingMeasurement();
         ui.TimeEdit->setValue(21000);
         ui.TempminEdit->setValue(20);
         ui.TempmaxEdit->setValue(33);
@@ -157,7 +158,7 @@ void BM_RedrawAndRender(benchmark::State& state) {
     Window w;
     for (auto _ : state) {
         w.ui.TempChartLineSeries.clear();
-        w.main.REDRAW();
+        w.program.chart.plotAll(w.program.session.measurement(), w.ui.plotWindow());
         benchmark::DoNotOptimize(w.ui.TempChart->renderImage().constBits());
     }
     state.counters["points"] = w.ui.TempChartLineSeries.count();
@@ -167,7 +168,7 @@ BENCHMARK(BM_RedrawAndRender)->Unit(benchmark::kMillisecond);
 // The whole chart with the result text of two steps.
 void BM_Render(benchmark::State& state) {
     Window w;
-    w.main.session().analysis().BASEFITB = w.main.session().analysis().LINFITB = true;
+    w.program.session.analysis().BASEFITB = w.program.session.analysis().LINFITB = true;
     for (auto _ : state) benchmark::DoNotOptimize(w.ui.TempChart->renderImage().constBits());
 }
 BENCHMARK(BM_Render)->Unit(benchmark::kMillisecond);
@@ -178,7 +179,7 @@ BENCHMARK(BM_Render)->Unit(benchmark::kMillisecond);
 // of plain text).
 void BM_RenderFloor(benchmark::State& state) {
     Window w;
-    w.main.session().analysis().BASEFITB = w.main.session().analysis().LINFITB = true;
+    w.program.session.analysis().BASEFITB = w.program.session.analysis().LINFITB = true;
     const QRectF area = w.ui.TempChart->plotArea();
     const QSize size = w.ui.TempChart->size();
     std::vector<int> pixels; // offsets into the image's 32-bit pixels
@@ -189,7 +190,7 @@ void BM_RenderFloor(benchmark::State& state) {
         pixels.push_back(y * size.width() + x);
     }
     QStringList resultLines;
-    for (const core::ResultLine& line : core::resultText(w.main.session().analysis())) {
+    for (const core::ResultLine& line : core::resultText(w.program.session.analysis())) {
         QString text;
         for (const QString& piece : line.pieces) text += core::plainText(piece);
         resultLines << text;
@@ -232,9 +233,9 @@ BENCHMARK(BM_RenderFloor)->Unit(benchmark::kMillisecond);
 // One sample arriving during a run: appended to the series, no rebuild.
 void BM_AppendOneSample(benchmark::State& state) {
     Window w;
-    core::DATA_T sample = w.main.session().measurement().DATA_LIST[SAMPLES / 2];
+    core::DATA_T sample = w.program.session.measurement().DATA_LIST[SAMPLES / 2];
     for (auto _ : state) {
-        w.main.ADD_DRAW(sample);
+        w.program.chart.plot(sample, w.ui.plotWindow());
         if (w.ui.TempChartLineSeries.count() > 4 * SAMPLES) {
             state.PauseTiming();
             w.ui.TempChartLineSeries.clear();

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     l.instrument->answerGetdata = false;
     l.instrument->replies = {reply};
 
-    device::DeviceState device;
+    device::PollState device;
     core::DATA_T sample;
     // The reply is all there from the start, so the first read that finds nothing comes
     // once all of it has been taken.

@@ -45,12 +45,12 @@ void dropRepeatsAndStrayLines(UsbLink& link, const core::DATA_T& CURDATA) {
     for (qsizetype i = 0; i < taken; ++i) link.GETUSB(LINE_TIMEOUT);
 }
 
-PollStep reject(DeviceState& device) {
-    device.TIMEPOINTER = 0;
+PollStep reject(PollState& poll) {
+    poll.TIMEPOINTER = 0;
     return PollStep::Rejected;
 }
 
-PollStep readDataBlock(UsbLink& link, DeviceState& device, core::DATA_T& CURDATA) {
+PollStep readDataBlock(UsbLink& link, PollState& poll, core::DATA_T& CURDATA) {
     QString line = link.GETUSB(FIRST_LINE_TIMEOUT);
     if (line != DATA_LINE) {
         // Skipped to its end; a silent instrument ends it at once, so the window waits
@@ -59,29 +59,29 @@ PollStep readDataBlock(UsbLink& link, DeviceState& device, core::DATA_T& CURDATA
             line = link.GETUSB(LINE_TIMEOUT);
             link.toConsole(line);
         }
-        if (line != DATA_LINE) return reject(device);
+        if (line != DATA_LINE) return reject(poll);
     }
     core::DATA_T block = CURDATA;
-    if (!readBlockBody(link, block)) return reject(device);
+    if (!readBlockBody(link, block)) return reject(poll);
     CURDATA = block;
-    ++device.acceptedBlocks;
+    ++poll.acceptedBlocks;
     dropRepeatsAndStrayLines(link, CURDATA);
-    device.TIMEPOINTER = 2;
+    poll.TIMEPOINTER = 2;
     return PollStep::Accepted;
 }
 
 } // namespace
 
-PollStep READUSB(UsbLink& link, DeviceState& device, core::DATA_T& CURDATA) {
-    switch (device.TIMEPOINTER) {
+PollStep READUSB(UsbLink& link, PollState& poll, core::DATA_T& CURDATA) {
+    switch (poll.TIMEPOINTER) {
     case 0:
         link.SENDUSB(QStringLiteral("GETDATA"));
-        device.TIMEPOINTER = 1;
+        poll.TIMEPOINTER = 1;
         return PollStep::Requested;
     case 1:
-        return readDataBlock(link, device, CURDATA);
+        return readDataBlock(link, poll, CURDATA);
     default:
-        device.TIMEPOINTER = (device.TIMEPOINTER + 1) % 4;
+        poll.TIMEPOINTER = (poll.TIMEPOINTER + 1) % 4;
         return PollStep::Rested;
     }
 }

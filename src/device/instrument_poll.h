@@ -13,16 +13,10 @@ namespace device {
 inline constexpr std::int32_t FIRST_LINE_TIMEOUT = 5000;
 inline constexpr std::int32_t LINE_TIMEOUT = 500;
 
-// What the program knows of the instrument.
-struct DeviceState {
-    bool CONNECTED = false;    // the instrument was found at start-up
-    bool NOTCONNECTED = false; // "Cannot connect to USB" has been shown; the poll rests
-    bool MANUALB = true;       // manual mode: the set-point controls send nothing, except
-                               // a mouse release over the U edit ("UOUT")
-    bool UOUTRUNNING = false;  // the heater output voltage is switched on
-    std::int32_t TIMEPOINTER = 0; // phase of the poll cycle, 0..3
-    double MTIME_0 = 0;        // instrument time when the output voltage was switched on, s
-    double MTIME = 0;          // heating time of the latest recorded sample, s
+// Where the poll cycle stands: the device thread's own, reported to the window after each
+// step (core::PollPosition).
+struct PollState {
+    std::int32_t TIMEPOINTER = 0;     // phase of the poll cycle, 0..3
     std::uint64_t acceptedBlocks = 0; // data blocks accepted so far; numbers CURDATA
 };
 
@@ -33,6 +27,6 @@ enum class PollStep { Requested, Accepted, Rejected, Rested };
 // begins a block; a block with a number line that is no number is rejected whole. After a
 // rejection the next step asks again. Repeated blocks and stray lines that are waiting
 // behind an accepted block are dropped.
-PollStep READUSB(UsbLink& link, DeviceState& device, core::DATA_T& CURDATA);
+PollStep READUSB(UsbLink& link, PollState& poll, core::DATA_T& CURDATA);
 
 } // namespace device

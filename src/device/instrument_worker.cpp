@@ -16,7 +16,7 @@ void InstrumentWorker::poll() {
     PollReport report;
     report.step = READUSB(link_, state_, CURDATA_);
     // The block read next answers this request: it belongs to the runs started before it.
-    if (report.step == PollStep::Requested) runStartsBeforeRequest_ = runStarts_;
+    if (report.step == PollStep::Requested) runStartsBeforeRequest_ = latestRun_;
     report.CURDATA = CURDATA_;
     report.position = {state_.TIMEPOINTER, state_.acceptedBlocks, runStartsBeforeRequest_};
     report.portGone = link_.portGone();
@@ -36,8 +36,8 @@ void InstrumentWorker::findAgain(bool runActive) {
 
 void InstrumentWorker::send(const QString& command) { link_.SENDUSB(command); }
 
-void InstrumentWorker::startRun() {
-    ++runStarts_;
+void InstrumentWorker::startRun(std::uint64_t run) {
+    latestRun_ = run;
     link_.SENDUSB(QStringLiteral("START 1"));
 }
 

@@ -42,9 +42,9 @@ public slots:
     // the heater off) and, with `runActive`, told "START 1" again, so that the run goes
     // on; the poll starts a new cycle. Emits `returned`.
     void findAgain(bool runActive);
-    // "START 1": a run begins. Commands and polls go out here in one order, so the worker
-    // notes which requests went out before it.
-    void startRun();
+    // "START 1": the run numbered `run` (RecordingRun::begin) begins. Commands and polls go
+    // out here in one order, so the worker notes which requests went out after it.
+    void startRun(std::uint64_t run);
 
 signals:
     void trying(const QString& portName, const QString& device);
@@ -54,10 +54,10 @@ signals:
 
 private:
     UsbLink& link_;
-    DeviceState state_;
+    PollState state_;
     core::DATA_T CURDATA_;
-    std::uint64_t runStarts_ = 0;              // "START 1" commands sent
-    std::uint64_t runStartsBeforeRequest_ = 0; // of them, those sent before the latest GETDATA
+    std::uint64_t latestRun_ = 0;              // the run whose "START 1" went out last
+    std::uint64_t runStartsBeforeRequest_ = 0; // the latest run started before the latest GETDATA
 };
 
 } // namespace device

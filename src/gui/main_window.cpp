@@ -43,11 +43,10 @@ ColorButton* button(const QString& caption, const QColor& face, const QRect& geo
 
 } // namespace
 
-Tmain::Tmain(bool evaluationMode, DialogService& dialogs, QWidget* connectform,
+Tmain::Tmain(bool evaluationMode, ProgramState& state, DialogService& dialogs, QWidget* connectform,
              const QString& executablePath, device::UsbLink* link, bool deviceThread)
-    : EVALUEB(evaluationMode),
-      temperatureChart_(session_.analysis(), [this] { return core::resultText(session_.analysis()); },
-                        &session_.measurement()),
+    : EVALUEB(evaluationMode), session_(state.session), temperatureChart_(state.chart),
+      settings(state.settings), device(state.device), IMAGENUM(state.IMAGENUM),
       ChartConstantLine1(temperatureChart_.marker1), ChartConstantLine2(temperatureChart_.marker2),
       TempChartLineSeries(temperatureChart_.samples), LinFuncSeries(temperatureChart_.heatingLine),
       ExpFuncSeries(temperatureChart_.coolingCurve), BaseFuncSeries(temperatureChart_.baseline),

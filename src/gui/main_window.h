@@ -3,16 +3,13 @@
 // measurement, file and evaluation work. Each handler carries the name of what the user
 // did and delegates the work to core and the chart.
 
-#include "chart/temperature_chart.h"
-#include "analysis/energy_balance.h"
-#include "analysis/evaluation_session.h"
-#include "measurement/recording_run.h"
-#include "measurement/run_journal.h"
-#include "measurement/settings.h"
 #include "device/instrument_watch.h"
 #include "device/instrument_worker.h"
 #include "gui/chart_widget.h"
+#include "gui/program_state.h"
 #include "gui/quit_during_questions.h"
+#include "measurement/recording_run.h"
+#include "measurement/run_journal.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -36,26 +33,14 @@ class Tmain : public QWidget {
     Q_OBJECT
 public:
     // EVALUEB selects evaluation mode (no instrument) or laboratory mode; it is fixed when
-    // the program is built. executablePath locates "param.dat" and the working directories.
+    // the program is built. `state` is what the window shows and works on; it outlives the
+    // window. executablePath locates "param.dat" and the working directories.
     // In laboratory mode `link` is the serial link to the instrument; with `deviceThread`
     // the conversation with it runs on a thread of its own (the program), otherwise on the
     // window's thread, answering at once (tests).
-    Tmain(bool EVALUEB, DialogService& dialogs, QWidget* connectform,
+    Tmain(bool EVALUEB, ProgramState& state, DialogService& dialogs, QWidget* connectform,
           const QString& executablePath, device::UsbLink* link = nullptr, bool deviceThread = false);
     ~Tmain() override;
-
-    // The evaluation (measurement, R, analysis, markers), the chart that shows it, the
-    // instrument's state, the directories in use and the pictures saved since start-up.
-    core::EvaluationSession& session() { return session_; }
-    chart::TemperatureChart& chart() { return temperatureChart_; }
-    const device::DeviceState& deviceState() const { return device; }
-    const core::Settings& settingsInUse() const { return settings; }
-    std::int32_t picturesSaved() const { return IMAGENUM; }
-
-    // Drawing the chart, also for the benchmarks of its costs.
-    chart::TextRects TempChartAfterDraw(QPainter& painter);
-    void ADD_DRAW(const core::DATA_T& X);
-    void REDRAW();
 
     // Ends the instrument search as a failed one (the "Connecting" window's Cancel).
     void cancelSearch();
@@ -116,10 +101,13 @@ private slots:
 
 private:
     const bool EVALUEB; // evaluation mode: no instrument
-    // The evaluation and the chart that draws it, made before the controls that refer to
-    // its parts.
-    core::EvaluationSession session_;
-    chart::TemperatureChart temperatureChart_;
+    // What the window shows and works on, made before it: the evaluation, the chart that
+    // draws it, the directories and the instrument's state.
+    core::EvaluationSession& session_;
+    chart::TemperatureChart& temperatureChart_;
+    core::Settings& settings;
+    device::DeviceState& device;
+    std::int32_t& IMAGENUM; // pictures saved since start-up
 
     // The controls, found by their object names from outside (tests, accessibility).
     // Instrument controls.
@@ -173,10 +161,10 @@ private:
     QTimer* Timer1;
     QTimer* ReturnTimer;
 
-    // Program state: the directories, the instrument.
-    core::Settings settings;
-    device::DeviceState device;
-    std::int32_t IMAGENUM = 0; // pictures saved since start-up
+    // Drawing the chart: its result text after each draw, one sample, every sample.
+    chart::TextRects TempChartAfterDraw(QPainter& painter);
+    void ADD_DRAW(const core::DATA_T& X);
+    void REDRAW();
 
     bool SAVEFILEP();
     bool SAVEQUESTION();

@@ -82,8 +82,7 @@ void Tmain::TimerTimer() {
 
 void Tmain::instrumentPolled(const device::PollReport& report) {
     pollPending_ = false;
-    device.TIMEPOINTER = report.position.TIMEPOINTER;
-    device.acceptedBlocks = report.position.acceptedBlocks;
+    device.poll = report.position;
     noticeInstrumentState(report);
     if (report.step != device::PollStep::Accepted) return;
     // A block is part of the run from the moment it is accepted and shown: Stop, Save, a
@@ -117,7 +116,7 @@ void Tmain::instrumentReturned(bool found, const QStringList& report) {
     watch_.instrumentReturned();
     hideNotice(LOST_NOTICE);
     pollPending_ = false;
-    device.TIMEPOINTER = 0;
+    device.poll.TIMEPOINTER = 0;
     device.MANUALB = false;
     ManualButton->setText(QStringLiteral("Remote"));
     if (device.UOUTRUNNING) {
@@ -304,7 +303,7 @@ void Tmain::StartButtonClick() {
     // Every run whose journal cannot be written says so.
     journalFailed_ = false;
     if (!journal_.open(settings.JOURNALDIRECTORY, QDateTime::currentDateTime(), session_.R())) journalFailed();
-    run_.begin();
+    const std::uint64_t run = run_.begin();
     endSelections();
     session_.startRun();
     showResults();
@@ -315,7 +314,7 @@ void Tmain::StartButtonClick() {
     TempChartLineSeries.clear();
     for (chart::Series* hidden : std::initializer_list<chart::Series*>{&BaseFuncSeries, &LinFuncSeries, &ExpFuncSeries})
         hidden->setVisible(false);
-    if (worker_) QMetaObject::invokeMethod(worker_, &device::InstrumentWorker::startRun);
+    if (worker_) QMetaObject::invokeMethod(worker_, [worker = worker_, run] { worker->startRun(run); });
     m.SAVEREQUEST = true;
 }
 

@@ -4,11 +4,11 @@
 
 namespace core {
 
-void RecordingRun::begin() {
-    ++runStarts_;
+std::uint64_t RecordingRun::begin() {
     fullBufferSaid_ = false;
     timeOffset_ = 0;
     returnedAfter_.reset();
+    return ++runStarts_;
 }
 
 void RecordingRun::instrumentReturned(double secondsAway) { returnedAfter_ = secondsAway; }

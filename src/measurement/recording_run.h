@@ -16,8 +16,9 @@ namespace core {
 struct PollPosition {
     std::int32_t TIMEPOINTER = 0;     // phase of the poll cycle after the step
     std::uint64_t acceptedBlocks = 0; // data blocks accepted so far; numbers the latest
-    // "START 1" commands sent before the request ("GETDATA") that the latest block answers:
-    // a block belongs to the run whose start went out before its request.
+    // The number of the latest run (RecordingRun::begin) whose "START 1" went out before
+    // the request ("GETDATA") that the latest block answers: a block belongs to the run
+    // whose start went out before its request.
     std::uint64_t runStartsBeforeRequest = 0;
 };
 
@@ -38,9 +39,9 @@ class RecordingRun {
 public:
     RecordingRun(Measurement& m, RunJournal& journal) : m_(m), journal_(journal) {}
 
-    // A run begins: its "START 1" is the next one sent. The measurement is emptied and set
-    // running by the caller.
-    void begin();
+    // A run begins: its number, which goes out with its "START 1" (the runs are counted
+    // here only). The measurement is emptied and set running by the caller.
+    std::uint64_t begin();
     // Records the block the poll just accepted, once, when the run is active, the block's
     // request went out after the run's start command, its time is positive and it is later
     // than the newest sample.
@@ -58,7 +59,7 @@ public:
 private:
     Measurement& m_;
     RunJournal& journal_;
-    std::uint64_t runStarts_ = 0; // start commands sent, this run's included
+    std::uint64_t runStarts_ = 0; // runs begun, this one included
     bool fullBufferSaid_ = false;
     double timeOffset_ = 0;
     std::optional<double> returnedAfter_; // the instrument returned after this long away, s

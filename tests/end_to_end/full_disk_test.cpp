@@ -40,7 +40,7 @@ TEST_F(FullDiskInside, NothingIsReportedWritten) {
     }
     fill(disk);
 
-    gui::Tmain& w = start();
+    WindowControls& w = start();
     reload(QStringLiteral(WARMBOX_SOURCE_DIR "/examples/calibration.txt"));
     w.session().measurement().SAVEREQUEST = true;
     dialogs.saveAnswers.push_back(measurement);

@@ -39,12 +39,12 @@ class LabFault : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(LabFault, KeepsPollingAndLosesNoSample) {
     const FaultCase& fault = GetParam();
     LabSession lab(QStringList{"--step", "2"} + fault.options, TIMING);
-    ASSERT_TRUE(lab.window->deviceState().CONNECTED);
+    ASSERT_TRUE(lab.state.device.CONNECTED);
     gui::Tmain& window = *lab.window;
-    const WindowControls controls(window);
+    const WindowControls controls(window, lab.state);
 
     for (int tick = 0; tick < 4; ++tick) fireTimer(window, "TimerTimer");
-    const std::uint64_t acceptedBefore = window.deviceState().acceptedBlocks;
+    const std::uint64_t acceptedBefore = lab.state.device.poll.acceptedBlocks;
     const double idleTime = lab.measurement().CURDATA.MTIME;
     clickButton(window, "StartButton");
     controls.UEdit->setValue(3.0);
@@ -59,7 +59,7 @@ TEST_P(LabFault, KeepsPollingAndLosesNoSample) {
     clickButton(window, "UoutButton"); // heater off
     const double shownAtStop = lab.measurement().CURDATA.MTIME;
     clickButton(window, "StartButton");
-    const std::uint64_t accepted = window.deviceState().acceptedBlocks - acceptedBefore;
+    const std::uint64_t accepted = lab.state.device.poll.acceptedBlocks - acceptedBefore;
     const QList<double> recorded = sampleTimes(lab.measurement());
     double coldest = 100;
     for (std::int32_t i = 1; i <= lab.measurement().DATANUM; ++i)

@@ -17,9 +17,9 @@
 TEST(LabSetPoint, AnIgnoredSetPointIsSaid) {
     const bool comma = QLocale::system().decimalPoint() == ",";
     LabSession lab({"--step", "2", "--numbers", "strict"});
-    ASSERT_TRUE(lab.window->deviceState().CONNECTED);
+    ASSERT_TRUE(lab.state.device.CONNECTED);
     gui::Tmain& window = *lab.window;
-    const WindowControls controls(window);
+    const WindowControls controls(window, lab.state);
     clickButton(window, "StartButton");
     for (int tick = 0; tick < 8; ++tick) fireTimer(window, "TimerTimer");
     controls.UEdit->setValue(1.5);
@@ -42,7 +42,7 @@ TEST(LabSetPoint, AnIgnoredSetPointIsSaid) {
 // dead port).
 TEST(LabLoss, ControlsRefuseToActOnALostInstrument) {
     LabSession lab({"--step", "2", "--close-after", "4"});
-    ASSERT_TRUE(lab.window->deviceState().CONNECTED);
+    ASSERT_TRUE(lab.state.device.CONNECTED);
     gui::Tmain& window = *lab.window;
     clickButton(window, "StartButton");
     for (int tick = 0; tick < 4 * 6; ++tick) fireTimer(window, "TimerTimer");

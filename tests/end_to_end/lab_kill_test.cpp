@@ -144,11 +144,12 @@ TEST(LabKill, RunSurvivesSigkillAndIsRecovered) {
     qputenv("XDG_STATE_HOME", QFile::encodeName(state));
     ScriptedDialogs dialogs;
     dialogs.choiceAnswers = {0};
-    gui::Tmain restarted(true, dialogs, nullptr, dir.filePath("warmbox"));
-    WindowControls(restarted).Timer1->stop();
+    gui::ProgramState restartedState;
+    gui::Tmain restarted(true, restartedState, dialogs, nullptr, dir.filePath("warmbox"));
+    WindowControls(restarted, restartedState).Timer1->stop();
     fireTimer(restarted, "Timer1Timer");
     EXPECT_EQ(dialogs.log.filter("choice: Recover").size(), 1);
-    const core::Measurement& m = restarted.session().measurement();
+    const core::Measurement& m = restartedState.session.measurement();
     QList<double> recovered;
     for (int i = 1; i <= m.DATANUM; ++i) recovered << m.DATA_LIST[i].MTIME;
     EXPECT_EQ(recovered, times);

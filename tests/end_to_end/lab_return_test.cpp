@@ -15,9 +15,9 @@
 
 TEST(LabReturn, APulledAndPluggedBackInstrumentContinuesTheRun) {
     LabSession lab({"--step", "2"});
-    ASSERT_TRUE(lab.window->deviceState().CONNECTED);
+    ASSERT_TRUE(lab.state.device.CONNECTED);
     gui::Tmain& window = *lab.window;
-    const WindowControls controls(window);
+    const WindowControls controls(window, lab.state);
     auto ticks = [&window](int n) {
         for (int i = 0; i < n; ++i) fireTimer(window, "TimerTimer");
     };
@@ -26,7 +26,7 @@ TEST(LabReturn, APulledAndPluggedBackInstrumentContinuesTheRun) {
     controls.UEdit->setValue(1.0);
     clickButton(window, "UoutButton");
     ticks(4 * 2);
-    ASSERT_TRUE(window.deviceState().UOUTRUNNING);
+    ASSERT_TRUE(lab.state.device.UOUTRUNNING);
     const QList<double> before = sampleTimes(lab.measurement());
     ASSERT_EQ(before.size(), 7);
 
@@ -46,7 +46,7 @@ TEST(LabReturn, APulledAndPluggedBackInstrumentContinuesTheRun) {
     fireTimer(window, "ReturnTimerTimer");
     EXPECT_FALSE(controls.ReturnTimer->isActive());
     EXPECT_FALSE(notice->isVisible());
-    EXPECT_FALSE(window.deviceState().UOUTRUNNING) << "nothing heats by itself after a return";
+    EXPECT_FALSE(lab.state.device.UOUTRUNNING) << "nothing heats by itself after a return";
     EXPECT_EQ(controls.StatusLine->text(),
               "The instrument is back on COM3: the run goes on; the heater is off until you switch it on again.");
     ticks(4 * 5);
@@ -55,8 +55,8 @@ TEST(LabReturn, APulledAndPluggedBackInstrumentContinuesTheRun) {
     ASSERT_EQ(times.size(), before.size() + 5) << "the same measurement goes on";
     EXPECT_EQ(times.mid(0, before.size()), before);
     for (qsizetype i = 1; i < times.size(); ++i) ASSERT_LT(times[i - 1], times[i]) << "in time order, sample " << i;
-    ASSERT_EQ(window.session().gaps().size(), 1);
-    EXPECT_EQ(window.session().gaps()[0].from, before.last());
+    ASSERT_EQ(lab.state.session.gaps().size(), 1);
+    EXPECT_EQ(lab.state.session.gaps()[0].from, before.last());
     EXPECT_TRUE(controls.StatusLine->text().startsWith(
         QStringLiteral("No samples from %1 s to ").arg(before.last(), 0, 'f', 1)))
         << controls.StatusLine->text().toStdString();

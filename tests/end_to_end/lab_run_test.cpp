@@ -21,9 +21,9 @@ constexpr double STEP = 2.0; // model seconds per data block
 
 TEST(LabRun, CalibrationRunAgainstTheSimulator) {
     LabSession lab({"--step", QString::number(STEP), "--seed", "7"});
-    ASSERT_TRUE(lab.window->deviceState().CONNECTED) << lab.dialogs.log.join('\n').toStdString();
+    ASSERT_TRUE(lab.state.device.CONNECTED) << lab.dialogs.log.join('\n').toStdString();
     gui::Tmain& window = *lab.window;
-    const WindowControls controls(window);
+    const WindowControls controls(window, lab.state);
     core::Measurement& m = lab.measurement();
 
     // Ticks the poll until the run holds n samples.

@@ -61,14 +61,14 @@ public:
         connectform.show();
         link = std::make_unique<device::UsbLink>([] { return std::make_unique<device::QtSerialPort>(); },
                                                  "WARMBOX CALORIMETER 1", QStringList{}, timing);
-        window = std::make_unique<gui::Tmain>(false, dialogs, &connectform, dir.filePath("warmbox"), link.get(),
-                                              deviceThread);
-        WindowControls controls(*window);
+        window = std::make_unique<gui::Tmain>(false, state, dialogs, &connectform, dir.filePath("warmbox"),
+                                              link.get(), deviceThread);
+        WindowControls controls(*window, state);
         controls.Timer->stop();
         controls.Timer1->stop();
     }
 
-    core::Measurement& measurement() { return window->session().measurement(); }
+    core::Measurement& measurement() { return state.session.measurement(); }
 
     // "Save" into the scratch directory; the path of the file.
     QString save(const QString& name) {
@@ -103,6 +103,7 @@ public:
     ScriptedDialogs dialogs;
     QWidget connectform;
     std::unique_ptr<device::UsbLink> link;
+    gui::ProgramState state; // what the window shows; outlives it
     std::unique_ptr<gui::Tmain> window;
 };
 

@@ -26,11 +26,12 @@ struct SilentSearch {
     QWidget connectform;
     device::UsbLink link{[] { return std::make_unique<device::QtSerialPort>(); }, "WARMBOX CALORIMETER 1", {}};
     QTemporaryDir dir;
+    gui::ProgramState state;
     std::unique_ptr<gui::Tmain> window;
 
     SilentSearch() {
         ports.map("COM3", silent.path());
-        window = std::make_unique<gui::Tmain>(false, dialogs, &connectform, dir.filePath("warmbox"), &link,
+        window = std::make_unique<gui::Tmain>(false, state, dialogs, &connectform, dir.filePath("warmbox"), &link,
                                               /*deviceThread=*/true);
     }
 };
@@ -40,12 +41,12 @@ struct SilentSearch {
 TEST(LabThread, SearchesAndPollsWithoutHoldingTheWindow) {
     LabSession lab({"--step", "1"}, SHORT_PAUSES, /*deviceThread=*/true);
     QSignalSpy progress(lab.window.get(), &gui::Tmain::searchProgress);
-    QTRY_VERIFY_WITH_TIMEOUT(lab.window->deviceState().CONNECTED, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(lab.state.device.CONNECTED, 15000);
     ASSERT_GE(progress.count(), 1);
     EXPECT_EQ(progress.first().at(0).toString(), "COM3");
     EXPECT_EQ(progress.first().at(1).toString(), lab.simulator.path);
     // The poll timer runs: read-outs come from the thread.
-    QTRY_VERIFY_WITH_TIMEOUT(WindowControls(*lab.window).T->text() != "T=", 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(WindowControls(*lab.window, lab.state).T->text() != "T=", 10000);
     clickButton(*lab.window, "StartButton");
     QTRY_VERIFY_WITH_TIMEOUT(lab.measurement().DATANUM >= 3, 10000);
     clickButton(*lab.window, "StartButton");
@@ -71,7 +72,7 @@ TEST(LabThread, CancelEndsTheSearchAsAFailure) {
     window.cancelSearch();
     QTRY_VERIFY_WITH_TIMEOUT(dialogs.messages.contains("Cannot connect to USB"), 5000);
     EXPECT_LT(clock.elapsed(), 3000) << "the search ends within a pause";
-    EXPECT_FALSE(window.deviceState().CONNECTED);
+    EXPECT_FALSE(search.state.device.CONNECTED);
     ASSERT_EQ(dialogs.details.size(), 1);
     EXPECT_TRUE(dialogs.details[0].contains("COM3 (" + silent.path() + "): the search was cancelled"))
         << dialogs.details[0].toStdString();

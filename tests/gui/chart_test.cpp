@@ -195,7 +195,7 @@ TEST_F(ChartWindow, SamplesBeyondTheTemperatureAxisAreSaid) {
     QByteArray contents = "R= 4.600\r\n%Time\r\n";
     for (int i = 0; i < 40; ++i) contents += QByteArray::number(10 * (i + 1)) + " " + QByteArray::number(45 - 0.5 * i) + " 20 25 0\r\n";
     reload(writeFile("hot.txt", contents));
-    EXPECT_EQ(w.window.chart().hiddenSamples(), "10 samples above 40 °C are not shown");
+    EXPECT_EQ(w.state.chart.hiddenSamples(), "10 samples above 40 °C are not shown");
     const QImage shown = w.TempChart->grab().toImage();
     EXPECT_FALSE(shown.isNull());
     // warmbox-eval's --picture of the same file draws what "Save image" draws, notice included.
@@ -213,7 +213,7 @@ TEST_F(ChartWindow, SamplesBeyondTheTemperatureAxisAreSaid) {
     EXPECT_GE(green, 30 * 8);
     w.TempminEdit->setValue(30);
     QTest::keyClick(w.TempminEdit, Qt::Key_Return);
-    EXPECT_EQ(w.window.chart().hiddenSamples(), "19 samples (10 above 40 °C, 9 below 30 °C) are not shown");
+    EXPECT_EQ(w.state.chart.hiddenSamples(), "19 samples (10 above 40 °C, 9 below 30 °C) are not shown");
 }
 
 // Every axis has a scale: at least two labelled marks, also where the nice step for the

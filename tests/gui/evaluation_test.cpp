@@ -209,7 +209,7 @@ TEST_F(EvaluationWindow, SaveImageWritesNumberedPicturesOfTheChart) {
     clickButton(w, "FitbaseButton"); // the baseline's result text
     clickButton(w, "SaveimageButton");
     clickButton(w, "SaveimageButton");
-    EXPECT_EQ(w.window.picturesSaved(), 2);
+    EXPECT_EQ(w.state.IMAGENUM, 2);
     const QStringList pictures = QDir(pictureDirectory).entryList({"*_image.jpg"}, QDir::Files, QDir::Name);
     ASSERT_EQ(pictures.size(), 2);
     EXPECT_TRUE(pictures[0].endsWith("_1_image.jpg"));
@@ -235,7 +235,7 @@ TEST_F(EvaluationWindow, SaveImageWritesNumberedPicturesOfTheChart) {
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(pictureDirectory) && dialogs.messages[0].contains("cannot be made"))
         << dialogs.messages[0].toStdString();
-    EXPECT_EQ(w.window.picturesSaved(), 4);
+    EXPECT_EQ(w.state.IMAGENUM, 4);
 }
 
 TEST_F(EvaluationWindow, CommaLocaleResultText) {

@@ -27,6 +27,7 @@ protected:
     QWidget connectform;
     std::shared_ptr<FakeInstrument> instrument = std::make_shared<FakeInstrument>();
     std::unique_ptr<device::UsbLink> link; // outlives the window, as in the program
+    std::unique_ptr<gui::ProgramState> state; // what the window shows; outlives it
     std::unique_ptr<gui::Tmain> window;
     std::unique_ptr<WindowControls> controls; // the window's controls, found by name
     int exitCode = -1;
@@ -36,11 +37,15 @@ protected:
         // Recovery journals go to the scratch directory, never to the user's.
         qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath("state")));
         connectform.show();
-        window = std::make_unique<gui::Tmain>(evaluation, dialogs, &connectform, dir.filePath("warmbox"),
-                                              link.get());
+        // A window started again goes with the state it showed: the new one gets its own.
+        auto fresh = std::make_unique<gui::ProgramState>();
+        auto next = std::make_unique<gui::Tmain>(evaluation, *fresh, dialogs, &connectform, dir.filePath("warmbox"),
+                                                 link.get());
+        window = std::move(next);
+        state = std::move(fresh);
         QObject::connect(window.get(), &gui::Tmain::quitRequested, [this](int code) { exitCode = code; });
         window->show();
-        controls = std::make_unique<WindowControls>(*window);
+        controls = std::make_unique<WindowControls>(*window, *state);
         return *controls;
     }
 

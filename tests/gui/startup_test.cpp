@@ -256,7 +256,8 @@ TEST(ConnectingWindow, ClosingItCancelsTheSearch) {
 TEST_F(StartupWindow, CtrlQQuitsWhileTheFolderQuestionIsOpen) {
     gui::QtDialogService platformDialogs;
     qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath("state")));
-    gui::Tmain main(true, platformDialogs, &connectform, dir.filePath("warmbox"));
+    gui::ProgramState program;
+    gui::Tmain main(true, program, platformDialogs, &connectform, dir.filePath("warmbox"));
     int code = -1;
     QObject::connect(&main, &gui::Tmain::quitRequested, [&code](int exit) { code = exit; });
     main.show();
@@ -269,5 +270,5 @@ TEST_F(StartupWindow, CtrlQQuitsWhileTheFolderQuestionIsOpen) {
     fireTimer(main, "Timer1Timer");
     EXPECT_TRUE(asked) << "the folder question was open";
     EXPECT_EQ(code, 0) << "the program quits";
-    EXPECT_EQ(main.settingsInUse().SAVEDIRECTORY, dir.path() + "/measures/") << "the question counts as cancelled";
+    EXPECT_EQ(program.settings.SAVEDIRECTORY, dir.path() + "/measures/") << "the question counts as cancelled";
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The main window as its user meets it: its controls found by their object names, its
-// chart, and what it offers in public (the session, the instrument's state, the settings
-// in use). Tests and benchmarks read and work the window through this view, not through
-// its members; a control that loses its name fails at once.
+// The main window as its user meets it: its controls found by their object names, and
+// the program's state that it shows (the session, the chart, the instrument's state, the
+// settings in use). Tests and benchmarks read and work the window through this view, not
+// through its members; a control that loses its name fails at once.
 
 #include "gui/chart_widget.h"
 #include "gui/color_button.h"
@@ -15,9 +15,10 @@
 
 class WindowControls {
 public:
-    explicit WindowControls(gui::Tmain& window) : window(window) {}
+    WindowControls(gui::Tmain& window, gui::ProgramState& state) : window(window), state(state) {}
 
     gui::Tmain& window;
+    gui::ProgramState& state;
     operator gui::Tmain&() const { return window; }
 
     gui::ColorButton* ManualButton = find<gui::ColorButton>("ManualButton");
@@ -54,16 +55,18 @@ public:
     QTimer* ReturnTimer = find<QTimer>("ReturnTimer");
 
     // The chart's series: the interval markers, the samples and the fitted curves.
-    chart::ConstantLine& ChartConstantLine1 = window.chart().marker1;
-    chart::ConstantLine& ChartConstantLine2 = window.chart().marker2;
-    chart::PointSeries& TempChartLineSeries = window.chart().samples;
-    chart::FunctionSeries& LinFuncSeries = window.chart().heatingLine;
-    chart::FunctionSeries& ExpFuncSeries = window.chart().coolingCurve;
-    chart::FunctionSeries& BaseFuncSeries = window.chart().baseline;
+    chart::ConstantLine& ChartConstantLine1 = state.chart.marker1;
+    chart::ConstantLine& ChartConstantLine2 = state.chart.marker2;
+    chart::PointSeries& TempChartLineSeries = state.chart.samples;
+    chart::FunctionSeries& LinFuncSeries = state.chart.heatingLine;
+    chart::FunctionSeries& ExpFuncSeries = state.chart.coolingCurve;
+    chart::FunctionSeries& BaseFuncSeries = state.chart.baseline;
 
-    core::EvaluationSession& session() const { return window.session(); }
-    const device::DeviceState& device = window.deviceState();
-    const core::Settings& settings = window.settingsInUse();
+    core::EvaluationSession& session() const { return state.session; }
+    // The visible window as the range edits set it.
+    core::PlotWindow plotWindow() const { return {TempminEdit->value(), TempmaxEdit->value(), TimeEdit->value()}; }
+    const device::DeviceState& device = state.device;
+    const core::Settings& settings = state.settings;
 
 private:
     template <class Control>
