@@ -3,9 +3,8 @@
 // asymptote away from them).
 #include "analysis/analysis_steps.h"
 
-#include "numerics/errors.h"
 #include "numerics/fit.h"
-#include "numerics/gauss_jordan.h"
+#include "numerics/normal_equations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,21 +107,20 @@ std::optional<OutsideLine> outsideLine(const Measurement& m, SampleRange range) 
         meanTime += x[static_cast<std::size_t>(i)] / n;
         meanOutside += y[static_cast<std::size_t>(i)] / n;
     }
-    double sxx = 0, sxy = 0;
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        sxx += (x[i] - meanTime) * (x[i] - meanTime);
-        sxy += (x[i] - meanTime) * (y[i] - meanOutside);
-    }
-    if (!(sxx > 0)) return std::nullopt;
-    const double slope = sxy / sxx;
+    // The line about the means, where its normal equations are well conditioned.
+    numerics::NormalEquations<2> line;
+    for (std::size_t i = 0; i < x.size(); ++i) line.add({1.0, x[i] - meanTime}, y[i] - meanOutside);
+    if (!line.solve()) return std::nullopt;
+    const auto [offset, slope] = line.parameters();
     double ssr = 0;
     for (std::size_t i = 0; i < x.size(); ++i) {
-        y[i] -= meanOutside + slope * (x[i] - meanTime); // the residual
+        y[i] -= meanOutside + offset + slope * (x[i] - meanTime); // the residual
         ssr += y[i] * y[i];
     }
     const double sd = std::sqrt(ssr / (n - 2));
     const double widening = correlationWidening(detrendedLagOneCorrelation(x.data(), y.data(), n));
-    return OutsideLine{meanOutside, widening * sd / std::sqrt(double(n)), slope, widening * sd / std::sqrt(sxx)};
+    return OutsideLine{meanOutside, widening * sd / std::sqrt(double(n)), slope,
+                       widening * sd * std::sqrt(line.inverse(1, 1))};
 }
 
 // How far a drift of the surroundings by 1 °C/s moves the fitted β. A calorimeter that
@@ -130,23 +128,13 @@ std::optional<OutsideLine> outsideLine(const Measurement& m, SampleRange range) 
 // constant lag d/β goes into the asymptote), and the fit answers a small change δy of its
 // samples with (JᵀJ)⁻¹·Jᵀ·δy. None where JᵀJ is singular.
 std::optional<double> rateShiftPerDrift(const FitWorkspace& w, const CoolingCurveFit& fit, std::int32_t N) {
-    constexpr int parameters = 3;
-    numerics::TMatrix JTJ;
-    numerics::DIMMATRIX(JTJ, parameters, parameters);
-    double JTy[parameters + 1] = {0, 0, 0, 0};
+    numerics::NormalEquations<3> response;
     for (std::int32_t i = 1; i <= N; ++i) {
         const cooling::Gradient g = cooling::gradient(w.XXN[i], fit.T_0, fit.BETA);
-        const double J[parameters + 1] = {0, g.amplitude, g.rate, g.asymptote};
-        for (int a = 1; a <= parameters; ++a) {
-            JTy[a] += J[a] * (w.XXN[i] - w.XXN[1]);
-            for (int b = 1; b <= parameters; ++b) JTJ[a][b] += J[a] * J[b];
-        }
+        response.add({g.amplitude, g.rate, g.asymptote}, w.XXN[i] - w.XXN[1]);
     }
-    numerics::GAUSSJORDAN(JTJ, 1, parameters, parameters);
-    if (numerics::MATHERR() != numerics::MATOK) return std::nullopt;
-    double shift = 0;
-    for (int b = 1; b <= parameters; ++b) shift += JTJ[2][b] * JTy[b];
-    return shift;
+    if (!response.solve()) return std::nullopt;
+    return response.parameters()[1];
 }
 
 // The surroundings drift: the straight line through the recorded outside temperature

@@ -3,8 +3,7 @@
 #include "analysis/glitches.h"
 #include "analysis/noise_estimates.h"
 #include "analysis/ranges.h"
-#include "numerics/errors.h"
-#include "numerics/gauss_jordan.h"
+#include "numerics/normal_equations.h"
 
 #include <algorithm>
 #include <array>
@@ -44,19 +43,6 @@ QString unsuitable(const Measurement& m, SpanSamples range) {
     const double heating = m.DATA_LIST[heater->off].MTIME - m.DATA_LIST[heater->on].MTIME;
     const double cooling = m.DATA_LIST[range.last].MTIME - m.DATA_LIST[heater->off].MTIME;
     return cooling >= std::max(heating, 1.0) ? QString() : TOO_LITTLE_COOLING;
-}
-
-// Inverts a symmetric positive matrix; false when it is singular.
-bool invert(Square& a) {
-    numerics::TMatrix work;
-    numerics::DIMMATRIX(work, PARAMETERS, PARAMETERS);
-    for (int i = 0; i < PARAMETERS; ++i)
-        for (int j = 0; j < PARAMETERS; ++j) work[i + 1][j + 1] = a[i][j];
-    numerics::GAUSSJORDAN(work, 1, PARAMETERS, PARAMETERS);
-    if (numerics::MATHERR() != numerics::MATOK) return false;
-    for (int i = 0; i < PARAMETERS; ++i)
-        for (int j = 0; j < PARAMETERS; ++j) a[i][j] = work[i + 1][j + 1];
-    return true;
 }
 
 Row times(const Square& a, const Row& v) {
@@ -106,19 +92,17 @@ EnergyBalanceResult energyBalance(const Measurement& m, double R, std::optional<
         for (int j = 0; j < PARAMETERS; ++j) scale[j] = std::max(scale[j], std::fabs(c[j]));
     for (int j = 0; j < PARAMETERS; ++j)
         if (!(scale[j] > 0)) return {std::nullopt, BALANCE_NOT_DETERMINED};
-    Square normal{};
-    Row moment{};
+    numerics::NormalEquations<PARAMETERS> normal;
     for (std::size_t i = 0; i < count; ++i) {
         Row& z = columns[i];
         for (int j = 0; j < PARAMETERS; ++j) z[j] /= scale[j];
-        for (int j = 0; j < PARAMETERS; ++j) {
-            moment[j] += z[j] * y[i];
-            for (int k = 0; k < PARAMETERS; ++k) normal[j][k] += z[j] * z[k];
-        }
+        normal.add(z, y[i]);
     }
-    Square inverse = normal;
-    if (!invert(inverse)) return {std::nullopt, BALANCE_NOT_DETERMINED};
-    const Row b = times(inverse, moment); // the scaled parameters
+    if (!normal.solve()) return {std::nullopt, BALANCE_NOT_DETERMINED};
+    const Row b = normal.parameters(); // the scaled parameters
+    Square inverse;
+    for (int j = 0; j < PARAMETERS; ++j)
+        for (int k = 0; k < PARAMETERS; ++k) inverse[j][k] = normal.inverse(j, k);
 
     // Residuals, their spread and correlation.
     std::vector<double> residual(count);

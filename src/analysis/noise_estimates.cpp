@@ -1,7 +1,6 @@
 #include "analysis/noise_estimates.h"
 
-#include "numerics/errors.h"
-#include "numerics/gauss_jordan.h"
+#include "numerics/normal_equations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,23 +15,16 @@ std::optional<NoiseEstimate> detrendedNoise(const double* x, const double* r, st
     if (!(halfSpan > 0)) return std::nullopt;
     // The quadratic c₁ + c₂·u + c₃·u² in u = (x − centre)/halfSpan ∈ [−1, 1], where its
     // normal equations are well conditioned.
-    numerics::TMatrix normal;
-    numerics::TVector c;
-    numerics::DIMMATRIX(normal, 3, 3);
-    numerics::DIMVECTOR(c, 3);
+    numerics::NormalEquations<3> quadratic;
     for (std::int32_t i = 0; i < n; ++i) {
         const double u = (x[i] - centre) / halfSpan;
-        const double p[3] = {1.0, u, u * u};
-        for (int j = 0; j < 3; ++j) {
-            c[j + 1] += p[j] * r[i];
-            for (int k = 0; k < 3; ++k) normal[j + 1][k + 1] += p[j] * p[k];
-        }
+        quadratic.add({1.0, u, u * u}, r[i]);
     }
-    numerics::LINEQ(normal, c, 1, 3);
-    if (numerics::MATHERR() != numerics::MATOK) return std::nullopt;
+    if (!quadratic.solve()) return std::nullopt;
+    const auto& c = quadratic.parameters();
     auto detrended = [&](std::int32_t i) {
         const double u = (x[i] - centre) / halfSpan;
-        return r[i] - (c[1] + u * (c[2] + u * c[3]));
+        return r[i] - (c[0] + u * (c[1] + u * c[2]));
     };
     double sumSquares = 0, sumProducts = 0, previous = detrended(0);
     sumSquares += previous * previous;

@@ -1,6 +1,7 @@
 #include "numerics/errors.h"
 #include "numerics/gauss_jordan.h"
 #include "numerics/mulfit.h"
+#include "numerics/normal_equations.h"
 
 #include <gtest/gtest.h>
 
@@ -209,4 +210,38 @@ TEST(Mulfit, DestroyedVarianceMatrixIsReportedSingular) {
         MULFIT(X, Y, 1, n, degree, true, B, V);
         EXPECT_EQ(MATHERR(), degree == 10 ? MATSING : MATOK) << degree;
     }
+}
+
+// The normal equations accumulated one observation at a time are MULFIT's, to the bit: the
+// same sums in the same order, solved by the same LINEQ. A design whose columns are
+// dependent is singular.
+TEST(NormalEquations, GiveMulfitsSolutionAndInverse) {
+    constexpr int n = 40;
+    TMatrix x, v;
+    TVector y, b;
+    DIMMATRIX(x, n, 3);
+    DIMVECTOR(y, n);
+    DIMVECTOR(b, 3);
+    DIMMATRIX(v, 3, 3);
+    NormalEquations<3> normal;
+    for (int i = 1; i <= n; ++i) {
+        const double u = (i - 20.5) / 19.5;
+        x[i][1] = 1.0;
+        x[i][2] = u;
+        x[i][3] = u * u;
+        y[i] = 3 - 0.7 * u + 0.25 * u * u + 0.01 * std::sin(7.0 * i);
+        normal.add({1.0, u, u * u}, y[i]);
+    }
+    MULFIT(x, y, 1, n, 3, false, b, v);
+    ASSERT_EQ(MATHERR(), MATOK);
+    ASSERT_TRUE(normal.solve());
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(normal.parameters()[j], b[j + 1]) << j;
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(normal.inverse(j, k), v[j + 1][k + 1]) << j << "," << k;
+    }
+
+    NormalEquations<2> dependent;
+    for (int i = 1; i <= n; ++i) dependent.add({1.0, 2.0}, y[i]);
+    EXPECT_FALSE(dependent.solve());
+    EXPECT_EQ(MATHERR(), MATSING);
 }
