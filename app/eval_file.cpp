@@ -72,9 +72,9 @@ void addResultLines(FileReport& report) {
 
 void evaluateEnergyBalance(FileReport& report, const EvalPlan& plan) {
     report.balance = report.session->energyBalance(plan.energyBalanceSpan);
-    if (!report.balance->balance) return fail(report, report.balance->problem);
+    if (!*report.balance) return fail(report, report.balance->error().reason);
     if (!plan.text) return;
-    const core::EnergyBalance& balance = *report.balance->balance;
+    const core::EnergyBalance& balance = **report.balance;
     addText(report, core::energyBalanceLine(balance, '.', plan.coverage));
     for (const QString& line : core::energyBalanceBudget(balance, '.', plan.coverage)) addText(report, "    " + line);
     const QString comparison = core::methodComparison(report.session->analysis(), balance);
@@ -178,8 +178,8 @@ QJsonObject resultsOf(const FileReport& report, bool placedIntervals, double cov
 
 std::optional<core::Calibration> calibrationOf(const FileReport& report, bool energyBalance) {
     if (energyBalance) {
-        if (!report.balance || !report.balance->balance) return std::nullopt;
-        const core::EnergyBalance& b = *report.balance->balance;
+        if (!report.balance || !*report.balance) return std::nullopt;
+        const core::EnergyBalance& b = **report.balance;
         return core::balanceCalibration(b);
     }
     const core::AnalysisState& s = report.session->analysis();

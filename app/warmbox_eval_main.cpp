@@ -109,9 +109,9 @@ void writeOutputs(FileReport& report, const core::EvalRequest& request, const Pi
                   const SystemNames& names) {
     if (!report.loaded) return;
     auto write = [&](const QString& target, const QByteArray& contents, const QString& what) {
-        QString why;
-        if (core::writeOutputFile(bytesOf(names, target), contents, &why)) return;
-        report.messages << QStringLiteral("Cannot write the %1 \"%2\"! (%3)").arg(what, target, why);
+        const core::Result<void> written = core::writeOutputFile(bytesOf(names, target), contents);
+        if (written) return;
+        report.messages << QStringLiteral("Cannot write the %1 \"%2\"! (%3)").arg(what, target, written.error().reason);
         report.failed = true;
     };
     if (!request.csv.isEmpty()) {
@@ -218,7 +218,7 @@ public:
         style_.decimalComma = request.decimalComma;
         // The table's columns follow from the options, whatever the first file gives.
         FileReport blank;
-        if (request.energyBalance) blank.balance = core::EnergyBalanceResult{};
+        if (request.energyBalance) blank.balance = core::EnergyBalanceResult(core::Failure{});
         if (!request.calibration.isEmpty()) blank.role = QStringLiteral("calibration");
         for (const auto& [name, value] : cellsOf(blank)) columns_ << name;
     }
@@ -332,12 +332,12 @@ int main(int argc, char* argv[]) {
                                                     : new QCoreApplication(argc, argv));
     SystemNames systemNames;
     const core::ParsedArguments parsed = core::parseEvalArguments(argumentTexts(argc, argv, systemNames));
-    if (!parsed.request) {
+    if (!parsed) {
         std::fprintf(stderr, "warmbox-eval: %s\nusage: warmbox-eval [options] FILE...\nTry 'warmbox-eval --help' for more.\n",
-                     qPrintable(parsed.error));
+                     qPrintable(parsed.error().reason));
         return 2;
     }
-    const core::EvalRequest& request = *parsed.request;
+    const core::EvalRequest& request = *parsed;
     if (request.help) return out(core::evalHelpText()), finish(0);
     if (request.version) return out(core::versionLine("warmbox-eval") + '\n'), finish(0);
     auto usageError = [](const QString& message) {
@@ -350,11 +350,12 @@ int main(int argc, char* argv[]) {
         constexpr std::chrono::seconds WRITER_WAIT{5};
         const core::BoundedRead read =
             core::readBounded(bytesOf(systemNames, request.intervalTable), core::IntervalTable::MAX_SIZE, WRITER_WAIT);
-        if (!read.contents)
-            return usageError(QStringLiteral("cannot read the interval table %1 (%2)").arg(request.intervalTable, read.problem));
-        QString error;
-        table = core::IntervalTable::parse(*read.contents, error);
-        if (!table) return usageError(request.intervalTable + ": " + error);
+        if (!read)
+            return usageError(
+                QStringLiteral("cannot read the interval table %1 (%2)").arg(request.intervalTable, read.error().reason));
+        core::Result<core::IntervalTable> parsedTable = core::IntervalTable::parse(*read);
+        if (!parsedTable) return usageError(request.intervalTable + ": " + parsedTable.error().reason);
+        table = std::move(parsedTable).value();
     }
 
     const bool text = !request.json && !request.table;

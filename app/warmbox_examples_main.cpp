@@ -29,9 +29,9 @@ int main(int argc, char* argv[]) {
     } runs[] = {{"calibration.txt", sim::calibrationRun}, {"sample.txt", sim::sampleRun}};
     for (const auto& run : runs) {
         run.run(parameters, *m);
-        const QString problem = core::writeMeasurementFile(directory + run.name, parameters.resistance, *m);
-        if (!problem.isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(problem));
+        const core::Result<void> written = core::writeMeasurementFile(directory + run.name, parameters.resistance, *m);
+        if (!written) {
+            std::fprintf(stderr, "%s\n", qPrintable(written.error().reason));
             return 1;
         }
     }

@@ -47,12 +47,12 @@ struct Files {
     QTemporaryDir dir;
     std::unique_ptr<core::Measurement> m = coolingMeasurement();
     QString path = dir.filePath("run.txt");
-    Files() { core::writeMeasurementFile(path, 4.6, *m); }
+    Files() { (void)core::writeMeasurementFile(path, 4.6, *m); }
 };
 
 void BM_Save(benchmark::State& state) {
     Files f;
-    for (auto _ : state) benchmark::DoNotOptimize(core::writeMeasurementFile(f.path, 4.6, *f.m));
+    for (auto _ : state) benchmark::DoNotOptimize(core::writeMeasurementFile(f.path, 4.6, *f.m).ok());
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 

@@ -13,9 +13,9 @@ bool positive(const std::optional<double>& value) { return !value || (*value > 0
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const core::ParsedArguments parsed = core::parseEvalArguments(fuzz::arguments(data, size));
-    FUZZ_CHECK(parsed.request.has_value() == parsed.error.isEmpty());
-    if (!parsed.request) return 0;
-    const core::EvalRequest& r = *parsed.request;
+    FUZZ_CHECK(parsed || !parsed.error().reason.isEmpty());
+    if (!parsed) return 0;
+    const core::EvalRequest& r = *parsed;
     FUZZ_CHECK(r.help || r.version || !r.files.isEmpty());
     FUZZ_CHECK(positive(r.R) && positive(r.cpBase) && positive(r.alphaBase));
     FUZZ_CHECK(r.cpBase.has_value() == r.alphaBase.has_value());

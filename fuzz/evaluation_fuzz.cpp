@@ -30,6 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(interval->first <= interval->second);
         session.evaluate(step, {interval->first, interval->second});
     }
-    core::energyBalance(m, session.R(), std::nullopt);
+    (void)core::energyBalance(m, session.R(), std::nullopt);
     return 0;
 }

@@ -7,10 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray contents(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    QString error;
-    const std::optional<core::IntervalTable> table = core::IntervalTable::parse(contents, error);
-    FUZZ_CHECK(table.has_value() == error.isEmpty());
-    FUZZ_CHECK(table || error.startsWith(QStringLiteral("line ")));
+    const core::Result<core::IntervalTable> table = core::IntervalTable::parse(contents);
+    FUZZ_CHECK(table || table.error().reason.startsWith(QStringLiteral("line ")));
     if (!table) return 0;
     // Every row's file is found by its own bytes.
     for (const QByteArray& line : contents.split('\n')) {

@@ -142,14 +142,14 @@ QString evalHelpText() {
 }
 
 ParsedArguments parseEvalArguments(const QStringList& arguments) {
-    auto fail = [](const QString& message) { return ParsedArguments{std::nullopt, message}; };
+    auto fail = [](const QString& message) { return ParsedArguments(Failure{message}); };
     EvalOptions o;
     if (!o.parser.parse(QStringList{"warmbox-eval"} + arguments)) return fail(o.parser.errorText());
     EvalRequest request;
     if (o.parser.isSet(o.help) || o.parser.isSet(o.version)) {
         request.help = o.parser.isSet(o.help);
         request.version = !request.help;
-        return {request, {}};
+        return request;
     }
     request.files = o.parser.positionalArguments();
     if (request.files.isEmpty()) return fail("no measurement file given");
@@ -251,7 +251,7 @@ ParsedArguments parseEvalArguments(const QStringList& arguments) {
         return fail("--picture writes .jpg, .jpeg, .png, .svg or .pdf, not " + request.picture);
     if (request.files.size() > 1 && (!request.csv.isEmpty() || !request.picture.isEmpty()))
         return fail("--csv and --picture take one FILE");
-    return {request, {}};
+    return request;
 }
 
 } // namespace core

@@ -50,10 +50,7 @@ struct EvalRequest {
 
 // The request, or the message that explains what is wrong with the arguments (without the
 // program name). With --help or --version the request holds only that flag.
-struct ParsedArguments {
-    std::optional<EvalRequest> request;
-    QString error;
-};
+using ParsedArguments = Result<EvalRequest>;
 ParsedArguments parseEvalArguments(const QStringList& arguments);
 
 // The usage text that --help prints.

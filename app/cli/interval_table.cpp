@@ -39,7 +39,7 @@ QString trimmedBlanks(const QString& field) {
 
 } // namespace
 
-std::optional<IntervalTable> IntervalTable::parse(const QByteArray& contents, QString& error) {
+Result<IntervalTable> IntervalTable::parse(const QByteArray& contents) {
     // Read byte for byte (Latin-1 maps each byte to one character), so that file names are
     // kept as the system's bytes; the rest of the table is ASCII.
     QString text = QString::fromLatin1(contents);
@@ -53,32 +53,27 @@ std::optional<IntervalTable> IntervalTable::parse(const QByteArray& contents, QS
         if (line.endsWith('\r')) line.chop(1);
         const QString where = QStringLiteral("line %1: ").arg(index + 1);
         if (line.size() > MAX_LINE) {
-            error = where + QStringLiteral("longer than %1 KiB").arg(MAX_LINE / 1024);
-            return std::nullopt;
+            return Failure{where + QStringLiteral("longer than %1 KiB").arg(MAX_LINE / 1024)};
         }
         if (trimmedBlanks(line).isEmpty()) continue;
         QStringList fields = csvFields(line);
         for (QString& field : fields) field = trimmedBlanks(field);
         if (!headerSeen) {
             if (fields != header) {
-                error = where + "the header must be file,base,linear,exp,integral";
-                return std::nullopt;
+                return Failure{where + "the header must be file,base,linear,exp,integral"};
             }
             headerSeen = true;
             continue;
         }
         if (fields.size() != header.size()) {
-            error = where + QStringLiteral("%1 fields where the header has 5").arg(fields.size());
-            return std::nullopt;
+            return Failure{where + QStringLiteral("%1 fields where the header has 5").arg(fields.size())};
         }
         if (fields[0].isEmpty()) {
-            error = where + "no file name";
-            return std::nullopt;
+            return Failure{where + "no file name"};
         }
         const QByteArray file = fields[0].toLatin1();
         if (table.rows_.contains(file)) {
-            error = where + "the file " + QString::fromUtf8(file) + " has a row already";
-            return std::nullopt;
+            return Failure{where + "the file " + QString::fromUtf8(file) + " has a row already"};
         }
         StepIntervals intervals;
         for (int step = 0; step < 4; ++step) {
@@ -86,16 +81,12 @@ std::optional<IntervalTable> IntervalTable::parse(const QByteArray& contents, QS
             if (cell.isEmpty()) continue;
             intervals[static_cast<std::size_t>(step)] = parseInterval(cell);
             if (!intervals[static_cast<std::size_t>(step)]) {
-                error = where + header[step + 1] + " needs two times T1:T2 in seconds, not " + cell;
-                return std::nullopt;
+                return Failure{where + header[step + 1] + " needs two times T1:T2 in seconds, not " + cell};
             }
         }
         table.rows_.insert(file, intervals);
     }
-    if (!headerSeen) {
-        error = QStringLiteral("line 1: the header must be file,base,linear,exp,integral");
-        return std::nullopt;
-    }
+    if (!headerSeen) return Failure{QStringLiteral("line 1: the header must be file,base,linear,exp,integral")};
     return table;
 }
 

@@ -21,7 +21,7 @@ public:
     static constexpr qint64 MAX_SIZE = 16 * 1024 * 1024;
 
     // The table in `contents`, or the message that names the first bad line.
-    static std::optional<IntervalTable> parse(const QByteArray& contents, QString& error);
+    static Result<IntervalTable> parse(const QByteArray& contents);
 
     // The intervals of a FILE argument, given as the system's bytes of its name: the row
     // whose file is the argument exactly, or else the row whose file is the argument's base

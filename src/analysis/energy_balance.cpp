@@ -36,13 +36,15 @@ SpanSamples samplesIn(const Measurement& m, std::optional<TimeSpan> span) {
     return range;
 }
 
-// Why the samples hold no balance to fit, or empty.
-QString unsuitable(const Measurement& m, SpanSamples range) {
+// Whether the samples hold a balance to fit: electrical heating, and at least as long a
+// cooling after it.
+Result<void> fittable(const Measurement& m, SpanSamples range) {
     const std::optional<HeatingSamples> heater = heatingSamples(m, range.first, range.last);
-    if (!heater) return NO_HEATING;
+    if (!heater) return Failure{NO_HEATING};
     const double heating = m.DATA_LIST[heater->off].MTIME - m.DATA_LIST[heater->on].MTIME;
     const double cooling = m.DATA_LIST[range.last].MTIME - m.DATA_LIST[heater->off].MTIME;
-    return cooling >= std::max(heating, 1.0) ? QString() : TOO_LITTLE_COOLING;
+    if (!(cooling >= std::max(heating, 1.0))) return Failure{TOO_LITTLE_COOLING};
+    return {};
 }
 
 Row times(const Square& a, const Row& v) {
@@ -58,8 +60,8 @@ EnergyBalanceResult energyBalance(const Measurement& m, double R, std::optional<
                                   const InstrumentUncertainties& instruments) {
     const SpanSamples range = samplesIn(m, span);
     const std::int32_t n = range.last - range.first + 1;
-    if (n < 2 * PARAMETERS) return {std::nullopt, NO_HEATING};
-    if (QString problem = unsuitable(m, range); !problem.isEmpty()) return {std::nullopt, problem};
+    if (n < 2 * PARAMETERS) return Failure{NO_HEATING};
+    if (const Result<void> fit = fittable(m, range); !fit) return fit.error();
 
     // The regressors of each sample, scaled so that every column's largest value is 1:
     // the normal equations then stay well conditioned whatever the units.
@@ -91,14 +93,14 @@ EnergyBalanceResult energyBalance(const Measurement& m, double R, std::optional<
     for (const Row& c : columns)
         for (int j = 0; j < PARAMETERS; ++j) scale[j] = std::max(scale[j], std::fabs(c[j]));
     for (int j = 0; j < PARAMETERS; ++j)
-        if (!(scale[j] > 0)) return {std::nullopt, BALANCE_NOT_DETERMINED};
+        if (!(scale[j] > 0)) return Failure{BALANCE_NOT_DETERMINED};
     numerics::NormalEquations<PARAMETERS> normal;
     for (std::size_t i = 0; i < count; ++i) {
         Row& z = columns[i];
         for (int j = 0; j < PARAMETERS; ++j) z[j] /= scale[j];
         normal.add(z, y[i]);
     }
-    if (!normal.solve()) return {std::nullopt, BALANCE_NOT_DETERMINED};
+    if (!normal.solve()) return Failure{BALANCE_NOT_DETERMINED};
     const Row b = normal.parameters(); // the scaled parameters
     Square inverse;
     for (int j = 0; j < PARAMETERS; ++j)
@@ -143,7 +145,7 @@ EnergyBalanceResult energyBalance(const Measurement& m, double R, std::optional<
     balance.P0 = p[3] / inverseC;
     balance.T0 = p[0];
     if (!(balance.C_P > 0) || !(balance.ALPHA > 0) || !std::isfinite(balance.C_P + balance.ALPHA + balance.P0))
-        return {std::nullopt, BALANCE_NOT_DETERMINED};
+        return Failure{BALANCE_NOT_DETERMINED};
     // Gradients of C, α and P₀ by the scaled (b₀, b₁, b₂, b₃).
     const Row gradients[3] = {{0, -balance.C_P / inverseC / scale[1], 0, 0},
                               {0, -balance.ALPHA / inverseC / scale[1], 1 / inverseC / scale[2], 0},
@@ -160,7 +162,7 @@ EnergyBalanceResult energyBalance(const Measurement& m, double R, std::optional<
     };
     const auto fromScatter = parts(scatter, ErrorSource::BalanceScatter1);
     const auto fromSwitching = parts(switching, ErrorSource::BalanceSwitching1);
-    if (!fromScatter || !fromSwitching) return {std::nullopt, BALANCE_NOT_DETERMINED};
+    if (!fromScatter || !fromSwitching) return Failure{BALANCE_NOT_DETERMINED};
     // The instruments: C, α and P₀ all scale with the power U²/R the fit was told. A scale
     // error of the thermometer on the rise the heating gives (the electrical heat over C)
     // scales C and α alike and leaves P₀; an offset between the two sensors looks like a
@@ -180,7 +182,7 @@ EnergyBalanceResult energyBalance(const Measurement& m, double R, std::optional<
     balance.covarianceAlphaC = balance.budget.ALPHA.covariance(balance.budget.C_P);
     balance.first = m.DATA_LIST[range.first].MTIME;
     balance.last = m.DATA_LIST[range.last].MTIME;
-    return {balance, {}};
+    return balance;
 }
 
 } // namespace core

@@ -15,6 +15,7 @@
 // (a standard deviation of Δt/√12) enters the covariance through the fit's sensitivity to
 // moving that switch.
 
+#include "base/result.h"
 #include "analysis/fit_uncertainty.h"
 #include "analysis/analysis_state.h"
 #include "analysis/uncertainty_budget.h"
@@ -43,10 +44,8 @@ inline Calibration balanceCalibration(const EnergyBalance& b) {
     return {b.C_P, b.ALPHA, b.budget.C_P, b.budget.ALPHA, b.P0, b.budget.P0};
 }
 
-struct EnergyBalanceResult {
-    std::optional<EnergyBalance> balance;
-    QString problem; // why there is none
-};
+// The balance, or why there is none.
+using EnergyBalanceResult = Result<EnergyBalance>;
 
 // The span: every sample whose time lies within [from, to]; the whole measurement by default.
 struct TimeSpan {

@@ -51,15 +51,15 @@ PollStep reject(PollState& poll) {
 }
 
 PollStep readDataBlock(UsbLink& link, PollState& poll, core::DATA_T& CURDATA) {
-    QString line = link.GETUSB(FIRST_LINE_TIMEOUT);
-    if (line != DATA_LINE) {
+    core::Result<QString, TimedOut> line = link.readLine(FIRST_LINE_TIMEOUT);
+    if (!line || *line != DATA_LINE) {
         // Skipped to its end; a silent instrument ends it at once, so the window waits
         // for one time-out at most. A "Data" line on the way begins a block after all.
-        while (line != END_LINE && line != TIMEOUT_TEXT && line != DATA_LINE) {
-            line = link.GETUSB(LINE_TIMEOUT);
-            link.toConsole(line);
+        while (line && *line != END_LINE && *line != DATA_LINE) {
+            line = link.readLine(LINE_TIMEOUT);
+            link.toConsole(line ? *line : TIMEOUT_TEXT);
         }
-        if (line != DATA_LINE) return reject(poll);
+        if (!line || *line != DATA_LINE) return reject(poll);
     }
     core::DATA_T block = CURDATA;
     if (!readBlockBody(link, block)) return reject(poll);

@@ -106,9 +106,9 @@ std::int32_t UsbLink::SS(const QString& DEV) {
         portName_ = DEV;
         return SERIALHANDLER;
     }
-    searchReport_ << tried + (cancelling()                  ? QStringLiteral("the search was cancelled")
-                              : lastAnswer_ == TIMEOUT_TEXT ? QStringLiteral("no answer")
-                                                            : "wrong identification \"" + lastAnswer_ + "\"");
+    searchReport_ << tried + (cancelling()   ? QStringLiteral("the search was cancelled")
+                              : !lastAnswer_ ? QStringLiteral("no answer")
+                                             : "wrong identification \"" + *lastAnswer_ + "\"");
     return -1;
 }
 
@@ -117,8 +117,8 @@ std::int32_t UsbLink::GETSUSCEPTIBILITY() {
     INITUSB(SERIALHANDLER);
     SENDUSB(QStringLiteral("RESET"));
     pause(timing_.settlePause);
-    lastAnswer_ = GETUSB(IDENTIFICATION_TIMEOUT);
-    if (lastAnswer_ == identification_ && !cancelling()) {
+    lastAnswer_ = readLine(IDENTIFICATION_TIMEOUT);
+    if (lastAnswer_ && *lastAnswer_ == identification_ && !cancelling()) {
         PARAMOUT();
         return 0;
     }
@@ -154,13 +154,18 @@ void UsbLink::SENDUSB(const QString& S) {
 }
 
 QString UsbLink::GETUSB(std::int32_t T) {
+    const core::Result<QString, TimedOut> line = readLine(T);
+    return line ? *line : TIMEOUT_TEXT;
+}
+
+core::Result<QString, TimedOut> UsbLink::readLine(std::int32_t T) {
     QByteArray line;
     std::int32_t emptyReads = 0;
     while (line.size() < MAX_LINE) {
         char byte;
         if (!readByte(byte)) {
             emptyReads += awaitBytes(T + 1 - emptyReads);
-            if (emptyReads > T || cancelling()) return TIMEOUT_TEXT;
+            if (emptyReads > T || cancelling()) return TimedOut{};
             continue;
         }
         emptyReads = 0;

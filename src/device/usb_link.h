@@ -9,6 +9,7 @@
 // blocks its caller, as the instrument protocol expects: the program makes them on a device
 // thread of their own, never on the window's.
 
+#include "base/result.h"
 #include "device/serial_port.h"
 
 #include <QByteArray>
@@ -26,6 +27,9 @@ namespace device {
 // Lines are cut after this many characters; the rest becomes the next line.
 inline constexpr int MAX_LINE = 50;
 inline const QString TIMEOUT_TEXT = QStringLiteral("timeout");
+
+// A read that found no complete line in time (or whose search was cancelled).
+struct TimedOut {};
 
 // Pauses of the link. Tests shorten them; the counted protocol stays the same.
 struct LinkTiming {
@@ -68,7 +72,9 @@ public:
     // Sends the text and a line feed.
     void SENDUSB(const QString& S);
     // One line without its line feed and carriage returns, at most MAX_LINE characters; or
-    // "timeout" when more than T empty reads in a row found nothing.
+    // TimedOut when more than T empty reads in a row found nothing.
+    core::Result<QString, TimedOut> readLine(std::int32_t T);
+    // The same as a text: the line, or "timeout".
     QString GETUSB(std::int32_t T);
     void CLOSEUSB();
     // The complete lines that have arrived and are not yet read, cut as GETUSB cuts them;
@@ -137,7 +143,7 @@ private:
     std::atomic<bool> cancelled_{false};
     std::atomic<bool> searching_{false};
     QStringList searchReport_;
-    QString lastAnswer_; // the line the probe read after "RESET"
+    core::Result<QString, TimedOut> lastAnswer_ = TimedOut{}; // what the probe read after "RESET"
     QString portName_;   // where the instrument was found last
 };
 

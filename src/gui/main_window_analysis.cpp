@@ -250,13 +250,14 @@ void Tmain::SaveimageButtonClick() {
     do name = core::pictureName(settings.IMAGEDIRECTORY, now, ++IMAGENUM);
     while (QFileInfo::exists(name));
     // The folder is made when it is first used.
-    QString why;
-    if (!QDir().mkpath(settings.IMAGEDIRECTORY))
-        why = QStringLiteral("the folder \"%1\" cannot be made").arg(settings.IMAGEDIRECTORY);
-    if (why.isEmpty() && core::writeFileAtomically(name, ::chart::imageBytes(TempChart->renderImage(), "JPG"), &why))
+    const core::Result<void> saved =
+        QDir().mkpath(settings.IMAGEDIRECTORY)
+            ? core::writeFileAtomically(name, ::chart::imageBytes(TempChart->renderImage(), "JPG"))
+            : core::Failure{QStringLiteral("the folder \"%1\" cannot be made").arg(settings.IMAGEDIRECTORY)};
+    if (saved)
         showStatus(withWholeFileName(QStringLiteral("Picture saved: "), name));
     else
-        dialogs_.message(QStringLiteral("Cannot write the picture \"%1\"! (%2)").arg(name, why));
+        dialogs_.message(QStringLiteral("Cannot write the picture \"%1\"! (%2)").arg(name, saved.error().reason));
 }
 
 // `prefix` and the path, fitted to the status line: the folder is elided in its middle where

@@ -21,9 +21,9 @@ bool Tmain::SAVEFILEP() {
     QDir().mkpath(settings.SAVEDIRECTORY);
     const QString fileName = dialogs_.saveFile(settings.SAVEDIRECTORY);
     if (fileName.isEmpty()) return false;
-    const QString problem = core::writeMeasurementFile(fileName, session_.R(), session_.measurement());
-    if (!problem.isEmpty()) {
-        dialogs_.message(problem);
+    if (const core::Result<void> saved = core::writeMeasurementFile(fileName, session_.R(), session_.measurement());
+        !saved) {
+        dialogs_.message(saved.error().reason);
         return false;
     }
     session_.measurement().SAVEREQUEST = false;

@@ -266,7 +266,7 @@ void ResultsWindow::showCalibration(const core::EvaluationSession& session, QCha
 
 void ResultsWindow::showEnergyBalance(const core::EvaluationSession& session, QChar point) {
     const core::EnergyBalanceResult result = session.energyBalance();
-    balance_ = result.balance;
+    balance_ = result ? std::optional(*result) : std::nullopt;
     QString text;
     if (balance_) {
         text = core::energyBalanceLine(*balance_, point) +
@@ -276,8 +276,8 @@ void ResultsWindow::showEnergyBalance(const core::EvaluationSession& session, QC
                    .arg(QString::number(balance_->residuals.r1, 'f', 2).replace('.', point));
         const QString comparison = core::methodComparison(session.analysis(), *balance_, point);
         if (!comparison.isEmpty()) text += '\n' + comparison.front().toUpper() + comparison.mid(1) + '.';
-    } else if (result.problem != core::NO_HEATING) {
-        text = QStringLiteral("No energy balance: ") + result.problem;
+    } else if (result.error().reason != core::NO_HEATING) {
+        text = QStringLiteral("No energy balance: ") + result.error().reason;
     }
     energyBalance_->setText(text);
     energyBalance_->setToolTip(balance_ ? core::energyBalanceBudget(*balance_, point).join('\n') : QString());

@@ -25,19 +25,17 @@ constexpr qint64 PIECE = 64 * 1024;
 
 void setWriteFailureAfterBytes(qint64 limit) { writeFailureAfter = limit; }
 
-bool writeFileAtomically(const QString& path, const QByteArray& contents, QString* why) {
+Result<void> writeFileAtomically(const QString& path, const QByteArray& contents) {
     QSaveFile file(path);
     errno = 0;
     // The system's words for the failure ("No space left on device"), where Qt has none.
-    auto failed = [&file, why] {
+    auto failed = [&file]() -> Result<void> {
         const int error = errno;
-        if (why) {
-            *why = file.errorString();
-            if (error != 0 && (why->isEmpty() || *why == QLatin1String("Unknown error")))
-                *why = QString::fromLocal8Bit(std::strerror(error));
-        }
+        QString why = file.errorString();
+        if (error != 0 && (why.isEmpty() || why == QLatin1String("Unknown error")))
+            why = QString::fromLocal8Bit(std::strerror(error));
         file.cancelWriting();
-        return false;
+        return Failure{why};
     };
     if (!file.open(QIODevice::WriteOnly)) return failed();
     const qint64 limit = writeFailureAfter;
@@ -50,18 +48,15 @@ bool writeFileAtomically(const QString& path, const QByteArray& contents, QStrin
     }
     // QSaveFile buffers; a write that fails only when the buffer goes to the disk shows
     // in flush(), and commit() alone may not report it.
-    if (!file.flush()) return failed();
-    return file.commit() || failed();
+    if (!file.flush() || !file.commit()) return failed();
+    return {};
 }
 
-bool writeOutputFile(const QByteArray& path, const QByteArray& contents, QString* why) {
+Result<void> writeOutputFile(const QByteArray& path, const QByteArray& contents) {
     struct stat status;
     if (::stat(path.constData(), &status) != 0 || S_ISREG(status.st_mode))
-        return writeFileAtomically(QFile::decodeName(path), contents, why);
-    auto failed = [why](int error) {
-        if (why) *why = QString::fromLocal8Bit(std::strerror(error));
-        return false;
-    };
+        return writeFileAtomically(QFile::decodeName(path), contents);
+    auto failed = [](int error) -> Result<void> { return Failure{QString::fromLocal8Bit(std::strerror(error))}; };
     // Not blocking in the open: a FIFO that nobody reads gives ENXIO at once.
     const int descriptor = ::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) return failed(errno == ENXIO ? EPIPE : errno);
@@ -76,7 +71,8 @@ bool writeOutputFile(const QByteArray& path, const QByteArray& contents, QString
         }
         done += wrote;
     }
-    return ::close(descriptor) == 0 || failed(errno);
+    if (::close(descriptor) != 0) return failed(errno);
+    return {};
 }
 
 } // namespace core

@@ -3,18 +3,17 @@
 // standard input or a FIFO, at most `maxBytes`; a FIFO or pipe that nobody writes to is
 // given up after `writerWait`, and a device or directory is refused. The open never blocks.
 
+#include "base/result.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <chrono>
-#include <optional>
 
 namespace core {
 
-struct BoundedRead {
-    std::optional<QByteArray> contents;
-    QString problem; // why there are none, in the system's words where it has them
-};
+// The contents, or why there are none, in the system's words where it has them.
+using BoundedRead = Result<QByteArray>;
 
 // `path` "-" is standard input.
 BoundedRead readBounded(const QByteArray& path, qint64 maxBytes, std::chrono::milliseconds writerWait);

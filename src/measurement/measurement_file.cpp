@@ -96,14 +96,14 @@ std::string formatMeasurement(double R, const Measurement& m) {
     return out;
 }
 
-QString writeMeasurementFile(const QString& path, double R, const Measurement& m) {
+Result<void> writeMeasurementFile(const QString& path, double R, const Measurement& m) {
     const std::string contents = formatMeasurement(R, m);
-    QString why;
-    if (!writeFileAtomically(path, QByteArray::fromRawData(contents.data(), static_cast<qsizetype>(contents.size())),
-                             &why))
-        return QStringLiteral("Cannot write the file \"%1\"! (%2) A file of that name that was there before is "
-                              "unchanged.")
-            .arg(path, why);
+    const Result<void> written =
+        writeFileAtomically(path, QByteArray::fromRawData(contents.data(), static_cast<qsizetype>(contents.size())));
+    if (!written)
+        return Failure{QStringLiteral("Cannot write the file \"%1\"! (%2) A file of that name that was there before "
+                                      "is unchanged.")
+                           .arg(path, written.error().reason)};
     return {};
 }
 

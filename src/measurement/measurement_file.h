@@ -4,6 +4,7 @@
 // in 14 characters with 6 decimals (a number of 14 characters or more gets one blank
 // before it); every line ends with CR LF.
 
+#include "base/result.h"
 #include "measurement/sample.h"
 
 #include <QString>
@@ -27,9 +28,8 @@ void appendSampleLine(std::string& out, const DATA_T& sample);
 // The file contents for resistance R and samples 1..DATANUM of the measurement.
 std::string formatMeasurement(double R, const Measurement& m);
 
-// Writes the measurement to path. Returns an empty text on success, otherwise the
-// message for the user.
-QString writeMeasurementFile(const QString& path, double R, const Measurement& m);
+// Writes the measurement to path; when it cannot, the message for the user.
+Result<void> writeMeasurementFile(const QString& path, double R, const Measurement& m);
 
 // What a line that does not start with five numbers does: it ends the load (a measurement
 // file), or it is skipped and named (a recovery journal, whose every good line counts).

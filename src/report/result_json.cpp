@@ -113,8 +113,8 @@ QJsonObject resultJson(const AnalysisState& s, double R, std::int32_t DATANUM, d
 }
 
 QJsonValue energyBalanceJson(const EnergyBalanceResult& result, double coverage) {
-    if (!result.balance) return QJsonValue(QJsonValue::Null);
-    const EnergyBalance& b = *result.balance;
+    if (!result) return QJsonValue(QJsonValue::Null);
+    const EnergyBalance& b = *result;
     return QJsonObject{
         {"C_P", number(b.C_P)},
         {"ALPHA", number(b.ALPHA)},

@@ -47,11 +47,11 @@ TEST(AtomicWrite, MeasurementOnAFullDiskIsReportedByName) {
     const QString path = dir.filePath("run.txt");
     auto m = std::make_unique<Measurement>();
     m->DATANUM = 130;
-    ASSERT_TRUE(writeMeasurementFile(path, 4.6, *m).isEmpty());
+    ASSERT_TRUE(writeMeasurementFile(path, 4.6, *m));
     const QByteArray before = contentsOf(path);
     m->DATANUM = 200;
     WriteFailure failure(4096);
-    const QString problem = writeMeasurementFile(path, 4.6, *m);
+    const QString problem = writeMeasurementFile(path, 4.6, *m).error().reason;
     EXPECT_TRUE(problem.contains(path)) << problem.toStdString();
     EXPECT_EQ(contentsOf(path), before);
 }

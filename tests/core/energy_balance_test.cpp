@@ -62,8 +62,8 @@ TEST_P(EnergyBalanceModel, LiesOnTheTruthWhereTheMethodIsBiased) {
         session.startRun();
         sim::calibrationRun(p, session.measurement());
         const EnergyBalanceResult result = energyBalance(session.measurement(), p.resistance);
-        ASSERT_TRUE(result.balance) << result.problem.toStdString();
-        const EnergyBalance& b = *result.balance;
+        ASSERT_TRUE(result) << result.error().reason.toStdString();
+        const EnergyBalance& b = *result;
         C.add(b.C_P, b.uC_P, p.heatCapacity);
         alpha.add(b.ALPHA, b.uALPHA, p.lossCoefficient);
         EXPECT_EQ(b.residuals.n, 6000);
@@ -108,15 +108,15 @@ TEST(EnergyBalance, SaysWhyThereIsNone) {
     EvaluationSession session;
     session.startRun();
     sim::sampleRun(sim::CalorimeterParameters{}, session.measurement());
-    EXPECT_EQ(energyBalance(session.measurement(), 4.6).problem, NO_HEATING);
+    EXPECT_EQ(energyBalance(session.measurement(), 4.6).error().reason, NO_HEATING);
 
     session.startRun();
     sim::calibrationRun(sim::CalorimeterParameters{}, session.measurement());
-    EXPECT_EQ(energyBalance(session.measurement(), 4.6, TimeSpan{0, 1000}).problem, TOO_LITTLE_COOLING);
-    EXPECT_EQ(energyBalance(session.measurement(), 4.6, TimeSpan{0, 500}).problem, NO_HEATING);
+    EXPECT_EQ(energyBalance(session.measurement(), 4.6, TimeSpan{0, 1000}).error().reason, TOO_LITTLE_COOLING);
+    EXPECT_EQ(energyBalance(session.measurement(), 4.6, TimeSpan{0, 500}).error().reason, NO_HEATING);
     const EnergyBalanceResult spanned = energyBalance(session.measurement(), 4.6, TimeSpan{3000, 300});
-    ASSERT_TRUE(spanned.balance);
-    EXPECT_NEAR(spanned.balance->first, 300, 1);
-    EXPECT_NEAR(spanned.balance->last, 3000, 1);
-    EXPECT_NEAR(spanned.balance->C_P, 400, 3 * spanned.balance->uC_P);
+    ASSERT_TRUE(spanned);
+    EXPECT_NEAR(spanned->first, 300, 1);
+    EXPECT_NEAR(spanned->last, 3000, 1);
+    EXPECT_NEAR(spanned->C_P, 400, 3 * spanned->uC_P);
 }

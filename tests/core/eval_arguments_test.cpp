@@ -8,8 +8,8 @@ TEST(EvalArguments, AcceptedForms) {
     const ParsedArguments parsed = parseEvalArguments(
         {"run.txt", "--R", "4.7", "--base", "10:550", "--exp", "1000:6e3", "--cp-base", "400",
          "--alpha-base", "0.05", "--json", "--picture", "out.jpg"});
-    ASSERT_TRUE(parsed.request) << parsed.error.toStdString();
-    const EvalRequest& r = *parsed.request;
+    ASSERT_TRUE(parsed) << parsed.error().reason.toStdString();
+    const EvalRequest& r = *parsed;
     EXPECT_EQ(r.files, QStringList{"run.txt"});
     EXPECT_EQ(r.R, 4.7);
     EXPECT_EQ(r.intervals[0]->first, 10);
@@ -43,28 +43,28 @@ TEST(EvalArguments, Refused) {
     };
     for (const QStringList& arguments : bad) {
         const ParsedArguments parsed = parseEvalArguments(arguments);
-        EXPECT_FALSE(parsed.request) << arguments.join(' ').toStdString();
-        EXPECT_FALSE(parsed.error.isEmpty());
+        EXPECT_FALSE(parsed) << arguments.join(' ').toStdString();
+        EXPECT_FALSE(parsed.error().reason.isEmpty());
     }
 }
 
 TEST(EvalArguments, SeveralFilesHelpVersionAndExports) {
     ParsedArguments parsed = parseEvalArguments({"a.txt", "b.txt", "--table", "--R=4.7", "--base", "-10:5"});
-    ASSERT_TRUE(parsed.request) << parsed.error.toStdString();
-    EXPECT_EQ(parsed.request->files, (QStringList{"a.txt", "b.txt"}));
-    EXPECT_TRUE(parsed.request->table);
-    EXPECT_EQ(parsed.request->R, 4.7);
-    EXPECT_EQ(parsed.request->intervals[0]->first, -10);
+    ASSERT_TRUE(parsed) << parsed.error().reason.toStdString();
+    EXPECT_EQ(parsed->files, (QStringList{"a.txt", "b.txt"}));
+    EXPECT_TRUE(parsed->table);
+    EXPECT_EQ(parsed->R, 4.7);
+    EXPECT_EQ(parsed->intervals[0]->first, -10);
 
     parsed = parseEvalArguments({"a.txt", "--csv", "out.csv", "--decimal-comma", "--picture", "OUT.PDF"});
-    ASSERT_TRUE(parsed.request) << parsed.error.toStdString();
-    EXPECT_EQ(parsed.request->csv, "out.csv");
-    EXPECT_TRUE(parsed.request->decimalComma);
-    EXPECT_EQ(parsed.request->picture, "OUT.PDF");
+    ASSERT_TRUE(parsed) << parsed.error().reason.toStdString();
+    EXPECT_EQ(parsed->csv, "out.csv");
+    EXPECT_TRUE(parsed->decimalComma);
+    EXPECT_EQ(parsed->picture, "OUT.PDF");
 
     for (const QStringList& arguments : {QStringList{"-h"}, QStringList{"--help"}, QStringList{"a.txt", "--help"}})
-        EXPECT_TRUE(parseEvalArguments(arguments).request->help) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(parseEvalArguments(arguments)->help) << arguments.join(' ').toStdString();
     for (const QStringList& arguments : {QStringList{"-v"}, QStringList{"--version"}})
-        EXPECT_TRUE(parseEvalArguments(arguments).request->version);
+        EXPECT_TRUE(parseEvalArguments(arguments)->version);
     EXPECT_TRUE(evalHelpText().startsWith("Usage: warmbox-eval [options] FILE..."));
 }

@@ -70,13 +70,13 @@ TEST(Glitches, AreSaidAndLeadNothing) {
         EXPECT_EQ(spikedPlaced.intervals[step]->second, cleanPlaced.intervals[step]->second) << step;
     }
     const EnergyBalanceResult cleanBalance = energyBalance(*clean, 4.6), spikedBalance = energyBalance(*spiked, 4.6);
-    ASSERT_TRUE(cleanBalance.balance && spikedBalance.balance);
-    EXPECT_NEAR(spikedBalance.balance->C_P, cleanBalance.balance->C_P, 0.1 * cleanBalance.balance->uC_P);
-    EXPECT_NEAR(spikedBalance.balance->ALPHA, cleanBalance.balance->ALPHA, 0.1 * cleanBalance.balance->uALPHA);
+    ASSERT_TRUE(cleanBalance && spikedBalance);
+    EXPECT_NEAR(spikedBalance->C_P, cleanBalance->C_P, 0.1 * cleanBalance->uC_P);
+    EXPECT_NEAR(spikedBalance->ALPHA, cleanBalance->ALPHA, 0.1 * cleanBalance->uALPHA);
 
     QTemporaryDir dir;
     const QString file = dir.filePath("spiked.txt");
-    ASSERT_TRUE(writeMeasurementFile(file, 4.6, *spiked).isEmpty());
+    ASSERT_TRUE(writeMeasurementFile(file, 4.6, *spiked));
     EvaluationSession session;
     ASSERT_TRUE(session.load(file).loaded);
     const double at = spiked->DATA_LIST[1501].MTIME;

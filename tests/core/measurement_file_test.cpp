@@ -56,7 +56,7 @@ TEST(MeasurementFormat, RoundTripThroughFile) {
     const QString path = dir.filePath("run.txt");
     auto written = measurementOf({sample(1, 20.5, 19.9, 22, 0), sample(2, 20.75, 19.9, 22.5, 2.5),
                                   sample(3, 21, 19.875, 23, 2.5), sample(4, 1e9, -123456.5, 23, 2.5)});
-    ASSERT_TRUE(writeMeasurementFile(path, 4.7, *written).isEmpty());
+    ASSERT_TRUE(writeMeasurementFile(path, 4.7, *written));
 
     Measurement read;
     const LoadResult result = readMeasurementFile(path, read);
@@ -76,7 +76,7 @@ TEST(MeasurementFormat, RoundTripThroughFile) {
 TEST(MeasurementFormat, UnwritableFileIsReported) {
     QTemporaryDir dir;
     const QString path = dir.filePath("missing/run.txt");
-    const QString problem = writeMeasurementFile(path, 4.6, *measurementOf({sample(1, 2, 3, 4, 5)}));
+    const QString problem = writeMeasurementFile(path, 4.6, *measurementOf({sample(1, 2, 3, 4, 5)})).error().reason;
     EXPECT_TRUE(problem.contains(path));
 }
 

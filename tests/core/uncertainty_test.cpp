@@ -161,8 +161,8 @@ TEST(Uncertainty, HoldsTheInstrumentsStatedUncertainties) {
         method.C_P.add(fitted.C_P, fitted.u.C_P);
         method.ALPHA.add(fitted.ALPHA, fitted.u.ALPHA);
         const EnergyBalanceResult result = session.energyBalance();
-        ASSERT_TRUE(result.balance) << result.problem.toStdString();
-        const EnergyBalance& b = *result.balance;
+        ASSERT_TRUE(result) << result.error().reason.toStdString();
+        const EnergyBalance& b = *result;
         balance.C_P.add(b.C_P, b.uC_P);
         balance.ALPHA.add(b.ALPHA, b.uALPHA);
 

@@ -105,6 +105,16 @@ TEST_F(OpenLinkTest, LineFraming) {
     EXPECT_EQ(link->GETUSB(20), "timeout");
 }
 
+// A time-out is a state of the read, not a line: the instrument's own line "timeout" is
+// text, and only a silence times out.
+TEST_F(OpenLinkTest, ATimeOutIsNoLine) {
+    pty.send("timeout\n");
+    const core::Result<QString, device::TimedOut> sent = link->readLine(500);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(*sent, "timeout");
+    EXPECT_FALSE(link->readLine(20)) << "silence";
+}
+
 TEST_F(OpenLinkTest, SlowBytesMakeOneLineAndEveryByteRestartsTheCount) {
     std::thread slow([this] {
         for (char c : QByteArray("slow line\n")) {

@@ -362,7 +362,7 @@ TEST(EvalTool, DriftOfTheSurroundingsIsAWarning) {
     warming.outsideDrift = 0.2 / 3600;
     auto m = std::make_unique<core::Measurement>();
     sim::calibrationRun(warming, *m);
-    ASSERT_TRUE(core::writeMeasurementFile(file, warming.resistance, *m).isEmpty());
+    ASSERT_TRUE(core::writeMeasurementFile(file, warming.resistance, *m));
 
     const EvalRun run = runEval(QStringList{file} + calibrationSteps + QStringList{"--json"});
     EXPECT_EQ(run.exitCode, 0) << "warnings do not change the exit status";

@@ -377,7 +377,7 @@ TEST_F(EvaluationWindow, DriftingSurroundingsAreSaidWithoutBlocking) {
     auto m = std::make_unique<core::Measurement>();
     sim::calibrationRun(warming, *m);
     const QString file = dir.filePath("warming.txt");
-    ASSERT_TRUE(core::writeMeasurementFile(file, warming.resistance, *m).isEmpty());
+    ASSERT_TRUE(core::writeMeasurementFile(file, warming.resistance, *m));
 
     WindowControls& w = start();
     reload(file);
