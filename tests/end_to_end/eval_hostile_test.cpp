@@ -20,8 +20,6 @@
 
 namespace {
 
-const QString sample = QStringLiteral("examples/sample.txt");
-const QString calibration = QStringLiteral("examples/calibration.txt");
 
 QString source(const QString& relative) { return QDir(WARMBOX_SOURCE_DIR).filePath(relative); }
 

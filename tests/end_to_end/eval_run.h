@@ -8,6 +8,10 @@
 #include <QProcess>
 #include <QStringList>
 
+// The example measurements, relative to the source directory.
+inline const QString calibration = QStringLiteral("examples/calibration.txt");
+inline const QString sample = QStringLiteral("examples/sample.txt");
+
 struct EvalRun {
     int exitCode;
     QByteArray out, err;

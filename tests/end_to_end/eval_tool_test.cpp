@@ -19,8 +19,6 @@
 
 namespace {
 
-const QString calibration = QStringLiteral("examples/calibration.txt");
-const QString sample = QStringLiteral("examples/sample.txt");
 const QStringList calibrationSteps = {"--base", "50:550", "--linear", "620:880", "--exp", "1000:6000"};
 
 } // namespace

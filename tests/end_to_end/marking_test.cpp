@@ -14,9 +14,6 @@
 
 namespace {
 
-const QString calibration = QStringLiteral("examples/calibration.txt");
-const QString sample = QStringLiteral("examples/sample.txt");
-
 QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& contents) {
     QFile file(dir.filePath(name));
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
