@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
-#include <QThread>
 #include <QTimer>
 
 namespace gui {
@@ -51,35 +50,15 @@ Tmain::Tmain(bool evaluationMode, ProgramState& state, DialogService& dialogs, Q
       TempChartLineSeries(temperatureChart_.samples), LinFuncSeries(temperatureChart_.heatingLine),
       ExpFuncSeries(temperatureChart_.coolingCurve), BaseFuncSeries(temperatureChart_.baseline),
       dialogs_(dialogs),
-      connectform_(connectform), executablePath_(executablePath), link_(link) {
+      connectform_(connectform), executablePath_(executablePath) {
     setWindowTitle(QStringLiteral("Calorimetry"));
     setWindowIcon(QIcon(QStringLiteral(":/warmbox.svg")));
     setGeometry(537, 113, 1028, 732);
     createControls();
     createChart();
-    if (link_) {
-        worker_ = new device::InstrumentWorker(*link_);
-        if (deviceThread) {
-            deviceThread_ = new QThread(this);
-            worker_->moveToThread(deviceThread_);
-            connect(deviceThread_, &QThread::finished, worker_, &QObject::deleteLater);
-            deviceThread_->start();
-        }
-    }
+    if (link) instrument_ = std::make_unique<device::InstrumentChannel>(*link, deviceThread);
     connectHandlers();
     FormCreate();
-}
-
-Tmain::~Tmain() {
-    // A search or a look for a returned instrument would hold the device thread until its
-    // end: it ends now.
-    cancelSearch();
-    if (deviceThread_) {
-        deviceThread_->quit();
-        deviceThread_->wait();
-    } else {
-        delete worker_;
-    }
 }
 
 void Tmain::createControls() {
@@ -242,11 +221,11 @@ void Tmain::connectHandlers() {
     temperatureChart_.renderer.setAfterDraw([this](QPainter& painter, const QSize&) { return TempChartAfterDraw(painter); });
     connect(TempChart, &ChartWidget::markerDoubleClicked, this, &Tmain::TempChartMarkerDblClick);
     connect(TempChart, &ChartWidget::markerStepped, this, &Tmain::TempChartMarkerStep);
-    if (worker_) {
-        connect(worker_, &device::InstrumentWorker::trying, this, &Tmain::searchProgress);
-        connect(worker_, &device::InstrumentWorker::searched, this, &Tmain::instrumentSearched);
-        connect(worker_, &device::InstrumentWorker::polled, this, &Tmain::instrumentPolled);
-        connect(worker_, &device::InstrumentWorker::returned, this, &Tmain::instrumentReturned);
+    if (instrument_) {
+        connect(instrument_.get(), &device::InstrumentChannel::trying, this, &Tmain::searchProgress);
+        connect(instrument_.get(), &device::InstrumentChannel::searched, this, &Tmain::instrumentSearched);
+        connect(instrument_.get(), &device::InstrumentChannel::polled, this, &Tmain::instrumentPolled);
+        connect(instrument_.get(), &device::InstrumentChannel::returned, this, &Tmain::instrumentReturned);
     }
     connect(TempmaxEdit, &FloatSpinEdit::enterPressed, this, &Tmain::SETTMAX);
     connect(TempmaxEdit, &FloatSpinEdit::mouseReleased, this, &Tmain::SETTMAX);
@@ -351,7 +330,7 @@ bool Tmain::FormClose() {
     ReturnTimer->stop();
     cancelSearch();
     send(QStringLiteral("RESET"));
-    waitForDevice();
+    if (instrument_) instrument_->flush();
     ending_ = true;
     emit quitRequested(0);
     return true;

@@ -4,7 +4,7 @@
 // did and delegates the work to core and the chart.
 
 #include "device/instrument_watch.h"
-#include "device/instrument_worker.h"
+#include "device/instrument_channel.h"
 #include "gui/chart_widget.h"
 #include "gui/program_state.h"
 #include "gui/quit_during_questions.h"
@@ -18,7 +18,6 @@
 #include <memory>
 
 class QLabel;
-class QThread;
 class QLineEdit;
 class QTimer;
 
@@ -40,7 +39,6 @@ public:
     // window's thread, answering at once (tests).
     Tmain(bool EVALUEB, ProgramState& state, DialogService& dialogs, QWidget* connectform,
           const QString& executablePath, device::UsbLink* link = nullptr, bool deviceThread = false);
-    ~Tmain() override;
 
     // Ends the instrument search as a failed one (the "Connecting" window's Cancel).
     void cancelSearch();
@@ -198,8 +196,6 @@ private:
     void showNotice(const QString& objectName, const QString& text);
     void hideNotice(const QString& objectName);
     void send(const QString& command);
-    // Waits until the commands sent so far have gone to the instrument.
-    void waitForDevice();
     void sendTargetTemperature();
     void sendOutputVoltage();
     bool setPointUnsent();
@@ -223,11 +219,7 @@ private:
     DialogService& dialogs_;
     QWidget* connectform_;
     QString executablePath_;
-    device::UsbLink* link_;
-    device::InstrumentWorker* worker_ = nullptr; // talks to the instrument; on deviceThread_ if any
-    QThread* deviceThread_ = nullptr;
-    bool pollPending_ = false;   // a poll step was asked for and has not answered yet
-    bool returnPending_ = false; // a look for the instrument that went away has not answered yet
+    std::unique_ptr<device::InstrumentChannel> instrument_; // to the instrument, in laboratory mode
     QElapsedTimer sinceSample_;  // since the run's newest sample
     QStringList searchReport_;   // what the search tried, for its failure message
     device::InstrumentWatch watch_; // whether the instrument answers and takes its set-point
@@ -235,7 +227,6 @@ private:
     core::RecordingRun run_{session_.measurement(), journal_};
     bool journalFailed_ = false;    // said once per run
     bool ending_ = false;
-    bool searching_ = false;        // the instrument search runs on the device thread
     bool startupQuestions_ = false; // the start-up questions are being asked
     std::unique_ptr<QuitDuringQuestions> quitDuringQuestions_; // Ctrl+Q while they are
 };

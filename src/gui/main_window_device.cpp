@@ -11,7 +11,6 @@
 #include <QDateTime>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QMetaObject>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -30,17 +29,15 @@ const QString LOST_INSTRUMENT = QStringLiteral(
 } // namespace
 
 void Tmain::searchInstrument() {
-    if (!worker_) return instrumentSearched(false, {});
-    searching_ = true;
-    QMetaObject::invokeMethod(worker_, &device::InstrumentWorker::search);
+    if (!instrument_) return instrumentSearched(false, {});
+    instrument_->search();
 }
 
 void Tmain::cancelSearch() {
-    if (link_ && (searching_ || returnPending_)) link_->cancelSearch();
+    if (instrument_) instrument_->cancelSearch();
 }
 
 void Tmain::instrumentSearched(bool found, const QStringList& report) {
-    searching_ = false;
     device.CONNECTED = found;
     searchReport_ = report;
     Timer->start(); // also without an instrument: its first tick says so
@@ -52,11 +49,7 @@ void Tmain::instrumentSearched(bool found, const QStringList& report) {
 }
 
 void Tmain::send(const QString& command) {
-    if (worker_) QMetaObject::invokeMethod(worker_, [worker = worker_, command] { worker->send(command); });
-}
-
-void Tmain::waitForDevice() {
-    if (deviceThread_) QMetaObject::invokeMethod(worker_, [] {}, Qt::BlockingQueuedConnection);
+    if (instrument_) instrument_->send(command);
 }
 
 void Tmain::TimerTimer() {
@@ -73,15 +66,11 @@ void Tmain::TimerTimer() {
         return;
     }
     if (connectform_ && connectform_->isVisible()) connectform_->hide();
-    // One step at a time: a step that waits on a silent instrument is not asked again.
     // While its port is gone, the look for its return takes the poll's place.
-    if (pollPending_ || ReturnTimer->isActive()) return;
-    pollPending_ = true;
-    QMetaObject::invokeMethod(worker_, &device::InstrumentWorker::poll);
+    if (!ReturnTimer->isActive()) instrument_->poll();
 }
 
 void Tmain::instrumentPolled(const device::PollReport& report) {
-    pollPending_ = false;
     device.poll = report.position;
     noticeInstrumentState(report);
     if (report.step != device::PollStep::Accepted) return;
@@ -95,17 +84,13 @@ void Tmain::instrumentPolled(const device::PollReport& report) {
 
 // Once a second while the instrument's port is gone: is it back?
 void Tmain::ReturnTimerTimer() {
-    if (returnPending_ || ending_) return;
-    returnPending_ = true;
-    const bool runActive = session_.measurement().RUNNING;
-    QMetaObject::invokeMethod(worker_, [worker = worker_, runActive] { worker->findAgain(runActive); });
+    if (!ending_) instrument_->findAgain(session_.measurement().RUNNING);
 }
 
 // The instrument came back: it was set up as at a first connection (the heater off) and
 // the poll and the run go on. A port that came back without the instrument on it (silent,
 // or another device) is said on the status line, and the look goes on.
 void Tmain::instrumentReturned(bool found, const QStringList& report) {
-    returnPending_ = false;
     if (!found) {
         const QStringList passedOver = report.filter(QRegularExpression(QStringLiteral(": (?!absent)")));
         if (!passedOver.isEmpty())
@@ -115,7 +100,6 @@ void Tmain::instrumentReturned(bool found, const QStringList& report) {
     ReturnTimer->stop();
     watch_.instrumentReturned();
     hideNotice(LOST_NOTICE);
-    pollPending_ = false;
     device.poll.TIMEPOINTER = 0;
     device.MANUALB = false;
     ManualButton->setText(QStringLiteral("Remote"));
@@ -127,7 +111,7 @@ void Tmain::instrumentReturned(bool found, const QStringList& report) {
     const bool recording = session_.measurement().RUNNING;
     if (recording) run_.instrumentReturned(static_cast<double>(sinceSample_.elapsed()) / 1000.0);
     showStatus(QStringLiteral("The instrument is back on %1%2; the heater is off until you switch it on again.")
-                   .arg(link_->portName(), recording ? QStringLiteral(": the run goes on") : QString()));
+                   .arg(instrument_->portName(), recording ? QStringLiteral(": the run goes on") : QString()));
 }
 
 // The non-modal notice of this name, made at its first use without buttons: the window
@@ -278,7 +262,7 @@ bool Tmain::instrumentMissing() {
     if (EVALUEB) return false;
     if (device.CONNECTED && !watch_.lost()) return false;
     // While the search still runs the instrument may yet be found: said without a dialog.
-    if (searching_) showStatus(QStringLiteral("Searching for the instrument…"));
+    if (instrument_ && instrument_->searching()) showStatus(QStringLiteral("Searching for the instrument…"));
     else dialogs_.message(device.CONNECTED ? NOT_ANSWERING : QStringLiteral("Cannot connect to USB"));
     return true;
 }
@@ -314,7 +298,7 @@ void Tmain::StartButtonClick() {
     TempChartLineSeries.clear();
     for (chart::Series* hidden : std::initializer_list<chart::Series*>{&BaseFuncSeries, &LinFuncSeries, &ExpFuncSeries})
         hidden->setVisible(false);
-    if (worker_) QMetaObject::invokeMethod(worker_, [worker = worker_, run] { worker->startRun(run); });
+    if (instrument_) instrument_->startRun(run);
     m.SAVEREQUEST = true;
 }
 
