@@ -41,4 +41,15 @@ TemperatureBounds shownBounds(const TemperatureBounds& b) {
     return {within(b.MIN, TEMPMIN_LIMITS), within(b.MAX, TEMPMAX_LIMITS)};
 }
 
+std::optional<double> steppedSampleTime(const Measurement& m, double position, int samples) {
+    if (m.DATANUM == 0) return std::nullopt;
+    const DATA_T* first = &m.DATA_LIST[1];
+    const DATA_T* end = first + m.DATANUM;
+    const DATA_T* at = std::lower_bound(first, end, position, [](const DATA_T& s, double t) { return s.MTIME < t; });
+    std::ptrdiff_t from = at - first;
+    if (samples > 0 && (at == end || at->MTIME != position)) --from;
+    const auto index = std::clamp<std::ptrdiff_t>(from + samples, 0, m.DATANUM - 1);
+    return first[index].MTIME;
+}
+
 } // namespace core

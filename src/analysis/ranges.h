@@ -57,6 +57,11 @@ struct PlotWindow {
     }
 };
 
+// The time of the sample `samples` samples on (back, when negative) from a marker at
+// `position`: from the sample there, or next after it, counted as the one before it when
+// it moves on from between two samples; held within the measurement. None without samples.
+std::optional<double> steppedSampleTime(const Measurement& m, double position, int samples);
+
 // Where the first presses of "Fit exp." and "Integral" put the two markers.
 struct MarkerTimes {
     double TEXP1 = 0, TEXP2 = 0;

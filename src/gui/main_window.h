@@ -5,6 +5,7 @@
 
 #include "device/instrument_watch.h"
 #include "device/instrument_channel.h"
+#include "gui/chart_ranges.h"
 #include "gui/chart_widget.h"
 #include "gui/program_state.h"
 #include "gui/quit_during_questions.h"
@@ -202,8 +203,6 @@ private:
     void switchHeaterOff();
     bool instrumentMissing();
     void showRecorded(const core::RecordingStep& step);
-    bool followRun(const core::DATA_T& sample);
-    core::PlotWindow plotWindow() const;
     void pressAnalysisButton(core::AnalysisStep step);
     ColorButton* analysisButton(core::AnalysisStep step) const;
 
@@ -219,6 +218,7 @@ private:
     DialogService& dialogs_;
     QWidget* connectform_;
     QString executablePath_;
+    std::unique_ptr<ChartRanges> ranges_; // the visible window of the chart, from the range edits
     std::unique_ptr<device::InstrumentChannel> instrument_; // to the instrument, in laboratory mode
     QElapsedTimer sinceSample_;  // since the run's newest sample
     QStringList searchReport_;   // what the search tried, for its failure message

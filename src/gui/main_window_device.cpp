@@ -167,7 +167,7 @@ void Tmain::journalFailed() {
 void Tmain::showRecorded(const core::RecordingStep& step) {
     sinceSample_.start();
     if (step.journalFailed) journalFailed();
-    if (!followRun(*step.sample)) ADD_DRAW(*step.sample);
+    if (!ranges_->follow(*step.sample)) ADD_DRAW(*step.sample);
     if (step.bufferFull)
         dialogs_.message(QStringLiteral("The measurement is full (19999 samples): each further sample replaces the "
                                         "newest one. Save it and start a new run to keep recording."));

@@ -53,3 +53,19 @@ TEST(Ranges, MarkerDefaults) {
     EXPECT_EQ(markers.TINT1, markers.TEXP1);
     EXPECT_EQ(markers.TINT2, markers.TEXP2);
 }
+
+// An arrow key on a marker: from the sample at the marker, or between two samples from the
+// one before it going on and the one after it going back; held within the measurement.
+TEST(Ranges, MarkerStepsBySamples) {
+    auto m = std::make_unique<Measurement>();
+    EXPECT_FALSE(steppedSampleTime(*m, 10, 1)) << "no samples";
+    for (double t : {10.0, 20.0, 30.0, 40.0}) m->DATA_LIST[++m->DATANUM].MTIME = t;
+    const struct {
+        double position;
+        int samples;
+        double time;
+    } cases[] = {{20, 1, 30}, {20, -1, 10}, {25, 1, 30}, {25, -1, 20}, {25, 10, 40},
+                 {40, 1, 40},  {5, -1, 10},  {99, 1, 40}, {99, -1, 40}, {20, 0, 20}};
+    for (const auto& c : cases)
+        EXPECT_EQ(steppedSampleTime(*m, c.position, c.samples), c.time) << c.position << " by " << c.samples;
+}
