@@ -218,6 +218,13 @@ void Tmain::connectHandlers() {
     connect(FitexpButton, &QPushButton::clicked, this, &Tmain::FitexpButtonClick);
     connect(IntButton, &QPushButton::clicked, this, &Tmain::IntButtonClick);
     connect(ResultsButton, &QPushButton::clicked, this, &Tmain::ResultsButtonClick);
+    connect(results_, &ResultsPresenter::calibrationChanged, this, [this](const QString& text) {
+        TempChart->redraw();
+        showStatus(text);
+    });
+    // Pressed in the Results window, it says there what it could not do.
+    connect(results_, &ResultsPresenter::intervalsSuggested, this,
+            [this] { results_->showSuggestionNote(placeSuggestedMarkers()); });
     temperatureChart_.renderer.setAfterDraw([this](QPainter& painter, const QSize&) { return TempChartAfterDraw(painter); });
     connect(TempChart, &ChartWidget::markerDoubleClicked, this, &Tmain::TempChartMarkerDblClick);
     connect(TempChart, &ChartWidget::markerStepped, this, &Tmain::TempChartMarkerStep);

@@ -7,13 +7,14 @@
 #include "device/instrument_channel.h"
 #include "gui/chart_ranges.h"
 #include "gui/chart_widget.h"
+#include "gui/notices.h"
+#include "gui/results_presenter.h"
 #include "gui/program_state.h"
 #include "gui/quit_during_questions.h"
 #include "measurement/recording_run.h"
 #include "measurement/run_journal.h"
 
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <QWidget>
 
 #include <memory>
@@ -27,7 +28,6 @@ namespace gui {
 class ColorButton;
 class DialogService;
 class FloatSpinEdit;
-class ResultsWindow;
 
 class Tmain : public QWidget {
     Q_OBJECT
@@ -174,12 +174,7 @@ private:
     void createUncertaintyEdits();
     void showFileName(const QString& fileName);
     void showStatus(const QString& text);
-    void useEnergyBalance(const core::EnergyBalance& balance);
-    void calibrationChanged(const QString& notice);
-    void offerPreviousCalibration(const QString& text);
-    void usePreviousCalibration();
     void showResults();
-    void placeResultsWindow();
     void suggestIntervals();
     QString placeSuggestedMarkers();
     void createChart();
@@ -193,9 +188,6 @@ private:
     void instrumentPolled(const device::PollReport& report);
     void instrumentReturned(bool found, const QStringList& report);
     void noticeInstrumentState(const device::PollReport& report);
-    QMessageBox* notice(const QString& objectName, QMessageBox::Icon icon);
-    void showNotice(const QString& objectName, const QString& text);
-    void hideNotice(const QString& objectName);
     void send(const QString& command);
     void sendTargetTemperature();
     void sendOutputVoltage();
@@ -214,10 +206,12 @@ private:
     QString withWholeFileName(const QString& prefix, const QString& path) const;
     void journalFailed();
 
-    ResultsWindow* resultsWindow_ = nullptr; // made at the first press of "Results"
     DialogService& dialogs_;
     QWidget* connectform_;
     QString executablePath_;
+    Notices notices_{*this};
+    // The Results window and the calibration chosen there; a child of the window.
+    ResultsPresenter* results_ = new ResultsPresenter(*this, session_, notices_);
     std::unique_ptr<ChartRanges> ranges_; // the visible window of the chart, from the range edits
     std::unique_ptr<device::InstrumentChannel> instrument_; // to the instrument, in laboratory mode
     QElapsedTimer sinceSample_;  // since the run's newest sample

@@ -1,25 +1,22 @@
-// The four evaluation steps, their result text on the chart, and chart pictures.
+// The chart: its ranges, the four evaluation steps with their markers and result text, and
+// chart pictures.
 #include "gui/main_window.h"
 
-#include "chart/picture_bytes.h"
-#include "measurement/atomic_write.h"
 #include "analysis/auto_intervals.h"
-#include "measurement/picture_name.h"
-#include "report/chart_text.h"
-#include "report/step_text.h"
+#include "chart/picture_bytes.h"
 #include "gui/color_button.h"
 #include "gui/dialog_service.h"
-#include "gui/fitting_window.h"
-#include "gui/results_window.h"
+#include "measurement/atomic_write.h"
+#include "measurement/picture_name.h"
+#include "report/chart_text.h"
+#include "report/number_format.h"
+#include "report/step_text.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -85,7 +82,7 @@ void Tmain::pressAnalysisButton(AnalysisStep step) {
     if (result.kind == Kind::Selecting) {
         // A new calibration starts; one set aside can come back.
         const QString notice = core::pressNotice(result);
-        if (!notice.isEmpty() && !session_.previousCalibration().isEmpty()) offerPreviousCalibration(notice);
+        if (!notice.isEmpty() && !session_.previousCalibration().isEmpty()) results_->offerPreviousCalibration(notice);
         else if (!notice.isEmpty()) showStatus(notice);
         showResults();
         button->setText(core::SELECT_INTERVAL);
@@ -129,80 +126,10 @@ void Tmain::hideFittedCurves() {
         curve->setVisible(false);
 }
 
-void Tmain::ResultsButtonClick() {
-    if (!resultsWindow_) {
-        resultsWindow_ = new ResultsWindow(this);
-        connect(resultsWindow_, &ResultsWindow::energyBalanceChosen, this, &Tmain::useEnergyBalance);
-        // Pressed in the Results window, it says there what it could not do.
-        connect(resultsWindow_, &ResultsWindow::intervalsSuggested, this,
-                [this] { resultsWindow_->showSuggestionNote(placeSuggestedMarkers()); });
-        connect(resultsWindow_, &ResultsWindow::latestFitsChosen, this, [this] {
-            if (session_.useLatestFits()) calibrationChanged(QStringLiteral("The latest fits are now the calibration."));
-        });
-        connect(resultsWindow_, &ResultsWindow::previousCalibrationChosen, this, &Tmain::usePreviousCalibration);
-        connect(resultsWindow_, &ResultsWindow::methodCalibrationChosen, this, [this] {
-            if (session_.useMethodCalibration())
-                calibrationChanged(QStringLiteral("The method's calibration is in use again."));
-        });
-    }
-    resultsWindow_->showResults(session_);
-    if (!resultsWindow_->isVisible()) placeResultsWindow();
-    resultsWindow_->show();
-    resultsWindow_->raise();
-}
-
-// Where the user left it on a screen of this size; else beside the main window, on the
-// screen it is on, where the chart stays in sight.
-void Tmain::placeResultsWindow() {
-    constexpr int NARROWEST = 480;
-    const QScreen* screen = window()->screen();
-    if (!screen) return;
-    if (const std::optional<QRect> left = resultsWindow_->placeFor(screen->availableGeometry().size()))
-        return resultsWindow_->setGeometry(*left);
-    const QRect main(window()->mapToGlobal(QPoint(0, 0)), window()->size());
-    resultsWindow_->setGeometry(placeBeside(main, QSize(560, 860),
-                                            screen->availableGeometry(), NARROWEST));
-}
-
-// The energy balance's C_p and α become the calibration that "Integral" uses, until a first
-// press of "Fit base" starts a new one.
-void Tmain::useEnergyBalance(const core::EnergyBalance& balance) {
-    session_.useEnergyBalance(balance);
-    calibrationChanged(QStringLiteral("The energy balance's C_p, α and P₀ are now the calibration for the integral."));
-}
-
-// A Q shown is always the one of the calibration named beside it: the session computed it
-// anew, or cleared it where it could not.
-void Tmain::calibrationChanged(const QString& notice) {
-    showResults();
-    TempChart->redraw();
-    showStatus(session_.integralFollowsCalibration()
-                   ? notice
-                   : notice + QStringLiteral(" Q could not be computed with it: press \"Integral\" again."));
-}
-
-// A first press of "Fit base" set the calibration in use aside: a notice says so, without
-// blocking, and offers it back in one click (the Results window offers it too).
-void Tmain::offerPreviousCalibration(const QString& text) {
-    QMessageBox* box = notice(QStringLiteral("NewCalibrationNotice"), QMessageBox::Information);
-    if (box->buttons().isEmpty()) {
-        box->addButton(QStringLiteral("Start a new calibration"), QMessageBox::AcceptRole);
-        QPushButton* back = box->addButton(QStringLiteral("Use the previous calibration"), QMessageBox::RejectRole);
-        back->setObjectName(QStringLiteral("UsePreviousCalibrationButton"));
-        connect(back, &QPushButton::clicked, this, &Tmain::usePreviousCalibration);
-    }
-    box->setText(text);
-    box->show();
-}
-
-void Tmain::usePreviousCalibration() {
-    if (session_.usePreviousCalibration()) calibrationChanged(QStringLiteral("The previous calibration is in use again."));
-}
+void Tmain::ResultsButtonClick() { results_->show(); }
 
 // The Results window, where it is open, follows the session.
-void Tmain::showResults() {
-    if (resultsWindow_) resultsWindow_->showResults(session_);
-}
+void Tmain::showResults() { results_->refresh(); }
 
 // "Suggest intervals" by Ctrl+I: what it could not do goes on the status line.
 void Tmain::suggestIntervals() {
@@ -277,6 +204,50 @@ void Tmain::showStatus(const QString& text) {
     QTimer::singleShot(SHOWN_MS, StatusLine, [label = StatusLine, text] {
         if (label->text() == text) label->clear();
     });
+}
+
+void Tmain::createChart() {
+    TempChart = new ChartWidget(temperatureChart_.renderer, this);
+    TempChart->setObjectName(QStringLiteral("TempChart"));
+    TempChart->setFocusPolicy(Qt::ClickFocus); // for the arrow keys on a marker
+    TempChart->setToolTip(QStringLiteral(
+        "Drag a line, or double-click it to type its time; arrow keys move it by one sample"));
+    TempChart->setGeometry(24, 224, chart::TemperatureChart::WIDTH, chart::TemperatureChart::HEIGHT);
+    ranges_ = std::make_unique<ChartRanges>(*TempChart, temperatureChart_, session_, *TempmaxEdit, *TempminEdit, *TimeEdit);
+}
+
+void Tmain::ADD_DRAW(const core::DATA_T& X) { ranges_->plot(X); }
+
+void Tmain::REDRAW() { ranges_->plotAll(); }
+
+void Tmain::MINMAX() { ranges_->fitTemperatures(); }
+
+void Tmain::SETTMAX() { ranges_->applyTempMax(); }
+
+void Tmain::SETTMIN() { ranges_->applyTempMin(); }
+
+void Tmain::SETTIMEMAX() { ranges_->applyTimeMax(); }
+
+// The time of a marker, typed: checked against the time axis, then placed as if dragged.
+void Tmain::TempChartMarkerDblClick(chart::ConstantLine* marker) {
+    const chart::Axis& time = TempChart->axis(ChartWidget::BOTTOM_AXIS);
+    const std::optional<QString> text = dialogs_.number(QStringLiteral("Marker"), QStringLiteral("Time of the marker [s]:"),
+                                                        core::formatFixed(marker->position(), 3));
+    if (!text) return;
+    const std::optional<double> typed = core::readTypedNumber(*text);
+    if (!typed || !(*typed >= time.min && *typed <= time.max)) {
+        dialogs_.message(QStringLiteral("The time must lie between %1 s and %2 s!")
+                             .arg(core::formatGeneral(time.min), core::formatGeneral(time.max)));
+        return;
+    }
+    marker->setPosition(*typed);
+}
+
+// An arrow key moves the selected marker by samples, for a precision that dragging by
+// whole pixels cannot give.
+void Tmain::TempChartMarkerStep(chart::ConstantLine* marker, int samples) {
+    if (const std::optional<double> time = core::steppedSampleTime(session_.measurement(), marker->position(), samples))
+        marker->setPosition(*time);
 }
 
 } // namespace gui

@@ -10,7 +10,6 @@
 
 #include <QDateTime>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -99,7 +98,7 @@ void Tmain::instrumentReturned(bool found, const QStringList& report) {
     }
     ReturnTimer->stop();
     watch_.instrumentReturned();
-    hideNotice(LOST_NOTICE);
+    notices_.hide(LOST_NOTICE);
     device.poll.TIMEPOINTER = 0;
     device.MANUALB = false;
     ManualButton->setText(QStringLiteral("Remote"));
@@ -114,40 +113,18 @@ void Tmain::instrumentReturned(bool found, const QStringList& report) {
                    .arg(instrument_->portName(), recording ? QStringLiteral(": the run goes on") : QString()));
 }
 
-// The non-modal notice of this name, made at its first use without buttons: the window
-// goes on while it is shown.
-QMessageBox* Tmain::notice(const QString& objectName, QMessageBox::Icon icon) {
-    if (auto* made = findChild<QMessageBox*>(objectName)) return made;
-    auto* box = new QMessageBox(icon, QStringLiteral("Calorimetry"), QString(), QMessageBox::NoButton, this);
-    box->setObjectName(objectName);
-    box->setWindowModality(Qt::NonModal);
-    return box;
-}
-
-// A warning notice with an OK button.
-void Tmain::showNotice(const QString& objectName, const QString& text) {
-    QMessageBox* box = notice(objectName, QMessageBox::Warning);
-    if (box->buttons().isEmpty()) box->addButton(QMessageBox::Ok);
-    box->setText(text);
-    box->show();
-}
-
-void Tmain::hideNotice(const QString& objectName) {
-    if (auto* box = findChild<QMessageBox*>(objectName)) box->hide();
-}
-
 // After 3 reads in a row without a data block, or when the port reports that the device is
 // gone, a notice says so (once) while the window goes on; it closes itself when data
 // blocks come again. A set-point that the instrument did not take is said the same way.
 void Tmain::noticeInstrumentState(const device::PollReport& report) {
     const device::InstrumentWatch::Change change =
         watch_.observe(report, device.UOUTRUNNING && !device.MANUALB, UEdit->value());
-    if (change.back) hideNotice(LOST_NOTICE);
-    if (change.lost) showNotice(LOST_NOTICE, LOST_INSTRUMENT);
+    if (change.back) notices_.hide(LOST_NOTICE);
+    if (change.lost) notices_.warn(LOST_NOTICE, LOST_INSTRUMENT);
     // A port that went away may come back (a cable plugged in again): looked for each second.
     if (watch_.lost() && report.portGone && !ReturnTimer->isActive()) ReturnTimer->start();
     if (change.setPointIgnored)
-        showNotice(QStringLiteral("SetPointNotice"),
+        notices_.warn(QStringLiteral("SetPointNotice"),
                    QStringLiteral("The instrument reports U = %1 V although %2 V is set: it has not taken the "
                                   "set-point.")
                        .arg(core::formatFixed(report.CURDATA.UOUT, 3), core::formatFixed(UEdit->value(), 3)));

@@ -1,0 +1,26 @@
+#include "gui/notices.h"
+
+#include <QWidget>
+
+namespace gui {
+
+QMessageBox* Notices::notice(const QString& objectName, QMessageBox::Icon icon) {
+    if (auto* made = owner_.findChild<QMessageBox*>(objectName)) return made;
+    auto* box = new QMessageBox(icon, QStringLiteral("Calorimetry"), QString(), QMessageBox::NoButton, &owner_);
+    box->setObjectName(objectName);
+    box->setWindowModality(Qt::NonModal);
+    return box;
+}
+
+void Notices::warn(const QString& objectName, const QString& text) {
+    QMessageBox* box = notice(objectName, QMessageBox::Warning);
+    if (box->buttons().isEmpty()) box->addButton(QMessageBox::Ok);
+    box->setText(text);
+    box->show();
+}
+
+void Notices::hide(const QString& objectName) {
+    if (auto* box = owner_.findChild<QMessageBox*>(objectName)) box->hide();
+}
+
+} // namespace gui
