@@ -3,8 +3,8 @@
 #include "device/qt_serial_port.h"
 #include "device/usb_link.h"
 #include "gui/connect_form.h"
-#include "gui/dialog_service.h"
-#include "gui/fitting_window.h"
+#include "widgets/dialog_service.h"
+#include "widgets/fitting_window.h"
 #include "gui/main_window.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // Working the chart with 20000 points: one marker move while dragging, against the floor
 // of blitting a ready frame and drawing the two marker lines; the full redraw; and one
 // sample appended during a run and shown.
-#include "gui/color_button.h"
-#include "gui/dialog_service.h"
-#include "gui/float_spin_edit.h"
+#include "widgets/color_button.h"
+#include "widgets/dialog_service.h"
+#include "widgets/float_spin_edit.h"
 #include "gui/main_window.h"
 #include "support/drive_window.h"
 #include "support/window_controls.h"

@@ -4,7 +4,7 @@
 #include "device/instrument_poll.h"
 #include "device/qt_serial_port.h"
 #include "device/usb_link.h"
-#include "gui/dialog_service.h"
+#include "widgets/dialog_service.h"
 #include "gui/main_window.h"
 #include "support/drive_window.h"
 #include "support/window_controls.h"

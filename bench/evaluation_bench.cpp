@@ -3,7 +3,7 @@
 // result text, and one picture.
 #include "analysis/step_application.h"
 #include "analysis/energy_balance.h"
-#include "gui/dialog_service.h"
+#include "widgets/dialog_service.h"
 #include "gui/main_window.h"
 #include "support/drive_window.h"
 #include "support/window_controls.h"

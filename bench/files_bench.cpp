@@ -1,8 +1,8 @@
 // Saving, reloading and drawing a 20000-sample measurement, each next to a plain floor.
 #include "measurement/measurement_file.h"
 #include "report/chart_text.h"
-#include "gui/dialog_service.h"
-#include "gui/float_spin_edit.h"
+#include "widgets/dialog_service.h"
+#include "widgets/float_spin_edit.h"
 #include "gui/main_window.h"
 #include "support/window_controls.h"
 

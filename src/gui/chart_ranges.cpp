@@ -1,7 +1,7 @@
 #include "gui/chart_ranges.h"
 
-#include "gui/chart_widget.h"
-#include "gui/float_spin_edit.h"
+#include "widgets/chart_widget.h"
+#include "widgets/float_spin_edit.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "gui/main_window.h"
 
-#include "gui/color_button.h"
-#include "gui/dialog_service.h"
-#include "gui/float_spin_edit.h"
+#include "widgets/color_button.h"
+#include "widgets/dialog_service.h"
+#include "widgets/float_spin_edit.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -57,6 +57,9 @@ Tmain::Tmain(bool evaluationMode, ProgramState& state, DialogService& dialogs, Q
     createControls();
     createChart();
     if (link) instrument_ = std::make_unique<device::InstrumentChannel>(*link, deviceThread);
+    controls_ = std::make_unique<InstrumentControls>(
+        EVALUEB, InstrumentControls::Controls{*ManualButton, *UoutButton, *TempheaterEdit, *UEdit}, device,
+        instrument_.get(), notices_, dialogs_, [this](const QString& text) { showStatus(text); });
     connectHandlers();
     FormCreate();
 }

@@ -3,11 +3,11 @@
 // measurement, file and evaluation work. Each handler carries the name of what the user
 // did and delegates the work to core and the chart.
 
-#include "device/instrument_watch.h"
 #include "device/instrument_channel.h"
 #include "gui/chart_ranges.h"
-#include "gui/chart_widget.h"
-#include "gui/notices.h"
+#include "widgets/chart_widget.h"
+#include "gui/instrument_controls.h"
+#include "widgets/notices.h"
 #include "gui/results_presenter.h"
 #include "gui/program_state.h"
 #include "gui/quit_during_questions.h"
@@ -187,13 +187,7 @@ private:
     void instrumentSearched(bool found, const QStringList& report);
     void instrumentPolled(const device::PollReport& report);
     void instrumentReturned(bool found, const QStringList& report);
-    void noticeInstrumentState(const device::PollReport& report);
     void send(const QString& command);
-    void sendTargetTemperature();
-    void sendOutputVoltage();
-    bool setPointUnsent();
-    void switchHeaterOff();
-    bool instrumentMissing();
     void showRecorded(const core::RecordingStep& step);
     void pressAnalysisButton(core::AnalysisStep step);
     ColorButton* analysisButton(core::AnalysisStep step) const;
@@ -214,9 +208,9 @@ private:
     ResultsPresenter* results_ = new ResultsPresenter(*this, session_, notices_);
     std::unique_ptr<ChartRanges> ranges_; // the visible window of the chart, from the range edits
     std::unique_ptr<device::InstrumentChannel> instrument_; // to the instrument, in laboratory mode
+    std::unique_ptr<InstrumentControls> controls_;          // its controls and what it shows
     QElapsedTimer sinceSample_;  // since the run's newest sample
     QStringList searchReport_;   // what the search tried, for its failure message
-    device::InstrumentWatch watch_; // whether the instrument answers and takes its set-point
     core::RunJournal journal_;      // of the current measurement, while it is not saved
     core::RecordingRun run_{session_.measurement(), journal_};
     bool journalFailed_ = false;    // said once per run

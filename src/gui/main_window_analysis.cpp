@@ -4,8 +4,8 @@
 
 #include "analysis/auto_intervals.h"
 #include "chart/picture_bytes.h"
-#include "gui/color_button.h"
-#include "gui/dialog_service.h"
+#include "widgets/color_button.h"
+#include "widgets/dialog_service.h"
 #include "measurement/atomic_write.h"
 #include "measurement/picture_name.h"
 #include "report/chart_text.h"

@@ -4,9 +4,9 @@
 
 #include "report/number_format.h"
 #include "report/result_table.h"
-#include "gui/color_button.h"
-#include "gui/dialog_service.h"
-#include "gui/float_spin_edit.h"
+#include "widgets/color_button.h"
+#include "widgets/dialog_service.h"
+#include "widgets/float_spin_edit.h"
 
 #include <QDateTime>
 #include <QLineEdit>
@@ -16,16 +16,6 @@
 #include <cstdio>
 
 namespace gui {
-
-namespace {
-
-const QString NOT_ANSWERING = QStringLiteral("The instrument does not answer");
-const QString LOST_NOTICE = QStringLiteral("LostInstrumentNotice");
-const QString LOST_INSTRUMENT = QStringLiteral(
-    "The instrument does not answer. The recorded samples are kept: save them and check the cable. When its port "
-    "comes back, the program finds the instrument again and the run goes on.");
-
-} // namespace
 
 void Tmain::searchInstrument() {
     if (!instrument_) return instrumentSearched(false, {});
@@ -40,11 +30,7 @@ void Tmain::instrumentSearched(bool found, const QStringList& report) {
     device.CONNECTED = found;
     searchReport_ = report;
     Timer->start(); // also without an instrument: its first tick says so
-    if (!device.CONNECTED) return;
-    device.MANUALB = false;
-    send(QStringLiteral("MANUAL 0"));
-    send(QStringLiteral("UOUT 0"));
-    send(QStringLiteral("TTARGET 18"));
+    if (device.CONNECTED) controls_->connected();
 }
 
 void Tmain::send(const QString& command) {
@@ -71,7 +57,9 @@ void Tmain::TimerTimer() {
 
 void Tmain::instrumentPolled(const device::PollReport& report) {
     device.poll = report.position;
-    noticeInstrumentState(report);
+    controls_->observe(report);
+    // A port that went away may come back (a cable plugged in again): looked for each second.
+    if (controls_->lost() && report.portGone && !ReturnTimer->isActive()) ReturnTimer->start();
     if (report.step != device::PollStep::Accepted) return;
     // A block is part of the run from the moment it is accepted and shown: Stop, Save, a
     // quit or a kill right after never lose it.
@@ -97,37 +85,11 @@ void Tmain::instrumentReturned(bool found, const QStringList& report) {
         return;
     }
     ReturnTimer->stop();
-    watch_.instrumentReturned();
-    notices_.hide(LOST_NOTICE);
-    device.poll.TIMEPOINTER = 0;
-    device.MANUALB = false;
-    ManualButton->setText(QStringLiteral("Remote"));
-    if (device.UOUTRUNNING) {
-        device.UOUTRUNNING = false;
-        watch_.outputSwitched();
-        UoutButton->setFaceColor(clSilver);
-    }
+    controls_->returned();
     const bool recording = session_.measurement().RUNNING;
     if (recording) run_.instrumentReturned(static_cast<double>(sinceSample_.elapsed()) / 1000.0);
     showStatus(QStringLiteral("The instrument is back on %1%2; the heater is off until you switch it on again.")
                    .arg(instrument_->portName(), recording ? QStringLiteral(": the run goes on") : QString()));
-}
-
-// After 3 reads in a row without a data block, or when the port reports that the device is
-// gone, a notice says so (once) while the window goes on; it closes itself when data
-// blocks come again. A set-point that the instrument did not take is said the same way.
-void Tmain::noticeInstrumentState(const device::PollReport& report) {
-    const device::InstrumentWatch::Change change =
-        watch_.observe(report, device.UOUTRUNNING && !device.MANUALB, UEdit->value());
-    if (change.back) notices_.hide(LOST_NOTICE);
-    if (change.lost) notices_.warn(LOST_NOTICE, LOST_INSTRUMENT);
-    // A port that went away may come back (a cable plugged in again): looked for each second.
-    if (watch_.lost() && report.portGone && !ReturnTimer->isActive()) ReturnTimer->start();
-    if (change.setPointIgnored)
-        notices_.warn(QStringLiteral("SetPointNotice"),
-                   QStringLiteral("The instrument reports U = %1 V although %2 V is set: it has not taken the "
-                                  "set-point.")
-                       .arg(core::formatFixed(report.CURDATA.UOUT, 3), core::formatFixed(UEdit->value(), 3)));
 }
 
 void Tmain::journalFailed() {
@@ -159,100 +121,36 @@ void Tmain::showRecorded(const core::RecordingStep& step) {
     }
 }
 
-void Tmain::ManualButtonClick() {
-    if (instrumentMissing()) return;
-    if (device.MANUALB) {
-        device.MANUALB = false;
-        ManualButton->setText(QStringLiteral("Remote"));
-        send(QStringLiteral("MANUAL 0"));
-        send(QStringLiteral("UOUTSTART 0"));
-    } else {
-        device.MANUALB = true;
-        ManualButton->setText(QStringLiteral("Manual"));
-        send(QStringLiteral("MANUAL 1"));
-    }
-}
-
-// A set-point typed while the instrument does not answer is not sent, and the status line
-// says so (a dialog per keystroke would be in the way).
-bool Tmain::setPointUnsent() {
-    if (!watch_.lost()) return false;
-    showStatus(NOT_ANSWERING + QStringLiteral(": the set-point is not sent."));
-    return true;
-}
-
-void Tmain::sendTargetTemperature() {
-    if (device.MANUALB || setPointUnsent()) return;
-    if (TempheaterEdit->value() > TempheaterEdit->maximum()) TempheaterEdit->setValue(TempheaterEdit->maximum());
-    send("TTARGET " + core::formatFixed(TempheaterEdit->value(), 3));
-}
+void Tmain::ManualButtonClick() { controls_->toggleManual(); }
 
 void Tmain::TempheaterButtonClick() {
-    if (instrumentMissing()) return;
-    if (!EVALUEB) sendTargetTemperature();
+    if (!controls_->missing() && !EVALUEB) controls_->sendTargetTemperature();
 }
 
-void Tmain::TempheaterEditKeyPress() { sendTargetTemperature(); }
+void Tmain::TempheaterEditKeyPress() { controls_->sendTargetTemperature(); }
 
-void Tmain::TempheaterEditMouseUp() { sendTargetTemperature(); }
+void Tmain::TempheaterEditMouseUp() { controls_->sendTargetTemperature(); }
 
-void Tmain::sendOutputVoltage() {
-    if (!setPointUnsent()) send("UOUT " + core::formatFixed(UEdit->value(), 3));
-}
+void Tmain::UEditChange() { controls_->sendOutputVoltage(); }
 
-void Tmain::UEditChange() {
-    if (!device.MANUALB) sendOutputVoltage();
-}
+void Tmain::UEditKeyPress() { controls_->sendOutputVoltage(); }
 
-void Tmain::UEditKeyPress() {
-    if (!device.MANUALB) sendOutputVoltage();
-}
-
-void Tmain::UEditMouseUp() { sendOutputVoltage(); }
-
-void Tmain::switchHeaterOff() {
-    device.UOUTRUNNING = false;
-    watch_.outputSwitched();
-    send(QStringLiteral("UOUTSTART 0"));
-    UoutButton->setFaceColor(clSilver);
-}
+// A mouse release over the edit sends its set-point in manual mode too.
+void Tmain::UEditMouseUp() { controls_->sendOutputVoltage(/*evenManual=*/true); }
 
 void Tmain::UoutButtonClick() {
-    // Switching the heater off is always allowed; switching it on needs an instrument.
-    if (!device.UOUTRUNNING && instrumentMissing()) return;
-    if (device.MANUALB || EVALUEB) return;
-    if (device.UOUTRUNNING) {
-        switchHeaterOff();
-    } else if (session_.measurement().RUNNING) {
-        sendOutputVoltage();
-        device.UOUTRUNNING = true;
-        watch_.outputSwitched();
-        send(QStringLiteral("UOUTSTART 1"));
-        UoutButton->setFaceColor(clRed);
-        device.MTIME_0 = session_.measurement().CURDATA.MTIME;
-    }
-}
-
-// The instrument controls act only on a connected instrument that answers; otherwise they
-// say so and change nothing, rather than pretend to record or to heat.
-bool Tmain::instrumentMissing() {
-    if (EVALUEB) return false;
-    if (device.CONNECTED && !watch_.lost()) return false;
-    // While the search still runs the instrument may yet be found: said without a dialog.
-    if (instrument_ && instrument_->searching()) showStatus(QStringLiteral("Searching for the instrument…"));
-    else dialogs_.message(device.CONNECTED ? NOT_ANSWERING : QStringLiteral("Cannot connect to USB"));
-    return true;
+    controls_->toggleHeater(session_.measurement().RUNNING, session_.measurement().CURDATA.MTIME);
 }
 
 void Tmain::StartButtonClick() {
     core::Measurement& m = session_.measurement();
     // A run can always be stopped; a new one needs an instrument that answers.
-    if (!m.RUNNING && instrumentMissing()) return;
+    if (!m.RUNNING && controls_->missing()) return;
     if (m.RUNNING) {
         m.RUNNING = false;
         StartButton->setText(QStringLiteral("Start"));
         // A finished run never leaves the heater on unattended.
-        if (device.UOUTRUNNING) switchHeaterOff();
+        if (device.UOUTRUNNING) controls_->switchHeaterOff();
         send(QStringLiteral("START 0"));
         if (m.SAVEREQUEST)
             journal_.close();

@@ -4,8 +4,8 @@
 #include "measurement/measurement_file.h"
 #include "report/number_format.h"
 #include "report/step_text.h"
-#include "gui/dialog_service.h"
-#include "gui/float_spin_edit.h"
+#include "widgets/dialog_service.h"
+#include "widgets/float_spin_edit.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "gui/results_presenter.h"
 
-#include "gui/fitting_window.h"
-#include "gui/notices.h"
+#include "widgets/fitting_window.h"
+#include "widgets/notices.h"
 #include "gui/results_window.h"
 
 #include <QPushButton>

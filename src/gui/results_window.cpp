@@ -4,7 +4,7 @@
 #include "report/result_table.h"
 #include "report/step_text.h"
 #include "report/uncertainty_text.h"
-#include "gui/chart_widget.h"
+#include "widgets/chart_widget.h"
 
 #include <QApplication>
 #include <QClipboard>

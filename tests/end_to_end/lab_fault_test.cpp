@@ -2,7 +2,7 @@
 // does, the window keeps polling or stops cleanly, never waits longer than one read
 // time-out in a tick, records no sample twice, and "Save" writes every recorded sample.
 #include "device/instrument_poll.h"
-#include "gui/float_spin_edit.h"
+#include "widgets/float_spin_edit.h"
 #include "lab_session.h"
 #include "support/drive_window.h"
 #include "support/window_controls.h"

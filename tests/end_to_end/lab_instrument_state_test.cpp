@@ -1,7 +1,7 @@
 // What the window says about the instrument beyond its readings, against warmbox-sim: a
 // set-point that an instrument reading only "." did not take, and controls that refuse to
 // act while the instrument does not answer.
-#include "gui/float_spin_edit.h"
+#include "widgets/float_spin_edit.h"
 #include "lab_session.h"
 #include "support/drive_window.h"
 #include "support/window_controls.h"

@@ -2,7 +2,7 @@
 // finds it again on the port that comes back, sets it up as at a first connection (the
 // heater off), and the run goes on in the same measurement and journal, its time going on
 // from where it stopped, with the gap said.
-#include "gui/float_spin_edit.h"
+#include "widgets/float_spin_edit.h"
 #include "report/result_table.h"
 #include "lab_session.h"
 #include "support/drive_window.h"

@@ -1,7 +1,7 @@
 // A calibration run of warmbox-lab's window against warmbox-sim, saved and evaluated with
 // warmbox-eval. The simulator advances its model by two seconds per data block, so the
 // run of 6000 model seconds takes a few seconds.
-#include "gui/float_spin_edit.h"
+#include "widgets/float_spin_edit.h"
 #include "lab_session.h"
 #include "support/drive_window.h"
 #include "support/window_controls.h"

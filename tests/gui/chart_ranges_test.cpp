@@ -1,8 +1,8 @@
 // The chart's visible window without the main window: the range edits' bounds kept in
 // order, the markers' start positions from the time axis, and a run followed.
 #include "gui/chart_ranges.h"
-#include "gui/chart_widget.h"
-#include "gui/float_spin_edit.h"
+#include "widgets/chart_widget.h"
+#include "widgets/float_spin_edit.h"
 #include "gui/program_state.h"
 
 #include <gtest/gtest.h>

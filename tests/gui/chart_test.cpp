@@ -1,9 +1,9 @@
 // The chart's ranges, its point series and its rendering.
 #include "chart/axis_marks.h"
 #include "chart/evaluation_picture.h"
-#include "gui/fitting_window.h"
+#include "widgets/fitting_window.h"
 #include "gui/results_window.h"
-#include "gui/float_spin_edit.h"
+#include "widgets/float_spin_edit.h"
 #include "main_window_fixture.h"
 #include "support/drive_window.h"
 

@@ -1,8 +1,8 @@
 // Desktop habits of the main window: a window that fits a small screen, shortcuts,
 // tooltips, the file name in the title, and where a picture went.
-#include "gui/color_button.h"
-#include "gui/fitting_window.h"
-#include "gui/float_spin_edit.h"
+#include "widgets/color_button.h"
+#include "widgets/fitting_window.h"
+#include "widgets/float_spin_edit.h"
 #include "main_window_fixture.h"
 #include "support/drive_window.h"
 

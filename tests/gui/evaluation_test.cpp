@@ -1,6 +1,6 @@
 // The analysis buttons, the result text and chart pictures through the window.
-#include "gui/color_button.h"
-#include "gui/float_spin_edit.h"
+#include "widgets/color_button.h"
+#include "widgets/float_spin_edit.h"
 #include "gui/results_window.h"
 #include "measurement/atomic_write.h"
 #include "measurement/picture_name.h"

@@ -1,6 +1,6 @@
 // Saving and reloading measurements through the window.
 #include "measurement/atomic_write.h"
-#include "gui/float_spin_edit.h"
+#include "widgets/float_spin_edit.h"
 #include "main_window_fixture.h"
 #include "support/drive_window.h"
 

@@ -1,7 +1,7 @@
 // Laboratory mode against a scripted instrument: start-up, the poll, the instrument
 // controls and measurement runs.
-#include "gui/color_button.h"
-#include "gui/float_spin_edit.h"
+#include "widgets/color_button.h"
+#include "widgets/float_spin_edit.h"
 #include "main_window_fixture.h"
 #include "support/drive_window.h"
 

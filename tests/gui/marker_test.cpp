@@ -2,8 +2,8 @@
 // chart that follows a run, and result text on a readable ground.
 #include "chart/temperature_chart.h"
 #include "analysis/evaluation_session.h"
-#include "gui/color_button.h"
-#include "gui/float_spin_edit.h"
+#include "widgets/color_button.h"
+#include "widgets/float_spin_edit.h"
 #include "main_window_fixture.h"
 #include "support/drive_window.h"
 

@@ -1,8 +1,8 @@
 // Start-up, controls, the parameter file and the end of the program.
-#include "gui/color_button.h"
+#include "widgets/color_button.h"
 #include "gui/connect_form.h"
-#include "gui/dialog_service.h"
-#include "gui/float_spin_edit.h"
+#include "widgets/dialog_service.h"
+#include "widgets/float_spin_edit.h"
 #include "main_window_fixture.h"
 #include "support/drive_window.h"
 

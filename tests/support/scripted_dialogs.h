@@ -1,7 +1,7 @@
 #pragma once
 // A dialog service for tests: it answers from prepared queues and records every dialog.
 
-#include "gui/dialog_service.h"
+#include "widgets/dialog_service.h"
 
 #include <QStringList>
 

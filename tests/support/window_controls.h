@@ -4,9 +4,9 @@
 // settings in use). Tests and benchmarks read and work the window through this view, not
 // through its members; a control that loses its name fails at once.
 
-#include "gui/chart_widget.h"
-#include "gui/color_button.h"
-#include "gui/float_spin_edit.h"
+#include "widgets/chart_widget.h"
+#include "widgets/color_button.h"
+#include "widgets/float_spin_edit.h"
 #include "gui/main_window.h"
 
 #include <QLabel>

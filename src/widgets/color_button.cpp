@@ -1,4 +1,4 @@
-#include "gui/color_button.h"
+#include "widgets/color_button.h"
 
 namespace gui {
 

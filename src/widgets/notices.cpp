@@ -1,4 +1,4 @@
-#include "gui/notices.h"
+#include "widgets/notices.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "gui/float_spin_edit.h"
+#include "widgets/float_spin_edit.h"
 
 #include "report/number_format.h"
 

@@ -1,4 +1,4 @@
-#include "gui/chart_widget.h"
+#include "widgets/chart_widget.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

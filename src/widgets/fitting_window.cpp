@@ -1,4 +1,4 @@
-#include "gui/fitting_window.h"
+#include "widgets/fitting_window.h"
 
 #include <algorithm>
 

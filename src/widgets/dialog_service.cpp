@@ -1,4 +1,4 @@
-#include "gui/dialog_service.h"
+#include "widgets/dialog_service.h"
 
 #include <QApplication>
 #include <QFileDialog>

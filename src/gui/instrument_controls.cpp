@@ -1,0 +1,129 @@
+#include "gui/instrument_controls.h"
+
+#include "widgets/color_button.h"
+#include "widgets/dialog_service.h"
+#include "widgets/float_spin_edit.h"
+#include "widgets/notices.h"
+#include "report/number_format.h"
+
+namespace gui {
+
+namespace {
+
+const QString NOT_ANSWERING = QStringLiteral("The instrument does not answer");
+const QString LOST_NOTICE = QStringLiteral("LostInstrumentNotice");
+const QString LOST_INSTRUMENT = QStringLiteral(
+    "The instrument does not answer. The recorded samples are kept: save them and check the cable. When its port "
+    "comes back, the program finds the instrument again and the run goes on.");
+
+} // namespace
+
+InstrumentControls::InstrumentControls(bool evaluation, const Controls& controls, device::DeviceState& device,
+                                       device::InstrumentChannel* channel, Notices& notices, DialogService& dialogs,
+                                       std::function<void(const QString&)> status)
+    : EVALUEB(evaluation), controls_(controls), device_(device), channel_(channel), notices_(notices),
+      dialogs_(dialogs), status_(std::move(status)) {}
+
+void InstrumentControls::send(const QString& command) {
+    if (channel_) channel_->send(command);
+}
+
+bool InstrumentControls::missing() {
+    if (EVALUEB) return false;
+    if (device_.CONNECTED && !watch_.lost()) return false;
+    // While the search still runs the instrument may yet be found: said without a dialog.
+    if (channel_ && channel_->searching()) status_(QStringLiteral("Searching for the instrument…"));
+    else dialogs_.message(device_.CONNECTED ? NOT_ANSWERING : QStringLiteral("Cannot connect to USB"));
+    return true;
+}
+
+void InstrumentControls::connected() {
+    device_.MANUALB = false;
+    send(QStringLiteral("MANUAL 0"));
+    send(QStringLiteral("UOUT 0"));
+    send(QStringLiteral("TTARGET 18"));
+}
+
+void InstrumentControls::returned() {
+    watch_.instrumentReturned();
+    notices_.hide(LOST_NOTICE);
+    device_.poll.TIMEPOINTER = 0;
+    device_.MANUALB = false;
+    controls_.manual.setText(QStringLiteral("Remote"));
+    if (device_.UOUTRUNNING) {
+        device_.UOUTRUNNING = false;
+        watch_.outputSwitched();
+        controls_.heater.setFaceColor(clSilver);
+    }
+}
+
+// After 3 reads in a row without a data block, or when the port reports that the device is
+// gone, a notice says so (once) while the window goes on; it closes itself when data
+// blocks come again. A set-point that the instrument did not take is said the same way.
+void InstrumentControls::observe(const device::PollReport& report) {
+    const device::InstrumentWatch::Change change =
+        watch_.observe(report, device_.UOUTRUNNING && !device_.MANUALB, controls_.voltage.value());
+    if (change.back) notices_.hide(LOST_NOTICE);
+    if (change.lost) notices_.warn(LOST_NOTICE, LOST_INSTRUMENT);
+    if (change.setPointIgnored)
+        notices_.warn(QStringLiteral("SetPointNotice"),
+                      QStringLiteral("The instrument reports U = %1 V although %2 V is set: it has not taken the "
+                                     "set-point.")
+                          .arg(core::formatFixed(report.CURDATA.UOUT, 3), core::formatFixed(controls_.voltage.value(), 3)));
+}
+
+void InstrumentControls::toggleManual() {
+    if (missing()) return;
+    if (device_.MANUALB) {
+        device_.MANUALB = false;
+        controls_.manual.setText(QStringLiteral("Remote"));
+        send(QStringLiteral("MANUAL 0"));
+        send(QStringLiteral("UOUTSTART 0"));
+    } else {
+        device_.MANUALB = true;
+        controls_.manual.setText(QStringLiteral("Manual"));
+        send(QStringLiteral("MANUAL 1"));
+    }
+}
+
+bool InstrumentControls::setPointUnsent() {
+    if (!watch_.lost()) return false;
+    status_(NOT_ANSWERING + QStringLiteral(": the set-point is not sent."));
+    return true;
+}
+
+void InstrumentControls::sendTargetTemperature() {
+    if (device_.MANUALB || setPointUnsent()) return;
+    FloatSpinEdit& target = controls_.target;
+    if (target.value() > target.maximum()) target.setValue(target.maximum());
+    send("TTARGET " + core::formatFixed(target.value(), 3));
+}
+
+void InstrumentControls::sendOutputVoltage(bool evenManual) {
+    if (device_.MANUALB && !evenManual) return;
+    if (!setPointUnsent()) send("UOUT " + core::formatFixed(controls_.voltage.value(), 3));
+}
+
+void InstrumentControls::switchHeaterOff() {
+    device_.UOUTRUNNING = false;
+    watch_.outputSwitched();
+    send(QStringLiteral("UOUTSTART 0"));
+    controls_.heater.setFaceColor(clSilver);
+}
+
+void InstrumentControls::toggleHeater(bool running, double instrumentTime) {
+    if (!device_.UOUTRUNNING && missing()) return;
+    if (device_.MANUALB || EVALUEB) return;
+    if (device_.UOUTRUNNING) {
+        switchHeaterOff();
+    } else if (running) {
+        sendOutputVoltage();
+        device_.UOUTRUNNING = true;
+        watch_.outputSwitched();
+        send(QStringLiteral("UOUTSTART 1"));
+        controls_.heater.setFaceColor(clRed);
+        device_.MTIME_0 = instrumentTime;
+    }
+}
+
+} // namespace gui

@@ -1,0 +1,77 @@
+#pragma once
+// The instrument controls of laboratory mode: "Remote"/"Manual", the heater's target
+// temperature and output voltage with their set-points, and the heater switch; and what
+// the instrument shows of itself beside them (a notice while it does not answer, one for a
+// set-point it did not take). The controls act only on an instrument that answers;
+// otherwise they say so and change nothing, rather than pretend to heat. Switching the
+// heater off always works.
+
+#include "device/device_state.h"
+#include "device/instrument_channel.h"
+#include "device/instrument_watch.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace gui {
+
+class ColorButton;
+class DialogService;
+class FloatSpinEdit;
+class Notices;
+
+class InstrumentControls {
+public:
+    struct Controls {
+        ColorButton& manual;      // "Remote" / "Manual"
+        ColorButton& heater;      // "U [V]": the heater output on (red) or off
+        FloatSpinEdit& target;    // the heater's target temperature, °C
+        FloatSpinEdit& voltage;   // the heater's output voltage, V
+    };
+    // Without a channel (evaluation mode, or no link) the controls send nothing. `status`
+    // puts a short text on the window's status line.
+    InstrumentControls(bool evaluation, const Controls& controls, device::DeviceState& device,
+                       device::InstrumentChannel* channel, Notices& notices, DialogService& dialogs,
+                       std::function<void(const QString&)> status);
+
+    // True, and said, when the instrument is not there to act on.
+    bool missing();
+    // Whether the instrument does not answer now.
+    bool lost() const { return watch_.lost(); }
+
+    // The search found the instrument: the program's set-points rule ("MANUAL 0").
+    void connected();
+    // The instrument came back after its port went away: set up as at a first connection,
+    // the heater off until the user switches it on again.
+    void returned();
+    // What a poll step shows of the instrument: lost, back, a set-point not taken.
+    void observe(const device::PollReport& report);
+
+    void toggleManual();
+    void sendTargetTemperature();
+    // The output voltage set-point; in manual mode only when `evenManual` (a mouse release
+    // over its edit).
+    void sendOutputVoltage(bool evenManual = false);
+    // The heater switch: on only during a run (`running`, its newest sample at
+    // `instrumentTime`), off always.
+    void toggleHeater(bool running, double instrumentTime);
+    void switchHeaterOff();
+
+private:
+    void send(const QString& command);
+    // A set-point typed while the instrument does not answer is not sent, and the status
+    // line says so (a dialog per keystroke would be in the way).
+    bool setPointUnsent();
+
+    const bool EVALUEB;
+    Controls controls_;
+    device::DeviceState& device_;
+    device::InstrumentChannel* channel_;
+    device::InstrumentWatch watch_; // whether the instrument answers and takes its set-point
+    Notices& notices_;
+    DialogService& dialogs_;
+    std::function<void(const QString&)> status_;
+};
+
+} // namespace gui
