@@ -1,0 +1,66 @@
+// The instrument controls without the main window, on a fake instrument: what each control
+// sends in remote and manual mode, the heater switched on only during a run, and a missing
+// instrument said instead of acted on.
+#include "gui/instrument_controls.h"
+#include "support/fake_instrument_port.h"
+#include "support/scripted_dialogs.h"
+#include "widgets/color_button.h"
+#include "widgets/float_spin_edit.h"
+#include "widgets/notices.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Controls : ::testing::Test {
+    std::shared_ptr<FakeInstrument> instrument = std::make_shared<FakeInstrument>();
+    device::UsbLink link{[this] { return std::make_unique<FakeInstrumentPort>(instrument); },
+                         instrument->identification, {},
+                         device::LinkTiming{std::chrono::microseconds(0), std::chrono::milliseconds(0)}};
+    device::InstrumentChannel channel{link, /*deviceThread=*/false};
+    QWidget window;
+    gui::ColorButton manual{"Remote", gui::clSilver, &window}, heater{"U [V]", gui::clSilver, &window};
+    gui::FloatSpinEdit target{18, 38, 0.01, 20, &window}, voltage{0, 3.2, 0.01, 1.5, &window};
+    gui::Notices notices{window};
+    ScriptedDialogs dialogs;
+    QStringList status;
+    device::DeviceState device;
+    gui::InstrumentControls controls{false, {manual, heater, target, voltage}, device, &channel, notices, dialogs,
+                                     [this](const QString& text) { status << text; }};
+
+    // The commands sent since the last call.
+    QStringList sent() {
+        QStringList commands = instrument->commands.filter(QRegularExpression("^(?!RESET)"));
+        instrument->commands.clear();
+        return commands;
+    }
+};
+
+} // namespace
+
+TEST_F(Controls, SendWhatTheModeAllows) {
+    EXPECT_TRUE(controls.missing()) << "not found yet";
+    EXPECT_EQ(dialogs.messages, QStringList{"Cannot connect to USB"});
+    channel.search();
+    device.CONNECTED = true;
+    controls.connected();
+    EXPECT_EQ(sent(), (QStringList{"MANUAL 0", "UOUT 0", "TTARGET 18"}));
+
+    controls.sendOutputVoltage();
+    controls.toggleManual();
+    EXPECT_EQ(manual.text(), "Manual");
+    controls.sendOutputVoltage();
+    controls.sendTargetTemperature();
+    controls.sendOutputVoltage(/*evenManual=*/true);
+    EXPECT_EQ(sent(), (QStringList{"UOUT 1.500", "MANUAL 1", "UOUT 1.500"})) << "manual mode: a mouse release only";
+
+    controls.toggleManual();
+    controls.toggleHeater(/*running=*/false, 0);
+    EXPECT_FALSE(device.UOUTRUNNING) << "no heating outside a run";
+    controls.toggleHeater(/*running=*/true, 42);
+    EXPECT_TRUE(device.UOUTRUNNING);
+    EXPECT_EQ(device.MTIME_0, 42);
+    controls.toggleHeater(/*running=*/true, 43);
+    EXPECT_FALSE(device.UOUTRUNNING);
+    EXPECT_EQ(sent(), (QStringList{"MANUAL 0", "UOUTSTART 0", "UOUT 1.500", "UOUTSTART 1", "UOUTSTART 0"}));
+}
