@@ -31,9 +31,9 @@ std::optional<std::pair<const char*, double>> nonFiniteResult(core::AnalysisStep
     using Named = std::pair<const char*, double>;
     std::vector<Named> results;
     switch (step) {
-    case core::AnalysisStep::Base: results = {{"A0", s.A0}, {"T0", s.T0}}; break;
-    case core::AnalysisStep::Linear: results = {{"A", s.A}, {"T_ZERO", s.T_ZERO}, {"C_P", s.C_P}}; break;
-    case core::AnalysisStep::Exp:
+    case core::AnalysisStep::Baseline: results = {{"A0", s.A0}, {"T0", s.T0}}; break;
+    case core::AnalysisStep::HeatingLine: results = {{"A", s.A}, {"T_ZERO", s.T_ZERO}, {"C_P", s.C_P}}; break;
+    case core::AnalysisStep::CoolingCurve:
         results = {{"T_0", s.T_0}, {"BETA", s.BETA}, {"T_OUT", s.T_OUT}};
         // An α left unknown for want of a C_p is said as such, not refused.
         if (s.alphaFrom != core::AnalysisState::AlphaFrom::Unknown) results.emplace_back("ALPHA", s.ALPHA);
@@ -48,11 +48,11 @@ std::optional<std::pair<const char*, double>> nonFiniteResult(core::AnalysisStep
 // What a refused step needs, in warmbox-eval's terms, after the window's sentence.
 QString refusalHint(core::AnalysisStep step) {
     switch (step) {
-    case core::AnalysisStep::Base:
+    case core::AnalysisStep::Baseline:
         return {};
-    case core::AnalysisStep::Linear:
+    case core::AnalysisStep::HeatingLine:
         return QStringLiteral(" (give --base)");
-    case core::AnalysisStep::Exp:
+    case core::AnalysisStep::CoolingCurve:
         return QStringLiteral(" (give --base and --linear)");
     case core::AnalysisStep::Integral:
         return QStringLiteral(" (give --base, and --linear with --exp, --cp-base with --alpha-base, or --calibration)");
@@ -118,7 +118,7 @@ void evaluateFile(FileReport& report, const EvalPlan& plan) {
     auto applyCalibration = [&] {
         if (plan.calibration) session.setCalibration(*plan.calibration);
     };
-    if (!intervals[static_cast<int>(core::AnalysisStep::Base)]) applyCalibration();
+    if (!intervals[static_cast<int>(core::AnalysisStep::Baseline)]) applyCalibration();
 
     const bool anyStep = std::any_of(intervals.begin(), intervals.end(), [](const auto& i) { return i.has_value(); });
     if ((anyStep || plan.energyBalance) && session.measurement().DATANUM == 0) return fail(report, core::NO_SAMPLES);
@@ -134,7 +134,7 @@ void evaluateFile(FileReport& report, const EvalPlan& plan) {
         const core::MarkerPositions markers{times->first, times->second};
         // A cooling curve without a heating line and without a calibration is a cooling-only
         // run: its fit gives β, T_b and T_out (α only with a C_p).
-        const bool coolingOnly = step == core::AnalysisStep::Exp && !session.analysis().LINEDONE;
+        const bool coolingOnly = step == core::AnalysisStep::CoolingCurve && !session.analysis().LINEDONE;
         const core::PressResult result =
             coolingOnly ? session.evaluateCooling(markers) : session.evaluate(step, markers);
         if (result.kind == core::PressResult::Kind::Ran) {
@@ -161,7 +161,7 @@ void evaluateFile(FileReport& report, const EvalPlan& plan) {
             report.printed = true;
         }
         if (const QString notice = core::pressNotice(result); !notice.isEmpty()) warn(report, notice);
-        if (step == core::AnalysisStep::Base) applyCalibration();
+        if (step == core::AnalysisStep::Baseline) applyCalibration();
     }
     if (plan.energyBalance) evaluateEnergyBalance(report, plan);
 }

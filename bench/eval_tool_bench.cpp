@@ -46,9 +46,9 @@ void BM_EvalInProcess(benchmark::State& state) {
     for (auto _ : state) {
         core::EvaluationSession session;
         session.load(CALIBRATION);
-        session.evaluate(core::AnalysisStep::Base, {50, 550});
-        session.evaluate(core::AnalysisStep::Linear, {620, 880});
-        session.evaluate(core::AnalysisStep::Exp, {1000, 6000});
+        session.evaluate(core::AnalysisStep::Baseline, {50, 550});
+        session.evaluate(core::AnalysisStep::HeatingLine, {620, 880});
+        session.evaluate(core::AnalysisStep::CoolingCurve, {1000, 6000});
         const QJsonObject json = core::resultJson(session.analysis(), session.R(), session.measurement().DATANUM);
         benchmark::DoNotOptimize(QJsonDocument(json).toJson(QJsonDocument::Compact).size());
     }

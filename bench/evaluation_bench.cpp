@@ -48,7 +48,7 @@ void BM_FitBase(benchmark::State& state) {
     Steps d;
     for (auto _ : state) {
         core::GETINTERVAL(d.s, *d.m, 1, 20000);
-        benchmark::DoNotOptimize(core::runStep(core::AnalysisStep::Base, d.s, *d.m, 4.6).ok());
+        benchmark::DoNotOptimize(core::runStep(core::AnalysisStep::Baseline, d.s, *d.m, 4.6).ok());
     }
 }
 BENCHMARK(BM_FitBase)->Unit(benchmark::kMillisecond);
@@ -57,7 +57,7 @@ void BM_FitLinear(benchmark::State& state) {
     Steps d;
     for (auto _ : state) {
         core::GETINTERVAL(d.s, *d.m, 1, 20000);
-        benchmark::DoNotOptimize(core::runStep(core::AnalysisStep::Linear, d.s, *d.m, 4.6).ok());
+        benchmark::DoNotOptimize(core::runStep(core::AnalysisStep::HeatingLine, d.s, *d.m, 4.6).ok());
     }
 }
 BENCHMARK(BM_FitLinear)->Unit(benchmark::kMillisecond);
@@ -66,7 +66,7 @@ void BM_FitExp(benchmark::State& state) {
     Steps d;
     for (auto _ : state) {
         core::GETINTERVAL(d.s, *d.m, 1700, 20000);
-        benchmark::DoNotOptimize(core::runStep(core::AnalysisStep::Exp, d.s, *d.m, 4.6).ok());
+        benchmark::DoNotOptimize(core::runStep(core::AnalysisStep::CoolingCurve, d.s, *d.m, 4.6).ok());
     }
     state.counters["samples"] = d.s.N1 - d.s.N0;
 }

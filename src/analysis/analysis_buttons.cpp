@@ -5,12 +5,12 @@ namespace core {
 std::optional<StepRefusal> stepRefusal(AnalysisStep step, const AnalysisState& s) {
     const bool idle = !s.selecting[static_cast<int>(step)];
     switch (step) {
-    case AnalysisStep::Base:
+    case AnalysisStep::Baseline:
         break;
-    case AnalysisStep::Linear:
+    case AnalysisStep::HeatingLine:
         if (idle && !s.BASEDONE) return StepRefusal::BaseFirst;
         break;
-    case AnalysisStep::Exp:
+    case AnalysisStep::CoolingCurve:
         if (idle && !s.LINEDONE) return StepRefusal::LinearFirst;
         break;
     case AnalysisStep::Integral:
@@ -27,11 +27,11 @@ MarkerPositions firstPressPositions(AnalysisStep step, const MarkerTimes& times,
                                     double max) {
     const double LENGTH = max - min;
     switch (step) {
-    case AnalysisStep::Base:
+    case AnalysisStep::Baseline:
         return {min + 0.01 * LENGTH, min + 0.1 * LENGTH};
-    case AnalysisStep::Linear:
+    case AnalysisStep::HeatingLine:
         return {min + 0.1 * LENGTH, min + 0.2 * LENGTH};
-    case AnalysisStep::Exp:
+    case AnalysisStep::CoolingCurve:
         return {times.TEXP1, times.TEXP2};
     case AnalysisStep::Integral:
         return {times.TINT1, times.TINT2};
@@ -52,12 +52,12 @@ PressResult pressAnalysisButton(AnalysisStep step, AnalysisState& s, MarkerTimes
     if (!selecting) {
         selecting = true;
         s.clearDisplayFlags();
-        if (step == AnalysisStep::Base) s.LINEDONE = s.EXPDONE = false;
+        if (step == AnalysisStep::Baseline) s.LINEDONE = s.EXPDONE = false;
         return {PressResult::Kind::Selecting, {}, {}, firstPressPositions(step, times, timeMin, timeMax)};
     }
     selecting = false;
     GETINTERVAL(s, m, markers.first, markers.second);
-    if (step == AnalysisStep::Exp) {
+    if (step == AnalysisStep::CoolingCurve) {
         times.TEXP1 = m.DATA_LIST[s.N0].MTIME;
         times.TEXP2 = m.DATA_LIST[s.N1].MTIME;
     }
@@ -68,7 +68,7 @@ PressResult pressAnalysisButton(AnalysisStep step, AnalysisState& s, MarkerTimes
     const Result<void, StepFailure> ran = runStep(step, s, m, R);
     PressResult result{PressResult::Kind::Ran, {}, {}, markers};
     if (!ran) result.failure = ran.error();
-    if (ran && step == AnalysisStep::Exp) {
+    if (ran && step == AnalysisStep::CoolingCurve) {
         result.alphaFrom = s.alphaFrom;
         result.secondStart = s.expSecondStart;
         result.doubt = s.expDoubt;

@@ -16,8 +16,8 @@ struct AnalysisState : FitWorkspace {
     bool BASEFITB = false, LINFITB = false, EXPFITB = false, INTB = false;
     // Done flags: which calibrating steps have produced their constants.
     bool BASEDONE = false, LINEDONE = false, EXPDONE = false;
-    // Per step (base, linear, exp, integral): it has run successfully, so its results are
-    // computed values and not the start-up ones.
+    // Per step (baseline, heating line, cooling curve, integral): it has run successfully,
+    // so its results are computed values and not the start-up ones.
     bool ran[4] = {false, false, false, false};
 
     double A0 = 0, T0 = 0;                      // baseline: slope °C/s, value at t = 0 °C
@@ -55,8 +55,9 @@ struct AnalysisState : FitWorkspace {
     // Sample range of the step in progress, set from the markers.
     std::int32_t N0 = 0, N1 = 0;
 
-    // Per analysis button (in the order base, linear, exp, integral): true between its
-    // first press (markers shown, caption "Select interval") and its second press.
+    // Per analysis button (in the order baseline, heating line, cooling curve, integral):
+    // true between its first press (markers shown, caption "Select interval") and its
+    // second press.
     bool selecting[4] = {false, false, false, false};
 
     Calibration calibration() const {

@@ -19,9 +19,9 @@
 
 namespace core {
 
-enum class AnalysisStep { Base = 0, Linear = 1, Exp = 2, Integral = 3 };
+enum class AnalysisStep { Baseline = 0, HeatingLine = 1, CoolingCurve = 2, Integral = 3 };
 // The steps in the order of an evaluation.
-inline constexpr AnalysisStep ANALYSIS_STEPS[] = {AnalysisStep::Base, AnalysisStep::Linear, AnalysisStep::Exp,
+inline constexpr AnalysisStep ANALYSIS_STEPS[] = {AnalysisStep::Baseline, AnalysisStep::HeatingLine, AnalysisStep::CoolingCurve,
                                                   AnalysisStep::Integral};
 
 // The step's short name: "base", "linear", "exp", "integral" (warmbox-eval's options and

@@ -104,14 +104,14 @@ PlacedIntervals placeIntervals(const Measurement& m) {
         if (!interval) placed.problems[static_cast<std::size_t>(step)] = cannotPlace(step, why);
     };
     if (m.DATANUM < FEWEST_SAMPLES) {
-        set(AnalysisStep::Base, std::nullopt, QStringLiteral("the measurement holds too few samples"));
+        set(AnalysisStep::Baseline, std::nullopt, QStringLiteral("the measurement holds too few samples"));
         return placed;
     }
     // Placing by time needs time that goes forwards: a file whose clock jumps back (two
     // runs pasted together, a damaged line) is said, not placed into.
     for (std::int32_t i = 2; i <= m.DATANUM; ++i)
         if (!(timeOf(m, i) > timeOf(m, i - 1))) {
-            set(AnalysisStep::Base, std::nullopt,
+            set(AnalysisStep::Baseline, std::nullopt,
                 QStringLiteral("the time does not go forwards after sample %1 (%2 s, then %3 s)")
                     .arg(i - 1)
                     .arg(timeOf(m, i - 1))
@@ -126,15 +126,15 @@ PlacedIntervals placeIntervals(const Measurement& m) {
     if (const std::optional<HeatingSamples> heater = heatingSamples(m, 1, m.DATANUM)) {
         const std::int32_t on = heater->on, off = heater->off;
         base = middle(m, first, timeOf(m, on));
-        set(AnalysisStep::Base, base, QStringLiteral("too few samples before the heater goes on"));
+        set(AnalysisStep::Baseline, base, QStringLiteral("too few samples before the heater goes on"));
         const double heating = timeOf(m, off) - timeOf(m, on);
-        set(AnalysisStep::Linear, middle(m, timeOf(m, on), timeOf(m, off)), QStringLiteral("the heating is too short"));
+        set(AnalysisStep::HeatingLine, middle(m, timeOf(m, on), timeOf(m, off)), QStringLiteral("the heating is too short"));
         std::int32_t peak = off;
         for (std::int32_t k = off; k <= m.DATANUM; ++k)
             if (T[at(k)] > T[at(peak)]) peak = k;
         const double coolingStart = std::max(timeOf(m, peak), timeOf(m, off)) + heating / 3;
         const bool enough = last - coolingStart >= heating && samplesWithin(m, coolingStart, last) >= FEWEST_SAMPLES;
-        set(AnalysisStep::Exp, enough ? std::optional(Interval{coolingStart, last}) : std::nullopt,
+        set(AnalysisStep::CoolingCurve, enough ? std::optional(Interval{coolingStart, last}) : std::nullopt,
             QStringLiteral("the measurement ends too soon after the heating"));
     } else {
         const std::optional<std::int32_t> step = stepStart(m, T);
@@ -143,10 +143,10 @@ PlacedIntervals placeIntervals(const Measurement& m) {
         // run: its cooling curve from the top to the end, and nothing else to place.
         const std::optional<std::int32_t> top = base ? std::nullopt : coolingFromStart(T, m.DATANUM);
         if (top) {
-            set(AnalysisStep::Exp, Interval{timeOf(m, *top), last}, {});
+            set(AnalysisStep::CoolingCurve, Interval{timeOf(m, *top), last}, {});
             return placed;
         }
-        set(AnalysisStep::Base, base,
+        set(AnalysisStep::Baseline, base,
             step ? QStringLiteral("too few samples before the temperature step")
                  : QStringLiteral("the measurement holds no heating and no temperature step"));
     }

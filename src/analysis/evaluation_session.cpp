@@ -106,7 +106,7 @@ bool EvaluationSession::bringBack(std::optional<SavedCalibration>& kept) {
 }
 
 void EvaluationSession::noteCalibration(AnalysisStep step, bool lineWasDone, bool expWasDone, PressResult& result) {
-    if (result.kind == PressResult::Kind::Selecting && step == AnalysisStep::Base && lineWasDone) {
+    if (result.kind == PressResult::Kind::Selecting && step == AnalysisStep::Baseline && lineWasDone) {
         // Set aside, never lost: "Use the previous calibration" brings it back.
         if (expWasDone) previousCalibration_ = calibrationInUse();
         result.newCalibration = expWasDone ? NewCalibration::SetAside : NewCalibration::Begun;
@@ -117,11 +117,11 @@ void EvaluationSession::noteCalibration(AnalysisStep step, bool lineWasDone, boo
     }
     if (result.succeeded() && step == AnalysisStep::Integral) integralMarkers_ = result.markers;
     if (!result.succeeded()) return;
-    if (step == AnalysisStep::Linear) {
+    if (step == AnalysisStep::HeatingLine) {
         latestLine_ = intervalText(result.markers);
         if (!lineWasDone) heatingLine_ = latestLine_;
     }
-    if (step == AnalysisStep::Exp) {
+    if (step == AnalysisStep::CoolingCurve) {
         latestCooling_ = intervalText(result.markers);
         if (!expWasDone && analysis_.EXPDONE) {
             previousCalibration_.reset(); // the new calibration is complete
@@ -134,7 +134,7 @@ void EvaluationSession::noteCalibration(AnalysisStep step, bool lineWasDone, boo
 
 bool EvaluationSession::useLatestFits() {
     const AnalysisState& s = analysis_;
-    if (!s.ran[static_cast<int>(AnalysisStep::Linear)] || !s.ran[static_cast<int>(AnalysisStep::Exp)]) return false;
+    if (!s.ran[static_cast<int>(AnalysisStep::HeatingLine)] || !s.ran[static_cast<int>(AnalysisStep::CoolingCurve)]) return false;
     setCalibration({s.C_P, s.ALPHA, s.budget.C_P, s.budget.ALPHA});
     calibrationSource_ = QStringLiteral("the latest fits of %1 (heating line %2, cooling curve %3), chosen")
                              .arg(name_, latestLine_, latestCooling_);
@@ -212,8 +212,8 @@ PressResult EvaluationSession::evaluateCooling(MarkerPositions times) {
     if (measurement_->DATANUM == 0) return {PressResult::Kind::Ignored};
     endSelections();
     // As the second press of "Fit exp", which comes after the order's check.
-    analysis_.selecting[static_cast<int>(AnalysisStep::Exp)] = true;
-    return press(AnalysisStep::Exp, times.first, times.second, times);
+    analysis_.selecting[static_cast<int>(AnalysisStep::CoolingCurve)] = true;
+    return press(AnalysisStep::CoolingCurve, times.first, times.second, times);
 }
 
 Calibration givenCalibration(double C_P, double ALPHA, std::optional<double> uC_P, std::optional<double> uALPHA,

@@ -21,8 +21,8 @@ struct Residuals {
     double r1 = 0;
 };
 
-// The fit (or integral) that ran last, by its step number (base 0, linear 1, exp 2,
-// integral 3; −1: none), with the sample range it was made on.
+// The fit (or integral) that ran last, by its step number (baseline 0, heating line 1,
+// cooling curve 2, integral 3; −1: none), with the sample range it was made on.
 struct LatestFit {
     int step = -1;
     std::int32_t N0 = 0, N1 = 0;

@@ -44,7 +44,7 @@ void take(AnalysisState& s, const Measurement& m, SampleRange range, const LineF
     s.u.T0 = fit.spread.intercept;
     s.baseResiduals = fit.spread.residuals;
     s.baseMeasurement = m.number;
-    markRan(s, AnalysisStep::Base, range);
+    markRan(s, AnalysisStep::Baseline, range);
     s.BASEFITB = true;
     s.BASEDONE = true;
 }
@@ -65,7 +65,7 @@ void take(AnalysisState& s, SampleRange range, const HeatingLineFit& fit) {
         AnalysisState::setBudget(s.budget.P0_BASE, s.u.P0_BASE, ErrorParts());
     }
     s.C_P = fit.C_P;
-    markRan(s, AnalysisStep::Linear, range);
+    markRan(s, AnalysisStep::HeatingLine, range);
     s.LINFITB = true;
     s.LINEDONE = true;
 }
@@ -73,7 +73,7 @@ void take(AnalysisState& s, SampleRange range, const HeatingLineFit& fit) {
 // The C_p that α = β·C_p takes: this measurement's heating line; without one, the
 // calibration's in use; without either, none.
 AlphaFrom alphaSource(const AnalysisState& s) {
-    return s.ran[static_cast<int>(AnalysisStep::Linear)] ? AlphaFrom::HeatingLine
+    return s.ran[static_cast<int>(AnalysisStep::HeatingLine)] ? AlphaFrom::HeatingLine
            : s.LINEDONE                                  ? AlphaFrom::Calibration
                                                          : AlphaFrom::Unknown;
 }
@@ -113,7 +113,7 @@ void take(AnalysisState& s, SampleRange range, const CoolingCurveFit& fit, Alpha
     s.alphaFrom = from;
     s.ALPHA = fit.ALPHA;
     AnalysisState::setBudget(s.budget.ALPHA, s.u.ALPHA, fit.uALPHA);
-    markRan(s, AnalysisStep::Exp, range);
+    markRan(s, AnalysisStep::CoolingCurve, range);
     s.EXPFITB = true;
     s.EXPDONE = s.LINEDONE;
 }
@@ -138,19 +138,19 @@ Result<void, StepFailure> runStep(AnalysisStep step, AnalysisState& s, const Mea
     const SampleRange range{s.N0, s.N1};
     if (const std::optional<StepFailure> wild = wildSample(range, m)) return *wild;
     switch (step) {
-    case AnalysisStep::Base: {
+    case AnalysisStep::Baseline: {
         const StepResult<LineFit> fit = fitBaseline(s, m, range);
         if (!fit) return fit.error();
         take(s, m, range, *fit);
         break;
     }
-    case AnalysisStep::Linear: {
+    case AnalysisStep::HeatingLine: {
         const StepResult<HeatingLineFit> fit = fitHeatingLine(s, m, range, {R, s.instruments, s.A0, s.u.A0});
         if (!fit) return fit.error();
         take(s, range, *fit);
         break;
     }
-    case AnalysisStep::Exp: {
+    case AnalysisStep::CoolingCurve: {
         const AlphaFrom from = alphaSource(s);
         const StepResult<CoolingCurveFit> fit = fitCoolingCurve(s, m, range, heatCapacityFor(s, from));
         if (!fit) return fit.error();

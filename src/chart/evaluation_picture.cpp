@@ -36,13 +36,13 @@ void showEvaluation(TemperatureChart& chart, const core::EvaluationSession& sess
     chart.marker1.setVisible(true);
     chart.marker2.setVisible(true);
     switch (*view.lastStep) {
-    case core::AnalysisStep::Base:
+    case core::AnalysisStep::Baseline:
         chart.baseline.setVisible(true);
         break;
-    case core::AnalysisStep::Linear:
+    case core::AnalysisStep::HeatingLine:
         chart.heatingLine.setVisible(true);
         break;
-    case core::AnalysisStep::Exp:
+    case core::AnalysisStep::CoolingCurve:
         chart.coolingCurve.setVisible(true);
         break;
     case core::AnalysisStep::Integral:

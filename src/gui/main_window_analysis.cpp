@@ -25,18 +25,18 @@ namespace gui {
 
 using core::AnalysisStep;
 
-void Tmain::FitbaseButtonClick() { pressAnalysisButton(AnalysisStep::Base); }
-void Tmain::FitlinButtonClick() { pressAnalysisButton(AnalysisStep::Linear); }
-void Tmain::FitexpButtonClick() { pressAnalysisButton(AnalysisStep::Exp); }
+void Tmain::FitbaseButtonClick() { pressAnalysisButton(AnalysisStep::Baseline); }
+void Tmain::FitlinButtonClick() { pressAnalysisButton(AnalysisStep::HeatingLine); }
+void Tmain::FitexpButtonClick() { pressAnalysisButton(AnalysisStep::CoolingCurve); }
 void Tmain::IntButtonClick() { pressAnalysisButton(AnalysisStep::Integral); }
 
 ColorButton* Tmain::analysisButton(AnalysisStep step) const {
     switch (step) {
-    case AnalysisStep::Base:
+    case AnalysisStep::Baseline:
         return FitbaseButton;
-    case AnalysisStep::Linear:
+    case AnalysisStep::HeatingLine:
         return FitlinButton;
-    case AnalysisStep::Exp:
+    case AnalysisStep::CoolingCurve:
         return FitexpButton;
     case AnalysisStep::Integral:
         return IntButton;
@@ -50,7 +50,7 @@ namespace {
 // alone does not say.
 QString withWhatToDo(AnalysisStep step, const core::PressResult& result) {
     const QString message = core::pressMessage(result);
-    if (step == AnalysisStep::Exp && result.failure && result.failure->problem == core::StepProblem::NotConverged)
+    if (step == AnalysisStep::CoolingCurve && result.failure && result.failure->problem == core::StepProblem::NotConverged)
         return message + QStringLiteral("\nMark the cooling curve after its peak, where the temperature falls "
                                         "steadily, up to the end of the measurement.");
     if (result.refusal == core::StepRefusal::NotDetermined)
@@ -101,13 +101,13 @@ void Tmain::pressAnalysisButton(AnalysisStep step) {
         return;
     }
     switch (step) {
-    case AnalysisStep::Base:
+    case AnalysisStep::Baseline:
         BaseFuncSeries.setVisible(true);
         break;
-    case AnalysisStep::Linear:
+    case AnalysisStep::HeatingLine:
         LinFuncSeries.setVisible(true);
         break;
-    case AnalysisStep::Exp:
+    case AnalysisStep::CoolingCurve:
         ExpFuncSeries.setVisible(true);
         break;
     case AnalysisStep::Integral:

@@ -160,8 +160,8 @@ void ResultsWindow::showResults(const core::EvaluationSession& session) {
     budgetLines_.clear();
     latestBudget_ = -1;
     // Without a selection the budget of the latest step's main result is shown.
-    const QString latest = state.latestFit.step == static_cast<int>(core::AnalysisStep::Linear) ? QStringLiteral("C_p")
-                           : state.latestFit.step == static_cast<int>(core::AnalysisStep::Exp) ? QStringLiteral("α")
+    const QString latest = state.latestFit.step == static_cast<int>(core::AnalysisStep::HeatingLine) ? QStringLiteral("C_p")
+                           : state.latestFit.step == static_cast<int>(core::AnalysisStep::CoolingCurve) ? QStringLiteral("α")
                                                                                                : QStringLiteral("Q");
     for (const core::ResultRow& row : rows) {
         if (row.symbol == latest && row.parts) latestBudget_ = static_cast<int>(budgetLines_.size());
@@ -182,7 +182,7 @@ void ResultsWindow::showResults(const core::EvaluationSession& session) {
     QStringList warnings;
     for (const core::RecordingGap& gap : session.gaps()) warnings << core::gapText(gap);
     warnings << session.glitchWarnings();
-    if (state.ran[static_cast<int>(core::AnalysisStep::Exp)]) {
+    if (state.ran[static_cast<int>(core::AnalysisStep::CoolingCurve)]) {
         if (state.expSecondStart) warnings << core::SECOND_START;
         if (const QString doubt = core::doubtText(state.expDoubt); !doubt.isEmpty()) warnings << doubt;
     }
@@ -247,8 +247,8 @@ void ResultsWindow::showCalibration(const core::EvaluationSession& session, QCha
     auto differs = [](double value, double calibration, const std::optional<double>& u) {
         return u ? std::fabs(value - calibration) > *u : value != calibration;
     };
-    const bool latest = s.ran[static_cast<int>(core::AnalysisStep::Linear)] &&
-                        s.ran[static_cast<int>(core::AnalysisStep::Exp)] && s.LINEDONE && s.EXPDONE &&
+    const bool latest = s.ran[static_cast<int>(core::AnalysisStep::HeatingLine)] &&
+                        s.ran[static_cast<int>(core::AnalysisStep::CoolingCurve)] && s.LINEDONE && s.EXPDONE &&
                         (differs(s.C_P, s.C_P_BASE, s.u.C_P) || differs(s.ALPHA, s.ALPHA_BASE, s.u.ALPHA));
     latestFits_->setText(latest ? QStringLiteral("The latest fits give C_p = %1 J/°C, α = %2 W/°C, more than their "
                                                  "uncertainty away from the calibration in use.")

@@ -42,7 +42,7 @@ void addBudgetCells(std::vector<std::pair<QString, QJsonValue>>& cells, const QJ
 
 QJsonObject resultJson(const AnalysisState& s, double R, std::int32_t DATANUM, double coverage) {
     auto ran = [&s](AnalysisStep step) { return s.ran[static_cast<int>(step)]; };
-    const bool base = ran(AnalysisStep::Base), line = ran(AnalysisStep::Linear), exp = ran(AnalysisStep::Exp),
+    const bool base = ran(AnalysisStep::Baseline), line = ran(AnalysisStep::HeatingLine), exp = ran(AnalysisStep::CoolingCurve),
                integral = ran(AnalysisStep::Integral);
     const struct {
         const char* name;

@@ -35,11 +35,11 @@ std::vector<ResultRow> resultRows(const AnalysisState& s) {
     auto ran = [&s](AnalysisStep step) { return s.ran[static_cast<int>(step)]; };
     std::vector<ResultRow> rows;
     const Uncertainties& u = s.u;
-    if (ran(AnalysisStep::Base)) {
+    if (ran(AnalysisStep::Baseline)) {
         rows.push_back({"a_zero", s.A0, u.A0, "°C/s"});
         rows.push_back({"T0", s.T0, u.T0, "°C"});
     }
-    if (ran(AnalysisStep::Linear)) {
+    if (ran(AnalysisStep::HeatingLine)) {
         rows.push_back({"a", s.A, u.A, "°C/s"});
         rows.push_back({"T_zero", s.T_ZERO, u.T_ZERO, "°C"});
         // The voltage's stated scale uncertainty, where one is stated.
@@ -51,7 +51,7 @@ std::vector<ResultRow> resultRows(const AnalysisState& s) {
     if (s.LINEDONE)
         rows.push_back({"C_p (calibration)", s.C_P_BASE, u.C_P_BASE, "J/°C", noCalibrationU, s.budget.C_P_BASE,
                         "C_p (calibration)"});
-    if (ran(AnalysisStep::Exp)) {
+    if (ran(AnalysisStep::CoolingCurve)) {
         rows.push_back({"T_b", s.T_0, u.T_0, "°C", singular});
         rows.push_back({"β", s.BETA, u.BETA, "1/s", singular});
         rows.push_back({"T_out", s.T_OUT, u.T_OUT, "°C", singular});
@@ -148,19 +148,19 @@ QVector<QPointF> latestResiduals(const AnalysisState& s, const Measurement& m) {
     const auto step = static_cast<AnalysisStep>(fit.step);
     // The straight lines were fitted to N0..N1−1, the cooling curve to N0+1..N1; the
     // integral summed T − T_out over N0..N1−1.
-    const bool cooling = step == AnalysisStep::Exp;
+    const bool cooling = step == AnalysisStep::CoolingCurve;
     const std::int32_t first = cooling ? fit.N0 + 1 : fit.N0, last = cooling ? fit.N1 : fit.N1 - 1;
     for (std::int32_t i = first; i <= last; ++i) {
         const DATA_T& x = m.DATA_LIST[i];
         double value = 0;
         switch (step) {
-        case AnalysisStep::Base:
+        case AnalysisStep::Baseline:
             value = x.T - s.BASEFUNC(x.MTIME);
             break;
-        case AnalysisStep::Linear:
+        case AnalysisStep::HeatingLine:
             value = x.T - s.LINFUNC(x.MTIME);
             break;
-        case AnalysisStep::Exp:
+        case AnalysisStep::CoolingCurve:
             value = x.T - s.EXPFUNC(x.MTIME);
             break;
         case AnalysisStep::Integral:

@@ -8,11 +8,11 @@ namespace core {
 
 QString stepCaption(AnalysisStep step) {
     switch (step) {
-    case AnalysisStep::Base:
+    case AnalysisStep::Baseline:
         return QStringLiteral("Fit base");
-    case AnalysisStep::Linear:
+    case AnalysisStep::HeatingLine:
         return QStringLiteral("Fit linear");
-    case AnalysisStep::Exp:
+    case AnalysisStep::CoolingCurve:
         return QStringLiteral("Fit exp.");
     case AnalysisStep::Integral:
         return QStringLiteral("Integral");

@@ -102,11 +102,11 @@ QString mainResultLine(AnalysisStep step, const AnalysisState& s, double coverag
     };
     const Line line = [&s, step]() -> Line {
         switch (step) {
-        case AnalysisStep::Base:
+        case AnalysisStep::Baseline:
             return {"a_zero", s.A0, s.u.A0, "°C/s"};
-        case AnalysisStep::Linear:
+        case AnalysisStep::HeatingLine:
             return {"C_p", s.C_P, s.u.C_P, "J/°C"};
-        case AnalysisStep::Exp:
+        case AnalysisStep::CoolingCurve:
             // Without a C_p (a cooling-only run) the cooling constant itself.
             if (!std::isfinite(s.ALPHA)) return {"β", s.BETA, s.u.BETA, "1/s"};
             return {"α", s.ALPHA, s.u.ALPHA, "W/°C"};
@@ -129,11 +129,11 @@ QString mainResultLine(AnalysisStep step, const AnalysisState& s, double coverag
 QString mainBudgetLine(AnalysisStep step, const AnalysisState& s, double coverage) {
     const ResultBudgets& b = s.budget;
     switch (step) {
-    case AnalysisStep::Base:
+    case AnalysisStep::Baseline:
         return {};
-    case AnalysisStep::Linear:
+    case AnalysisStep::HeatingLine:
         return b.C_P ? budgetLine(QStringLiteral("C_p"), *b.C_P, QStringLiteral("J/°C"), coverage) : QString();
-    case AnalysisStep::Exp:
+    case AnalysisStep::CoolingCurve:
         return b.ALPHA ? budgetLine(QStringLiteral("α"), *b.ALPHA, QStringLiteral("W/°C"), coverage) : QString();
     case AnalysisStep::Integral:
         break;
@@ -154,7 +154,7 @@ QStringList energyBalanceBudget(const EnergyBalance& b, QChar decimalPoint, doub
 }
 
 QString methodComparison(const AnalysisState& s, const EnergyBalance& b, QChar decimalPoint) {
-    if (!s.ran[static_cast<int>(AnalysisStep::Linear)] || !std::isfinite(s.C_P)) return {};
+    if (!s.ran[static_cast<int>(AnalysisStep::HeatingLine)] || !std::isfinite(s.C_P)) return {};
     const double percent = 100 * (s.C_P / b.C_P - 1);
     const QString amount = QString::number(std::fabs(percent), 'f', 1).replace('.', decimalPoint);
     if (percent >= 0)

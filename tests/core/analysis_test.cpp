@@ -67,7 +67,7 @@ TEST_F(Analysis, BaselineUsesAllButTheLastSample) {
     for (int i = 0; i < 4; ++i) add(i, 20.0 + 0.1 * i);
     add(4, 99); // sample N1 is not part of the line
     range(1, 5);
-    EXPECT_EQ(run(AnalysisStep::Base), std::nullopt);
+    EXPECT_EQ(run(AnalysisStep::Baseline), std::nullopt);
     EXPECT_NEAR(s.A0, 0.1, 1e-12);
     EXPECT_NEAR(s.T0, 20.0, 1e-12);
     EXPECT_TRUE(s.BASEFITB);
@@ -79,13 +79,13 @@ TEST_F(Analysis, HeatingLineGivesTheHeatCapacity) {
     for (int i = 1; i <= 20; ++i) add(i, 20.0 + 0.01 * i, 0, 0, i == 12 ? 2.0 : 1.0);
     s.A0 = 0;
     range(10, 15);
-    EXPECT_EQ(run(AnalysisStep::Linear, 4.0), std::nullopt);
+    EXPECT_EQ(run(AnalysisStep::HeatingLine, 4.0), std::nullopt);
     EXPECT_NEAR(s.A, 0.01, 1e-12);
     EXPECT_EQ(s.U_H, 2.0) << "(10 + 15) div 2 = 12";
     EXPECT_NEAR(s.C_P, 100, 1e-6);
     EXPECT_TRUE(s.LINFITB && s.LINEDONE);
     range(10, 16);
-    run(AnalysisStep::Linear, 4.0);
+    run(AnalysisStep::HeatingLine, 4.0);
     EXPECT_EQ(s.U_H, 1.0) << "(10 + 16) div 2 = 13";
 }
 
@@ -93,16 +93,16 @@ TEST_F(Analysis, CalibrationKeepsTheFirstHeatCapacity) {
     for (int i = 0; i < 10; ++i) add(i, 20.0 + 0.01 * i, 0, 0, 2.0);
     for (int i = 10; i < 20; ++i) add(i, 20.0 + 0.02 * i, 0, 0, 2.0);
     range(1, 10);
-    run(AnalysisStep::Linear, 4.0);
+    run(AnalysisStep::HeatingLine, 4.0);
     EXPECT_NEAR(s.C_P_BASE, 100, 1e-6);
     EXPECT_NEAR(s.C_P, 100, 1e-6);
     range(11, 20);
-    run(AnalysisStep::Linear, 4.0);
+    run(AnalysisStep::HeatingLine, 4.0);
     EXPECT_NEAR(s.C_P_BASE, 100, 1e-6) << "the second fit after a calibration keeps C_P_BASE";
     EXPECT_NEAR(s.C_P, 50, 1e-6);
 
     s.A0 = s.A; // no slope difference: the heat capacities stay
-    run(AnalysisStep::Linear, 4.0);
+    run(AnalysisStep::HeatingLine, 4.0);
     EXPECT_NEAR(s.C_P, 50, 1e-6);
 }
 
@@ -112,7 +112,7 @@ TEST_F(Analysis, FailedLineFitsChangeNothing) {
     add(3, 22);
     s.B[1] = 777; // what an earlier fit left behind
     range(1, 3);
-    EXPECT_EQ(run(AnalysisStep::Base), StepProblem::TooFewSamples);
+    EXPECT_EQ(run(AnalysisStep::Baseline), StepProblem::TooFewSamples);
     EXPECT_EQ(s.A0, 0);
     EXPECT_FALSE(s.BASEFITB);
     EXPECT_FALSE(s.BASEDONE);
@@ -120,7 +120,7 @@ TEST_F(Analysis, FailedLineFitsChangeNothing) {
     for (int i = 1; i <= 3; ++i) m->DATA_LIST[i].MTIME = 5; // one time for every sample
     add(5, 23);
     range(1, 4);
-    EXPECT_EQ(run(AnalysisStep::Linear), StepProblem::DegenerateSamples);
+    EXPECT_EQ(run(AnalysisStep::HeatingLine), StepProblem::DegenerateSamples);
     EXPECT_EQ(s.A, 0);
     EXPECT_EQ(s.C_P, 1.0);
     EXPECT_FALSE(s.LINEDONE);
@@ -132,8 +132,8 @@ TEST_F(Analysis, ExponentialFitOfAnExactCoolingCurve) {
     range(1, m->DATANUM);
     s.C_P = 100; // as a heating line of this measurement left them
     s.C_P_BASE = 80;
-    s.ran[static_cast<int>(AnalysisStep::Linear)] = s.LINEDONE = true;
-    EXPECT_EQ(run(AnalysisStep::Exp), std::nullopt);
+    s.ran[static_cast<int>(AnalysisStep::HeatingLine)] = s.LINEDONE = true;
+    EXPECT_EQ(run(AnalysisStep::CoolingCurve), std::nullopt);
     EXPECT_NEAR(s.BETA, 0.01, 1e-9);
     EXPECT_NEAR(s.T_0, 10, 1e-6);
     EXPECT_NEAR(s.T_OUT, 20, 1e-6);
@@ -142,18 +142,18 @@ TEST_F(Analysis, ExponentialFitOfAnExactCoolingCurve) {
     EXPECT_TRUE(s.EXPFITB && s.EXPDONE);
 
     s.C_P = 50; // a second fit changes ALPHA only
-    run(AnalysisStep::Exp);
+    run(AnalysisStep::CoolingCurve);
     EXPECT_NEAR(s.ALPHA, 0.5, 1e-6);
     EXPECT_NEAR(s.ALPHA_BASE, 0.8, 1e-6);
 
     // Without a heating line of this measurement α takes the calibration's C_p; without
     // a calibration either it is unknown, never β times a start-up C_p of 1.
-    s.ran[static_cast<int>(AnalysisStep::Linear)] = false;
-    run(AnalysisStep::Exp);
+    s.ran[static_cast<int>(AnalysisStep::HeatingLine)] = false;
+    run(AnalysisStep::CoolingCurve);
     EXPECT_NEAR(s.ALPHA, 0.8, 1e-6);
     EXPECT_EQ(s.alphaFrom, AnalysisState::AlphaFrom::Calibration);
     s.LINEDONE = false;
-    run(AnalysisStep::Exp);
+    run(AnalysisStep::CoolingCurve);
     EXPECT_TRUE(std::isnan(s.ALPHA));
     EXPECT_EQ(s.alphaFrom, AnalysisState::AlphaFrom::Unknown);
 }
@@ -164,7 +164,7 @@ TEST_F(Analysis, ExponentialAsymptoteGuessBelowTheLastTemperature) {
     for (int t = 10; t <= 500; t += 10) add(t, 19.9 + 10 * std::exp(-0.01 * t), 25.0);
     m->DATA_LIST[m->DATANUM].T = 20.0;
     range(1, m->DATANUM);
-    EXPECT_EQ(run(AnalysisStep::Exp), std::nullopt);
+    EXPECT_EQ(run(AnalysisStep::CoolingCurve), std::nullopt);
     EXPECT_NEAR(s.T_OUT, 19.9, 0.01);
 }
 
@@ -190,7 +190,7 @@ TEST_F(Analysis, ExponentialFitThatCannotStart) {
         s = AnalysisState();
         s.allocateWorkArrays();
         range(1, m->DATANUM);
-        EXPECT_EQ(run(AnalysisStep::Exp), c.problem) << c.name;
+        EXPECT_EQ(run(AnalysisStep::CoolingCurve), c.problem) << c.name;
         EXPECT_EQ(s.BETA, 0) << c.name;
         EXPECT_FALSE(s.EXPFITB || s.EXPDONE) << c.name;
         EXPECT_EQ(s.ALPHA, 1.0) << c.name;
@@ -228,22 +228,22 @@ TEST_F(Analysis, HeatIntegral) {
 }
 
 TEST_F(Analysis, PressesWithoutSamplesAreIgnored) {
-    for (AnalysisStep step : {AnalysisStep::Base, AnalysisStep::Integral})
+    for (AnalysisStep step : {AnalysisStep::Baseline, AnalysisStep::Integral})
         EXPECT_EQ(press(step).kind, PressResult::Kind::Ignored);
 }
 
 TEST_F(Analysis, StepOrderRefusals) {
     add(1, 20);
-    EXPECT_EQ(pressMessage(press(AnalysisStep::Linear)), "Run \"Fit base\" first!");
-    EXPECT_EQ(pressMessage(press(AnalysisStep::Exp)), "Run \"Fit linear\" first!");
+    EXPECT_EQ(pressMessage(press(AnalysisStep::HeatingLine)), "Run \"Fit base\" first!");
+    EXPECT_EQ(pressMessage(press(AnalysisStep::CoolingCurve)), "Run \"Fit linear\" first!");
     EXPECT_EQ(pressMessage(press(AnalysisStep::Integral)), "The parameters of the calorimeter are not determined!");
     s.BASEDONE = s.LINEDONE = true;
     EXPECT_EQ(pressMessage(press(AnalysisStep::Integral)), "Run \"Fit exp\" first!");
 
     // A button in its selecting state skips the caption-bound tests.
     s.BASEDONE = s.LINEDONE = false;
-    s.selecting[static_cast<int>(AnalysisStep::Linear)] = true;
-    EXPECT_EQ(press(AnalysisStep::Linear).kind, PressResult::Kind::Ran);
+    s.selecting[static_cast<int>(AnalysisStep::HeatingLine)] = true;
+    EXPECT_EQ(press(AnalysisStep::HeatingLine).kind, PressResult::Kind::Ran);
     s.selecting[static_cast<int>(AnalysisStep::Integral)] = true;
     EXPECT_EQ(pressMessage(press(AnalysisStep::Integral)), "Run \"Fit exp\" first!");
 }
@@ -256,8 +256,8 @@ TEST_F(Analysis, FirstPressPositionsAndResets) {
     struct Case {
         AnalysisStep step;
         double first, second;
-    } cases[] = {{AnalysisStep::Linear, 200, 400}, {AnalysisStep::Exp, 200, 1800},
-                 {AnalysisStep::Integral, 200, 1800}, {AnalysisStep::Base, 20, 200}};
+    } cases[] = {{AnalysisStep::HeatingLine, 200, 400}, {AnalysisStep::CoolingCurve, 200, 1800},
+                 {AnalysisStep::Integral, 200, 1800}, {AnalysisStep::Baseline, 20, 200}};
     for (const Case& c : cases) {
         const PressResult r = press(c.step);
         ASSERT_EQ(r.kind, PressResult::Kind::Selecting);
@@ -273,15 +273,15 @@ TEST_F(Analysis, FirstPressPositionsAndResets) {
 TEST_F(Analysis, SecondPressRemembersTheIntervalTimes) {
     for (int t = 10; t <= 500; t += 10) add(t, 20 + 10 * std::exp(-0.01 * t), 20.0);
     s.BASEDONE = s.LINEDONE = true;
-    press(AnalysisStep::Exp);
-    const PressResult r = press(AnalysisStep::Exp, {95, 405});
+    press(AnalysisStep::CoolingCurve);
+    const PressResult r = press(AnalysisStep::CoolingCurve, {95, 405});
     EXPECT_EQ(r.kind, PressResult::Kind::Ran);
     EXPECT_TRUE(r.succeeded());
     EXPECT_EQ(s.N0, 10);
     EXPECT_EQ(s.N1, 41);
     EXPECT_EQ(times.TEXP1, 100);
     EXPECT_EQ(times.TEXP2, 410);
-    EXPECT_EQ(press(AnalysisStep::Exp).markers.first, 100) << "the next first press starts there";
+    EXPECT_EQ(press(AnalysisStep::CoolingCurve).markers.first, 100) << "the next first press starts there";
 }
 
 // Without heating, or without a rise over the baseline, U²/(R·a) is no heat capacity:
@@ -303,14 +303,14 @@ TEST_F(Analysis, HeatingLineRefusals) {
     for (const auto& c : cases) {
         s.A0 = c.A0;
         range(c.n0, c.n1);
-        EXPECT_EQ(run(AnalysisStep::Linear, 4.0), c.problem) << c.n0;
+        EXPECT_EQ(run(AnalysisStep::HeatingLine, 4.0), c.problem) << c.n0;
         EXPECT_EQ(s.C_P, 1.0);
         EXPECT_EQ(s.C_P_BASE, 1.0);
         EXPECT_FALSE(s.LINFITB || s.LINEDONE);
     }
     s.A0 = 0;
     range(1, 10);
-    EXPECT_EQ(run(AnalysisStep::Linear, 4.0), std::nullopt);
+    EXPECT_EQ(run(AnalysisStep::HeatingLine, 4.0), std::nullopt);
     EXPECT_NEAR(s.C_P_BASE, 100, 1e-6);
 }
 
@@ -375,7 +375,7 @@ TEST_F(Analysis, CoolingFitFromASecondStart) {
         s = AnalysisState();
         s.allocateWorkArrays();
         range(1, m->DATANUM);
-        EXPECT_EQ(!run(AnalysisStep::Exp), c.found) << c.name;
+        EXPECT_EQ(!run(AnalysisStep::CoolingCurve), c.found) << c.name;
         EXPECT_EQ(s.expSecondStart, c.secondStart) << c.name;
         if (!c.found) continue;
         EXPECT_NEAR(s.BETA, c.rate, 0.02 * c.rate) << c.name;
@@ -387,8 +387,8 @@ TEST_F(Analysis, CoolingFitFromASecondStart) {
         s = AnalysisState();
         s.allocateWorkArrays();
         s.LINEDONE = true;
-        s.selecting[static_cast<int>(AnalysisStep::Exp)] = true;
-        return press(AnalysisStep::Exp, {59, 108});
+        s.selecting[static_cast<int>(AnalysisStep::CoolingCurve)] = true;
+        return press(AnalysisStep::CoolingCurve, {59, 108});
     }();
     EXPECT_TRUE(second.succeeded()) << pressMessage(second).toStdString();
     EXPECT_TRUE(pressNotice(second).contains("found from a second start")) << pressNotice(second).toStdString();

@@ -34,7 +34,7 @@ void record(const Recording& r, Measurement& m) {
 
 // C_p and α of the three calibrating steps on these intervals.
 std::pair<double, double> calibrate(EvaluationSession& session, const StepIntervals& intervals) {
-    for (AnalysisStep step : {AnalysisStep::Base, AnalysisStep::Linear, AnalysisStep::Exp}) {
+    for (AnalysisStep step : {AnalysisStep::Baseline, AnalysisStep::HeatingLine, AnalysisStep::CoolingCurve}) {
         const std::optional<Interval>& i = intervals[static_cast<std::size_t>(step)];
         EXPECT_TRUE(i.has_value());
         if (!i) return {0, 0};
@@ -84,25 +84,25 @@ TEST(AutoIntervalsOfASample, AroundTheTemperatureStep) {
     session.startRun();
     sim::sampleRun(sim::CalorimeterParameters{}, session.measurement());
     const core::PlacedIntervals placed = placeIntervals(session.measurement());
-    const std::optional<Interval>& base = placed.intervals[static_cast<std::size_t>(AnalysisStep::Base)];
+    const std::optional<Interval>& base = placed.intervals[static_cast<std::size_t>(AnalysisStep::Baseline)];
     const std::optional<Interval>& integral = placed.intervals[static_cast<std::size_t>(AnalysisStep::Integral)];
     ASSERT_TRUE(base && integral);
     EXPECT_GT(base->first, 0);
     EXPECT_LT(base->second, 600) << "before the heat is released";
     EXPECT_GT(base->second, 400);
     EXPECT_EQ(integral->first, base->second);
-    EXPECT_FALSE(placed.intervals[static_cast<std::size_t>(AnalysisStep::Linear)]);
+    EXPECT_FALSE(placed.intervals[static_cast<std::size_t>(AnalysisStep::HeatingLine)]);
 
     // Flat: no heating and no step.
     Measurement& m = session.measurement();
     for (std::int32_t k = 1; k <= m.DATANUM; ++k) m.DATA_LIST[k].T = 20.5 + 0.005 * ((k * 7919) % 11 - 5) / 5.0;
     const core::PlacedIntervals flat = placeIntervals(m);
-    EXPECT_EQ(flat.problems[static_cast<std::size_t>(AnalysisStep::Base)],
+    EXPECT_EQ(flat.problems[static_cast<std::size_t>(AnalysisStep::Baseline)],
               "--auto cannot place the base interval: the measurement holds no heating and no temperature step.");
     // Heating to the end: no cooling to fit.
     session.startRun();
     record({"heats_to_the_end", 600, 5999, 3.0, 6000}, m);
-    EXPECT_EQ(placeIntervals(m).problems[static_cast<std::size_t>(AnalysisStep::Exp)],
+    EXPECT_EQ(placeIntervals(m).problems[static_cast<std::size_t>(AnalysisStep::CoolingCurve)],
               "--auto cannot place the exp interval: the measurement ends too soon after the heating.");
 }
 
@@ -129,11 +129,11 @@ TEST(AutoIntervalsOfACoolingRun, FromTheTopToTheEnd) {
             if (r.resolution > 0) sample.T = std::round(sample.T / r.resolution) * r.resolution;
         }
         const PlacedIntervals placed = placeIntervals(m);
-        for (AnalysisStep step : {AnalysisStep::Base, AnalysisStep::Linear, AnalysisStep::Integral}) {
+        for (AnalysisStep step : {AnalysisStep::Baseline, AnalysisStep::HeatingLine, AnalysisStep::Integral}) {
             EXPECT_FALSE(placed.intervals[static_cast<std::size_t>(step)]) << r.name;
             EXPECT_TRUE(placed.problems[static_cast<std::size_t>(step)].isEmpty()) << r.name;
         }
-        const std::optional<Interval> cooling = placed.intervals[static_cast<std::size_t>(AnalysisStep::Exp)];
+        const std::optional<Interval> cooling = placed.intervals[static_cast<std::size_t>(AnalysisStep::CoolingCurve)];
         ASSERT_TRUE(cooling) << r.name << ": " << placed.problems[2].toStdString();
         EXPECT_LE(cooling->first, 0.2 * r.end) << r.name;
         EXPECT_EQ(cooling->second, m.last().MTIME) << r.name;

@@ -68,8 +68,8 @@ TEST_P(EnergyBalanceModel, LiesOnTheTruthWhereTheMethodIsBiased) {
         alpha.add(b.ALPHA, b.uALPHA, p.lossCoefficient);
         EXPECT_EQ(b.residuals.n, 6000);
 
-        session.evaluate(AnalysisStep::Base, {50, 550});
-        session.evaluate(AnalysisStep::Linear, {620, 880});
+        session.evaluate(AnalysisStep::Baseline, {50, 550});
+        session.evaluate(AnalysisStep::HeatingLine, {620, 880});
         methodC += session.analysis().C_P / RUNS;
 
         if (!scenario.sample) continue;

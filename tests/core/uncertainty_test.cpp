@@ -47,9 +47,9 @@ struct Results {
 
 // The calibration's three steps on the examples' intervals.
 void calibrate(EvaluationSession& session) {
-    for (const auto& [step, times] : {std::pair{AnalysisStep::Base, MarkerPositions{50, 550}},
-                                      std::pair{AnalysisStep::Linear, MarkerPositions{620, 880}},
-                                      std::pair{AnalysisStep::Exp, MarkerPositions{1000, 6000}}})
+    for (const auto& [step, times] : {std::pair{AnalysisStep::Baseline, MarkerPositions{50, 550}},
+                                      std::pair{AnalysisStep::HeatingLine, MarkerPositions{620, 880}},
+                                      std::pair{AnalysisStep::CoolingCurve, MarkerPositions{1000, 6000}}})
         EXPECT_TRUE(session.evaluate(step, times).succeeded());
 }
 
@@ -69,7 +69,7 @@ Results monteCarlo(sim::CalorimeterParameters p, int runs) {
         p.seed = static_cast<unsigned>(100000 + run);
         session.startRun();
         sim::sampleRun(p, session.measurement());
-        EXPECT_TRUE(session.evaluate(AnalysisStep::Base, {50, 550}).succeeded());
+        EXPECT_TRUE(session.evaluate(AnalysisStep::Baseline, {50, 550}).succeeded());
         session.setCalibration(calibration.C_P_BASE, calibration.ALPHA_BASE, calibration.u.C_P_BASE,
                                calibration.u.ALPHA_BASE);
         EXPECT_TRUE(session.evaluate(AnalysisStep::Integral, {550, 4000}).succeeded());
@@ -169,7 +169,7 @@ TEST(Uncertainty, HoldsTheInstrumentsStatedUncertainties) {
         p.seed = static_cast<unsigned>(100000 + run);
         session.startRun();
         sim::sampleRun(p, session.measurement());
-        ASSERT_TRUE(session.evaluate(AnalysisStep::Base, {50, 550}).succeeded());
+        ASSERT_TRUE(session.evaluate(AnalysisStep::Baseline, {50, 550}).succeeded());
         for (const auto& [calibration, results] :
              {std::pair{fitted.calibration(), &method}, std::pair{balanceCalibration(b), &balance}}) {
             session.setCalibration(calibration);
@@ -189,9 +189,9 @@ TEST(Uncertainty, DriftOfTheSurroundingsIsSaid) {
         EvaluationSession session;
         session.startRun();
         sim::calibrationRun(p, session.measurement());
-        session.evaluate(AnalysisStep::Base, {50, 550});
-        session.evaluate(AnalysisStep::Linear, {620, 880});
-        return session.evaluate(AnalysisStep::Exp, {1000, 6000});
+        session.evaluate(AnalysisStep::Baseline, {50, 550});
+        session.evaluate(AnalysisStep::HeatingLine, {620, 880});
+        return session.evaluate(AnalysisStep::CoolingCurve, {1000, 6000});
     };
     sim::CalorimeterParameters warming;
     warming.outsideDrift = 0.2 / 3600;

@@ -59,8 +59,8 @@ TEST_F(MarkerWindow, MarkersCarryTheirTimes) {
 TEST(MarkerLabels, CoverNoTextNorEachOther) {
     core::EvaluationSession session;
     ASSERT_TRUE(session.load(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt")).loaded);
-    session.evaluate(core::AnalysisStep::Base, {50, 550});
-    session.evaluate(core::AnalysisStep::Linear, {610.035, 876.232});
+    session.evaluate(core::AnalysisStep::Baseline, {50, 550});
+    session.evaluate(core::AnalysisStep::HeatingLine, {610.035, 876.232});
     chart::TemperatureChart chart(session.analysis(), [&session] { return core::resultText(session.analysis()); });
     chart.setWindow({20, 35, 6300});
     chart.marker1.setPosition(610.035);
@@ -106,7 +106,7 @@ TEST_F(MarkerWindow, TypedMarkerTimesGiveWhatTheToolGives) {
 
     core::EvaluationSession tool;
     tool.load(file);
-    tool.evaluate(core::AnalysisStep::Base, {50, 550});
+    tool.evaluate(core::AnalysisStep::Baseline, {50, 550});
     EXPECT_EQ(w.session().analysis().A0, tool.analysis().A0);
     EXPECT_EQ(w.session().analysis().N0, tool.analysis().N0);
 
