@@ -53,7 +53,10 @@ PressResult pressAnalysisButton(AnalysisStep step, AnalysisState& s, MarkerTimes
         selecting = true;
         s.clearDisplayFlags();
         if (step == AnalysisStep::Baseline) s.LINEDONE = s.EXPDONE = false;
-        return {PressResult::Kind::Selecting, {}, {}, firstPressPositions(step, times, timeMin, timeMax)};
+        return {PressResult::Kind::Selecting,
+                {},
+                {},
+                firstPressPositions(step, times, timeMin, timeMax)};
     }
     selecting = false;
     GETINTERVAL(s, m, markers.first, markers.second);

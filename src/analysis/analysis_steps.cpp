@@ -73,7 +73,9 @@ StepResult<HeatingLineFit> fitHeatingLine(FitWorkspace& w, const Measurement& m,
         fit.uC_P = ErrorParts(ErrorSource::LineScatter, -perSlope * fit.line.spread.slope) +
                    ErrorParts(ErrorSource::BaseScatter, perSlope * *options.uBaselineSlope) +
                    powerParts(heatCapacity, R, options.instruments);
-        if (rise > 0) (*fit.uC_P)[ErrorSource::ThermometerRise] = -heatCapacity * options.instruments.T / rise;
+        if (rise > 0)
+            (*fit.uC_P)[ErrorSource::ThermometerRise] =
+                -heatCapacity * options.instruments.T / rise;
     }
     return fit;
 }

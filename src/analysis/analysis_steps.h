@@ -21,8 +21,8 @@ namespace core {
 
 enum class AnalysisStep { Baseline = 0, HeatingLine = 1, CoolingCurve = 2, Integral = 3 };
 // The steps in the order of an evaluation.
-inline constexpr AnalysisStep ANALYSIS_STEPS[] = {AnalysisStep::Baseline, AnalysisStep::HeatingLine, AnalysisStep::CoolingCurve,
-                                                  AnalysisStep::Integral};
+inline constexpr AnalysisStep ANALYSIS_STEPS[] = {AnalysisStep::Baseline, AnalysisStep::HeatingLine,
+                                                  AnalysisStep::CoolingCurve, AnalysisStep::Integral};
 
 // The step's short name: "base", "linear", "exp", "integral" (warmbox-eval's options and
 // JSON keys).
@@ -52,8 +52,7 @@ struct StepFailure {
     StepProblem problem;
     double time = 0, temperature = 0; // of the wild sample, s and °C
 };
-template <class T>
-using StepResult = Result<T, StepFailure>;
+template <class T> using StepResult = Result<T, StepFailure>;
 
 // The arrays a fit works in: XX, YY and XXN hold the samples of the fit in progress, B and
 // V its parameters and their (XᵀX)⁻¹. Every fit writes the samples it uses before it reads
@@ -78,21 +77,21 @@ struct LineFit {
 StepResult<LineFit> fitBaseline(FitWorkspace& work, const Measurement& m, SampleRange range);
 
 struct HeatingLineOptions {
-    double R = 0;                           // heater resistance, Ω
-    InstrumentUncertainties instruments;    // of R, U and T
-    double baselineSlope = 0;               // A0, °C/s
-    std::optional<double> uBaselineSlope;   // u(A0); none: C_p's uncertainty is unknown
+    double R = 0;                         // heater resistance, Ω
+    InstrumentUncertainties instruments;  // of R, U and T
+    double baselineSlope = 0;             // A0, °C/s
+    std::optional<double> uBaselineSlope; // u(A0); none: C_p's uncertainty is unknown
 };
 struct HeatingLineFit {
     LineFit line;
-    double U_H = 0;                  // the heater voltage at the middle sample, V
-    double C_P = 0;                  // U²/(R·(a − a_zero)), J/°C
-    std::optional<ErrorParts> uC_P;  // the parts of its error
+    double U_H = 0;                 // the heater voltage at the middle sample, V
+    double C_P = 0;                 // U²/(R·(a − a_zero)), J/°C
+    std::optional<ErrorParts> uC_P; // the parts of its error
 };
 // The heating line through samples N0..N1−1 and the heat capacity; refused when the heater
 // is off at the middle sample or the line does not rise faster than the baseline.
-StepResult<HeatingLineFit> fitHeatingLine(FitWorkspace& work, const Measurement& m, SampleRange range,
-                                          const HeatingLineOptions& options);
+StepResult<HeatingLineFit> fitHeatingLine(FitWorkspace& work, const Measurement& m,
+                                          SampleRange range, const HeatingLineOptions& options);
 
 // A heat capacity with the parts of its error (none where unknown).
 struct HeatCapacity {
@@ -115,18 +114,20 @@ struct CoolingDoubt {
 struct CoolingCurveFit {
     double T_0 = 0, BETA = 0, T_OUT = 0; // the curve T_0·exp(−BETA·t) + T_OUT
     ExpSpread spread;
-    bool secondStart = false;            // found from the asymptote of the curve itself
-    std::optional<ErrorParts> uBETA;     // the parts of β's error
-    double ALPHA = 0;                    // β·C_p; NaN without a C_p
+    bool secondStart = false;        // found from the asymptote of the curve itself
+    std::optional<ErrorParts> uBETA; // the parts of β's error
+    double ALPHA = 0;                // β·C_p; NaN without a C_p
     std::optional<ErrorParts> uALPHA;
     CoolingDoubt doubt;
 };
 // The cooling curve through samples N0+1..N1, and α = β·C with the heat capacity given
 // (none: α unknown); a fit that does not end with success is a failure.
-StepResult<CoolingCurveFit> fitCoolingCurve(FitWorkspace& work, const Measurement& m, SampleRange range,
+StepResult<CoolingCurveFit> fitCoolingCurve(FitWorkspace& work, const Measurement& m,
+                                            SampleRange range,
                                             const std::optional<HeatCapacity>& heatCapacity);
 // α = β·C with the parts of both (none where either has none).
-std::optional<ErrorParts> alphaParts(const std::optional<ErrorParts>& uBETA, double BETA, const HeatCapacity& C);
+std::optional<ErrorParts> alphaParts(const std::optional<ErrorParts>& uBETA, double BETA,
+                                     const HeatCapacity& C);
 
 // The calibration that "Integral" uses: C_P_BASE and ALPHA_BASE with the parts of their
 // errors (none where unknown), and the constant power P₀ inside the calorimeter that only
@@ -146,9 +147,9 @@ struct IntegralOptions {
     InstrumentUncertainties instruments;
 };
 struct HeatIntegral {
-    double INT = 0, T1 = 0, T_INFT = 0;  // integral °C·s over T1..T_INFT s
+    double INT = 0, T1 = 0, T_INFT = 0; // integral °C·s over T1..T_INFT s
     double T_CHAM = 0, T_T = 0, DELTAT = 0;
-    double Q = 0;                        // released heat, J
+    double Q = 0; // released heat, J
     std::optional<double> uDELTAT;
     std::optional<ErrorParts> uQ;
 };
@@ -157,7 +158,9 @@ HeatIntegral integrate(const Measurement& m, SampleRange range, const IntegralOp
 
 // The cooling model exp(−B[2]·X)·B[1] + B[3] and its derivatives, for NLFIT; inline, so
 // that the fit's loops over the samples take them in.
-inline double REGFUNC(double X, const numerics::TVector& B) { return cooling::value(X, B[1], B[2], B[3]); }
+inline double REGFUNC(double X, const numerics::TVector& B) {
+    return cooling::value(X, B[1], B[2], B[3]);
+}
 inline void DERIVPROC(double X, double Y, const numerics::TVector& B, const numerics::TVector& D) {
     if (Y < -1e-10) return; // keeps the derivatives of the previous point
     const cooling::Gradient g = cooling::gradient(X, B[1], B[2]);

@@ -24,8 +24,8 @@ bool usableStart(double value, double lower, double upper) {
 // on a log scale, the amplitude extrapolated back to t = 0. False when it is no start
 // inside the parameter box.
 bool coolingStart(FitWorkspace& w, std::int32_t N, double asymptote) {
-    const double rate = -(std::log(w.YY[N] - asymptote) - std::log(w.YY[1] - asymptote)) /
-                        (w.XXN[N] - w.XXN[1]);
+    const double rate =
+        -(std::log(w.YY[N] - asymptote) - std::log(w.YY[1] - asymptote)) / (w.XXN[N] - w.XXN[1]);
     const double amplitude = (w.YY[1] - asymptote) / std::exp(-rate * w.XXN[1]);
     if (!usableStart(amplitude, 0.01, 1000) || !usableStart(rate, 0, 1e12) ||
         !usableStart(asymptote, 0.01, 1000))
@@ -50,7 +50,8 @@ std::optional<StepProblem> fitFromStart(FitWorkspace& w, std::int32_t N) {
     }
     // The optimizer can report success after a last step out of the box, where the
     // objective is only its ceiling: that curve was never fitted.
-    if (numerics::OUTOFBOUNDS(w.B) || !std::isfinite(w.B[1] + w.B[2] + w.B[3])) return StepProblem::NotConverged;
+    if (numerics::OUTOFBOUNDS(w.B) || !std::isfinite(w.B[1] + w.B[2] + w.B[3]))
+        return StepProblem::NotConverged;
     return std::nullopt;
 }
 
@@ -127,7 +128,8 @@ std::optional<OutsideLine> outsideLine(const Measurement& m, SampleRange range) 
 // follows surroundings changing as d·t holds d·t more than a fixed asymptote gives it (the
 // constant lag d/β goes into the asymptote), and the fit answers a small change δy of its
 // samples with (JᵀJ)⁻¹·Jᵀ·δy. None where JᵀJ is singular.
-std::optional<double> rateShiftPerDrift(const FitWorkspace& w, const CoolingCurveFit& fit, std::int32_t N) {
+std::optional<double> rateShiftPerDrift(const FitWorkspace& w, const CoolingCurveFit& fit,
+                                        std::int32_t N) {
     numerics::NormalEquations<3> response;
     for (std::int32_t i = 1; i <= N; ++i) {
         const cooling::Gradient g = cooling::gradient(w.XXN[i], fit.T_0, fit.BETA);
@@ -148,9 +150,11 @@ std::optional<double> surroundingsDrift(const FitWorkspace& w, const CoolingCurv
     if (!perDrift) return std::nullopt;
     const double rateShift = std::fabs(*perDrift * outside->slope);
     const bool alphaKnown = std::isfinite(fit.ALPHA) && fit.uALPHA;
-    const std::optional<double> uBETA = fit.spread.determined ? std::optional(fit.spread.rate) : std::nullopt;
-    const bool matters = alphaKnown ? rateShift * std::fabs(fit.ALPHA / fit.BETA) > fit.uALPHA->total()
-                                    : uBETA && rateShift > *uBETA;
+    const std::optional<double> uBETA =
+        fit.spread.determined ? std::optional(fit.spread.rate) : std::nullopt;
+    const bool matters = alphaKnown
+                             ? rateShift * std::fabs(fit.ALPHA / fit.BETA) > fit.uALPHA->total()
+                             : uBETA && rateShift > *uBETA;
     if (!matters) return std::nullopt;
     return outside->slope * (w.XXN[N] - w.XXN[1]);
 }
@@ -158,21 +162,25 @@ std::optional<double> surroundingsDrift(const FitWorkspace& w, const CoolingCurv
 // The asymptote lies away from the recorded surroundings, by more than 0.1 °C and three of
 // the difference's uncertainty: a steady power inside keeps the calorimeter P/α above
 // them, and cooling that is not Newtonian bends the curve. The offset, where it does.
-std::optional<double> settlingAway(const CoolingCurveFit& fit, const std::optional<OutsideLine>& outside) {
+std::optional<double> settlingAway(const CoolingCurveFit& fit,
+                                   const std::optional<OutsideLine>& outside) {
     if (!outside || !fit.spread.determined) return std::nullopt;
     const double difference = fit.T_OUT - outside->mean;
-    if (!(std::fabs(difference) > 0.1 && std::fabs(difference) > 3 * std::hypot(fit.spread.asymptote, outside->uMean)))
+    if (!(std::fabs(difference) > 0.1 &&
+          std::fabs(difference) > 3 * std::hypot(fit.spread.asymptote, outside->uMean)))
         return std::nullopt;
     return difference;
 }
 
 } // namespace
 
-std::optional<ErrorParts> alphaParts(const std::optional<ErrorParts>& uBETA, double BETA, const HeatCapacity& C) {
+std::optional<ErrorParts> alphaParts(const std::optional<ErrorParts>& uBETA, double BETA,
+                                     const HeatCapacity& C) {
     return uBETA && C.parts ? std::optional(*uBETA * C.C + *C.parts * BETA) : std::nullopt;
 }
 
-StepResult<CoolingCurveFit> fitCoolingCurve(FitWorkspace& w, const Measurement& m, SampleRange range,
+StepResult<CoolingCurveFit> fitCoolingCurve(FitWorkspace& w, const Measurement& m,
+                                            SampleRange range,
                                             const std::optional<HeatCapacity>& heatCapacity) {
     const std::int32_t N = range.N1 - range.N0;
     constexpr std::int32_t parameters = 3;
@@ -210,7 +218,8 @@ StepResult<CoolingCurveFit> fitCoolingCurve(FitWorkspace& w, const Measurement& 
     // decay rate, so the thermometer adds nothing to it), C_p with its own parts; without a
     // C_p, α is unknown, never β times a start-up value.
     if (fit.spread.determined) fit.uBETA = ErrorParts(ErrorSource::CoolingScatter, fit.spread.rate);
-    fit.ALPHA = heatCapacity ? fit.BETA * heatCapacity->C : std::numeric_limits<double>::quiet_NaN();
+    fit.ALPHA =
+        heatCapacity ? fit.BETA * heatCapacity->C : std::numeric_limits<double>::quiet_NaN();
     if (heatCapacity) fit.uALPHA = alphaParts(fit.uBETA, fit.BETA, *heatCapacity);
     // Drifting surroundings also move the asymptote: the drift is said first.
     const std::optional<OutsideLine> outside = outsideLine(m, range);

@@ -32,7 +32,8 @@ std::optional<NoiseEstimate> sensorNoise(const Measurement& m, SampleRange range
 // own errors):
 //   parts(Q) = INT·parts(α) + ΔT·parts(C) − (t_∞ − t_1)·parts(P₀) + the noise's and the
 //   thermometer's.
-void heatUncertainty(HeatIntegral& h, const Measurement& m, SampleRange range, const IntegralOptions& options) {
+void heatUncertainty(HeatIntegral& h, const Measurement& m, SampleRange range,
+                     const IntegralOptions& options) {
     const std::optional<NoiseEstimate> sensor = sensorNoise(m, range, options.baselineNoise);
     if (!sensor) return;
     const std::int32_t N0 = range.N0, N1 = range.N1;
@@ -45,7 +46,8 @@ void heatUncertainty(HeatIntegral& h, const Measurement& m, SampleRange range, c
     const double widening = correlationWidening(sensor->r1);
     const double varianceDeltaT = N1 > N0 ? 2 * noise : 0.0;
     const double varianceIntegral = 2 * noise * sumSquaredSteps * widening * widening;
-    const double covariance = N1 > N0 ? -(m.DATA_LIST[N0 + 1].MTIME - m.DATA_LIST[N0].MTIME) * noise : 0.0;
+    const double covariance =
+        N1 > N0 ? -(m.DATA_LIST[N0 + 1].MTIME - m.DATA_LIST[N0].MTIME) * noise : 0.0;
     const double uT = options.instruments.T;
     h.uDELTAT = std::sqrt(varianceDeltaT + uT * uT);
     const Calibration& c = options.calibration;

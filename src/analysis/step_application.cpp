@@ -74,8 +74,8 @@ void take(AnalysisState& s, SampleRange range, const HeatingLineFit& fit) {
 // calibration's in use; without either, none.
 AlphaFrom alphaSource(const AnalysisState& s) {
     return s.ran[static_cast<int>(AnalysisStep::HeatingLine)] ? AlphaFrom::HeatingLine
-           : s.LINEDONE                                  ? AlphaFrom::Calibration
-                                                         : AlphaFrom::Unknown;
+           : s.LINEDONE                                       ? AlphaFrom::Calibration
+                                                              : AlphaFrom::Unknown;
 }
 
 std::optional<HeatCapacity> heatCapacityFor(const AnalysisState& s, AlphaFrom from) {
@@ -134,7 +134,8 @@ void take(AnalysisState& s, SampleRange range, const HeatIntegral& h) {
 
 } // namespace
 
-Result<void, StepFailure> runStep(AnalysisStep step, AnalysisState& s, const Measurement& m, double R) {
+Result<void, StepFailure> runStep(AnalysisStep step, AnalysisState& s, const Measurement& m,
+                                  double R) {
     const SampleRange range{s.N0, s.N1};
     if (const std::optional<StepFailure> wild = wildSample(range, m)) return *wild;
     switch (step) {
@@ -145,14 +146,16 @@ Result<void, StepFailure> runStep(AnalysisStep step, AnalysisState& s, const Mea
         break;
     }
     case AnalysisStep::HeatingLine: {
-        const StepResult<HeatingLineFit> fit = fitHeatingLine(s, m, range, {R, s.instruments, s.A0, s.u.A0});
+        const StepResult<HeatingLineFit> fit =
+            fitHeatingLine(s, m, range, {R, s.instruments, s.A0, s.u.A0});
         if (!fit) return fit.error();
         take(s, range, *fit);
         break;
     }
     case AnalysisStep::CoolingCurve: {
         const AlphaFrom from = alphaSource(s);
-        const StepResult<CoolingCurveFit> fit = fitCoolingCurve(s, m, range, heatCapacityFor(s, from));
+        const StepResult<CoolingCurveFit> fit =
+            fitCoolingCurve(s, m, range, heatCapacityFor(s, from));
         if (!fit) return fit.error();
         take(s, range, *fit, from);
         break;
@@ -160,7 +163,8 @@ Result<void, StepFailure> runStep(AnalysisStep step, AnalysisState& s, const Mea
     case AnalysisStep::Integral: {
         const bool baselineOfThis = s.baseMeasurement == m.number && s.baseResiduals.n > 0;
         const std::optional<NoiseEstimate> baselineNoise =
-            baselineOfThis ? std::optional(NoiseEstimate{s.baseResiduals.s, s.baseResiduals.r1}) : std::nullopt;
+            baselineOfThis ? std::optional(NoiseEstimate{s.baseResiduals.s, s.baseResiduals.r1})
+                           : std::nullopt;
         take(s, range, integrate(m, range, {s.calibration(), baselineNoise, s.instruments}));
         break;
     }

@@ -14,6 +14,7 @@ void GETINTERVAL(AnalysisState& state, const Measurement& m, double position1, d
 // Runs the step on the samples N0..N1 with the heater resistance R and takes its result
 // into the state; a step that fails (or whose interval holds a sample beyond ±1000 °C)
 // changes no result or flag.
-Result<void, StepFailure> runStep(AnalysisStep step, AnalysisState& state, const Measurement& m, double R);
+Result<void, StepFailure> runStep(AnalysisStep step, AnalysisState& state, const Measurement& m,
+                                  double R);
 
 } // namespace core

@@ -18,9 +18,8 @@ struct Failure {
     QString reason;
 };
 
-template <class T, class E = Failure>
-class [[nodiscard]] Result {
-public:
+template <class T, class E = Failure> class [[nodiscard]] Result {
+  public:
     Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
     Result(E failure) : state_(std::in_place_index<1>, std::move(failure)) {}
 
@@ -42,14 +41,13 @@ public:
         return *std::get_if<1>(&state_);
     }
 
-private:
+  private:
     std::variant<T, E> state_;
 };
 
 // An operation that gives nothing but success, or its reason.
-template <class E>
-class [[nodiscard]] Result<void, E> {
-public:
+template <class E> class [[nodiscard]] Result<void, E> {
+  public:
     Result() = default; // success
     Result(E failure) : failure_(std::move(failure)) {}
 
@@ -60,7 +58,7 @@ public:
         return *failure_;
     }
 
-private:
+  private:
     std::optional<E> failure_;
 };
 

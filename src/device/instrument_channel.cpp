@@ -14,19 +14,21 @@ InstrumentChannel::InstrumentChannel(UsbLink& link, bool deviceThread, QObject* 
         thread_->start();
     }
     connect(worker_, &InstrumentWorker::trying, this, &InstrumentChannel::trying);
-    connect(worker_, &InstrumentWorker::searched, this, [this](bool found, const QStringList& report) {
-        searching_ = false;
-        emit searched(found, report);
-    });
+    connect(worker_, &InstrumentWorker::searched, this,
+            [this](bool found, const QStringList& report) {
+                searching_ = false;
+                emit searched(found, report);
+            });
     connect(worker_, &InstrumentWorker::polled, this, [this](const PollReport& report) {
         pollPending_ = false;
         emit polled(report);
     });
-    connect(worker_, &InstrumentWorker::returned, this, [this](bool found, const QStringList& report) {
-        lookingAgain_ = false;
-        if (found) pollPending_ = false;
-        emit returned(found, report);
-    });
+    connect(worker_, &InstrumentWorker::returned, this,
+            [this](bool found, const QStringList& report) {
+                lookingAgain_ = false;
+                if (found) pollPending_ = false;
+                emit returned(found, report);
+            });
 }
 
 InstrumentChannel::~InstrumentChannel() {
@@ -56,7 +58,8 @@ bool InstrumentChannel::poll() {
 bool InstrumentChannel::findAgain(bool runActive) {
     if (lookingAgain_) return false;
     lookingAgain_ = true;
-    QMetaObject::invokeMethod(worker_, [worker = worker_, runActive] { worker->findAgain(runActive); });
+    QMetaObject::invokeMethod(worker_,
+                              [worker = worker_, runActive] { worker->findAgain(runActive); });
     return true;
 }
 
@@ -69,7 +72,9 @@ void InstrumentChannel::startRun(std::uint64_t run) {
 }
 
 void InstrumentChannel::flush() {
-    if (thread_) QMetaObject::invokeMethod(worker_, [] {}, Qt::BlockingQueuedConnection);
+    if (thread_)
+        QMetaObject::invokeMethod(
+            worker_, [] {}, Qt::BlockingQueuedConnection);
 }
 
 void InstrumentChannel::cancelSearch() {

@@ -18,7 +18,7 @@ namespace device {
 
 class InstrumentChannel : public QObject {
     Q_OBJECT
-public:
+  public:
     // `link` must outlive the channel.
     InstrumentChannel(UsbLink& link, bool deviceThread, QObject* parent = nullptr);
     // A search or a look still running is cancelled before the device thread ends.
@@ -44,13 +44,13 @@ public:
     // The port name on which the instrument was found last.
     const QString& portName() const { return link_.portName(); }
 
-signals:
+  signals:
     void trying(const QString& portName, const QString& device);
     void searched(bool found, const QStringList& report);
     void polled(const device::PollReport& report);
     void returned(bool found, const QStringList& report);
 
-private:
+  private:
     UsbLink& link_;
     InstrumentWorker* worker_;
     QThread* thread_ = nullptr;

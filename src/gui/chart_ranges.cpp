@@ -7,18 +7,27 @@
 
 namespace gui {
 
-ChartRanges::ChartRanges(ChartWidget& widget, chart::TemperatureChart& chart, core::EvaluationSession& session,
-                         FloatSpinEdit& tempMax, FloatSpinEdit& tempMin, FloatSpinEdit& timeMax)
-    : widget_(widget), chart_(chart), session_(session), tempMax_(tempMax), tempMin_(tempMin), timeMax_(timeMax) {}
+ChartRanges::ChartRanges(ChartWidget& widget, chart::TemperatureChart& chart,
+                         core::EvaluationSession& session, FloatSpinEdit& tempMax,
+                         FloatSpinEdit& tempMin, FloatSpinEdit& timeMax)
+    : widget_(widget), chart_(chart), session_(session), tempMax_(tempMax), tempMin_(tempMin),
+      timeMax_(timeMax) {}
 
-core::PlotWindow ChartRanges::window() const { return {tempMin_.value(), tempMax_.value(), timeMax_.value()}; }
+core::PlotWindow ChartRanges::window() const {
+    return {tempMin_.value(), tempMax_.value(), timeMax_.value()};
+}
 
-void ChartRanges::plot(const core::DATA_T& sample) { chart_.plot(sample, window()); }
+void ChartRanges::plot(const core::DATA_T& sample) {
+    chart_.plot(sample, window());
+}
 
-void ChartRanges::plotAll() { chart_.plotAll(session_.measurement(), window()); }
+void ChartRanges::plotAll() {
+    chart_.plotAll(session_.measurement(), window());
+}
 
 void ChartRanges::fitTemperatures() {
-    const std::optional<core::TemperatureBounds> bounds = core::temperatureBounds(session_.measurement());
+    const std::optional<core::TemperatureBounds> bounds =
+        core::temperatureBounds(session_.measurement());
     if (!bounds) return;
     tempMax_.setValue(bounds->MAX);
     widget_.setAxisMax(ChartWidget::LEFT_AXIS, tempMax_.value());

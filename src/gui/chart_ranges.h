@@ -14,10 +14,11 @@ class ChartWidget;
 class FloatSpinEdit;
 
 class ChartRanges {
-public:
+  public:
     // Every part must outlive the ranges.
-    ChartRanges(ChartWidget& widget, chart::TemperatureChart& chart, core::EvaluationSession& session,
-                FloatSpinEdit& tempMax, FloatSpinEdit& tempMin, FloatSpinEdit& timeMax);
+    ChartRanges(ChartWidget& widget, chart::TemperatureChart& chart,
+                core::EvaluationSession& session, FloatSpinEdit& tempMax, FloatSpinEdit& tempMin,
+                FloatSpinEdit& timeMax);
 
     // The window the edits set.
     core::PlotWindow window() const;
@@ -38,7 +39,7 @@ public:
     // points were drawn anew, the sample among them.
     bool follow(const core::DATA_T& sample);
 
-private:
+  private:
     ChartWidget& widget_;
     chart::TemperatureChart& chart_;
     core::EvaluationSession& session_;

@@ -1,10 +1,10 @@
 #include "gui/instrument_controls.h"
 
+#include "report/number_format.h"
 #include "widgets/color_button.h"
 #include "widgets/dialog_service.h"
 #include "widgets/float_spin_edit.h"
 #include "widgets/notices.h"
-#include "report/number_format.h"
 
 namespace gui {
 
@@ -12,17 +12,20 @@ namespace {
 
 const QString NOT_ANSWERING = QStringLiteral("The instrument does not answer");
 const QString LOST_NOTICE = QStringLiteral("LostInstrumentNotice");
-const QString LOST_INSTRUMENT = QStringLiteral(
-    "The instrument does not answer. The recorded samples are kept: save them and check the cable. When its port "
-    "comes back, the program finds the instrument again and the run goes on.");
+const QString LOST_INSTRUMENT =
+    QStringLiteral("The instrument does not answer. The recorded samples are kept: save them and "
+                   "check the cable. When its port "
+                   "comes back, the program finds the instrument again and the run goes on.");
 
 } // namespace
 
-InstrumentControls::InstrumentControls(bool evaluation, const Controls& controls, device::DeviceState& device,
-                                       device::InstrumentChannel* channel, Notices& notices, DialogService& dialogs,
+InstrumentControls::InstrumentControls(bool evaluation, const Controls& controls,
+                                       device::DeviceState& device,
+                                       device::InstrumentChannel* channel, Notices& notices,
+                                       DialogService& dialogs,
                                        std::function<void(const QString&)> status)
-    : EVALUEB(evaluation), controls_(controls), device_(device), channel_(channel), notices_(notices),
-      dialogs_(dialogs), status_(std::move(status)) {}
+    : EVALUEB(evaluation), controls_(controls), device_(device), channel_(channel),
+      notices_(notices), dialogs_(dialogs), status_(std::move(status)) {}
 
 void InstrumentControls::send(const QString& command) {
     if (channel_) channel_->send(command);
@@ -32,8 +35,11 @@ bool InstrumentControls::missing() {
     if (EVALUEB) return false;
     if (device_.CONNECTED && !watch_.lost()) return false;
     // While the search still runs the instrument may yet be found: said without a dialog.
-    if (channel_ && channel_->searching()) status_(QStringLiteral("Searching for the instrument…"));
-    else dialogs_.message(device_.CONNECTED ? NOT_ANSWERING : QStringLiteral("Cannot connect to USB"));
+    if (channel_ && channel_->searching())
+        status_(QStringLiteral("Searching for the instrument…"));
+    else
+        dialogs_.message(device_.CONNECTED ? NOT_ANSWERING
+                                           : QStringLiteral("Cannot connect to USB"));
     return true;
 }
 
@@ -66,10 +72,13 @@ void InstrumentControls::observe(const device::PollReport& report) {
     if (change.back) notices_.hide(LOST_NOTICE);
     if (change.lost) notices_.warn(LOST_NOTICE, LOST_INSTRUMENT);
     if (change.setPointIgnored)
-        notices_.warn(QStringLiteral("SetPointNotice"),
-                      QStringLiteral("The instrument reports U = %1 V although %2 V is set: it has not taken the "
-                                     "set-point.")
-                          .arg(core::formatFixed(report.CURDATA.UOUT, 3), core::formatFixed(controls_.voltage.value(), 3)));
+        notices_.warn(
+            QStringLiteral("SetPointNotice"),
+            QStringLiteral(
+                "The instrument reports U = %1 V although %2 V is set: it has not taken the "
+                "set-point.")
+                .arg(core::formatFixed(report.CURDATA.UOUT, 3),
+                     core::formatFixed(controls_.voltage.value(), 3)));
 }
 
 void InstrumentControls::toggleManual() {

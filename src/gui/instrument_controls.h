@@ -22,12 +22,12 @@ class FloatSpinEdit;
 class Notices;
 
 class InstrumentControls {
-public:
+  public:
     struct Controls {
-        ColorButton& manual;      // "Remote" / "Manual"
-        ColorButton& heater;      // "U [V]": the heater output on (red) or off
-        FloatSpinEdit& target;    // the heater's target temperature, °C
-        FloatSpinEdit& voltage;   // the heater's output voltage, V
+        ColorButton& manual;    // "Remote" / "Manual"
+        ColorButton& heater;    // "U [V]": the heater output on (red) or off
+        FloatSpinEdit& target;  // the heater's target temperature, °C
+        FloatSpinEdit& voltage; // the heater's output voltage, V
     };
     // Without a channel (evaluation mode, or no link) the controls send nothing. `status`
     // puts a short text on the window's status line.
@@ -58,7 +58,7 @@ public:
     void toggleHeater(bool running, double instrumentTime);
     void switchHeaterOff();
 
-private:
+  private:
     void send(const QString& command);
     // A set-point typed while the instrument does not answer is not sent, and the status
     // line says so (a dialog per keystroke would be in the way).

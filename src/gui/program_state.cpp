@@ -5,6 +5,8 @@
 namespace gui {
 
 ProgramState::ProgramState()
-    : chart(session.analysis(), [this] { return core::resultText(session.analysis()); }, &session.measurement()) {}
+    : chart(
+          session.analysis(), [this] { return core::resultText(session.analysis()); },
+          &session.measurement()) {}
 
 } // namespace gui

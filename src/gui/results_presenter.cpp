@@ -1,31 +1,38 @@
 #include "gui/results_presenter.h"
 
+#include "gui/results_window.h"
 #include "widgets/fitting_window.h"
 #include "widgets/notices.h"
-#include "gui/results_window.h"
 
 #include <QPushButton>
 #include <QScreen>
 
 namespace gui {
 
-ResultsPresenter::ResultsPresenter(QWidget& mainWindow, core::EvaluationSession& session, Notices& notices)
+ResultsPresenter::ResultsPresenter(QWidget& mainWindow, core::EvaluationSession& session,
+                                   Notices& notices)
     : QObject(&mainWindow), mainWindow_(mainWindow), session_(session), notices_(notices) {}
 
 void ResultsPresenter::show() {
     if (!window_) {
         window_ = new ResultsWindow(&mainWindow_);
-        connect(window_, &ResultsWindow::energyBalanceChosen, this, [this](const core::EnergyBalance& balance) {
-            session_.useEnergyBalance(balance);
-            changed(QStringLiteral("The energy balance's C_p, α and P₀ are now the calibration for the integral."));
-        });
-        connect(window_, &ResultsWindow::intervalsSuggested, this, &ResultsPresenter::intervalsSuggested);
+        connect(window_, &ResultsWindow::energyBalanceChosen, this,
+                [this](const core::EnergyBalance& balance) {
+                    session_.useEnergyBalance(balance);
+                    changed(QStringLiteral("The energy balance's C_p, α and P₀ are now the "
+                                           "calibration for the integral."));
+                });
+        connect(window_, &ResultsWindow::intervalsSuggested, this,
+                &ResultsPresenter::intervalsSuggested);
         connect(window_, &ResultsWindow::latestFitsChosen, this, [this] {
-            if (session_.useLatestFits()) changed(QStringLiteral("The latest fits are now the calibration."));
+            if (session_.useLatestFits())
+                changed(QStringLiteral("The latest fits are now the calibration."));
         });
-        connect(window_, &ResultsWindow::previousCalibrationChosen, this, &ResultsPresenter::usePreviousCalibration);
+        connect(window_, &ResultsWindow::previousCalibrationChosen, this,
+                &ResultsPresenter::usePreviousCalibration);
         connect(window_, &ResultsWindow::methodCalibrationChosen, this, [this] {
-            if (session_.useMethodCalibration()) changed(QStringLiteral("The method's calibration is in use again."));
+            if (session_.useMethodCalibration())
+                changed(QStringLiteral("The method's calibration is in use again."));
         });
     }
     window_->showResults(session_);
@@ -50,23 +57,28 @@ void ResultsPresenter::place() {
     if (const std::optional<QRect> left = window_->placeFor(screen->availableGeometry().size()))
         return window_->setGeometry(*left);
     const QRect main(shown->mapToGlobal(QPoint(0, 0)), shown->size());
-    window_->setGeometry(placeBeside(main, QSize(560, 860), screen->availableGeometry(), NARROWEST));
+    window_->setGeometry(
+        placeBeside(main, QSize(560, 860), screen->availableGeometry(), NARROWEST));
 }
 
 // A Q shown is always the one of the calibration named beside it: the session computed it
 // anew, or cleared it where it could not.
 void ResultsPresenter::changed(const QString& notice) {
     refresh();
-    emit calibrationChanged(session_.integralFollowsCalibration()
-                                ? notice
-                                : notice + QStringLiteral(" Q could not be computed with it: press \"Integral\" again."));
+    emit calibrationChanged(
+        session_.integralFollowsCalibration()
+            ? notice
+            : notice +
+                  QStringLiteral(" Q could not be computed with it: press \"Integral\" again."));
 }
 
 void ResultsPresenter::offerPreviousCalibration(const QString& text) {
-    QMessageBox* box = notices_.notice(QStringLiteral("NewCalibrationNotice"), QMessageBox::Information);
+    QMessageBox* box =
+        notices_.notice(QStringLiteral("NewCalibrationNotice"), QMessageBox::Information);
     if (box->buttons().isEmpty()) {
         box->addButton(QStringLiteral("Start a new calibration"), QMessageBox::AcceptRole);
-        QPushButton* back = box->addButton(QStringLiteral("Use the previous calibration"), QMessageBox::RejectRole);
+        QPushButton* back =
+            box->addButton(QStringLiteral("Use the previous calibration"), QMessageBox::RejectRole);
         back->setObjectName(QStringLiteral("UsePreviousCalibrationButton"));
         connect(back, &QPushButton::clicked, this, &ResultsPresenter::usePreviousCalibration);
     }
@@ -75,7 +87,8 @@ void ResultsPresenter::offerPreviousCalibration(const QString& text) {
 }
 
 void ResultsPresenter::usePreviousCalibration() {
-    if (session_.usePreviousCalibration()) changed(QStringLiteral("The previous calibration is in use again."));
+    if (session_.usePreviousCalibration())
+        changed(QStringLiteral("The previous calibration is in use again."));
 }
 
 } // namespace gui

@@ -19,7 +19,7 @@ class ResultsWindow;
 
 class ResultsPresenter : public QObject {
     Q_OBJECT
-public:
+  public:
     // The main window owns the Results window and the notices; the session outlives both.
     ResultsPresenter(QWidget& mainWindow, core::EvaluationSession& session, Notices& notices);
 
@@ -33,14 +33,14 @@ public:
     // What "Suggest intervals" pressed in the Results window could not do, said there.
     void showSuggestionNote(const QString& text);
 
-signals:
+  signals:
     // The calibration in use changed, in words for the status line (with what to do where
     // Q could not follow it); the chart shows its results anew.
     void calibrationChanged(const QString& text);
     // "Suggest intervals" in the Results window.
     void intervalsSuggested();
 
-private:
+  private:
     void changed(const QString& notice);
     void usePreviousCalibration();
     void place();

@@ -16,9 +16,8 @@ namespace detail {
 bool solveNormalEquations(double* normal, double* moment, std::int32_t P);
 } // namespace detail
 
-template <std::int32_t P>
-class NormalEquations {
-public:
+template <std::int32_t P> class NormalEquations {
+  public:
     using Row = std::array<double, P>;
 
     // One observation: its regressors and its value. The whole square is summed, which the
@@ -36,7 +35,7 @@ public:
     const Row& parameters() const { return moment_; }
     double inverse(std::int32_t i, std::int32_t j) const { return normal_[i][j]; }
 
-private:
+  private:
     std::array<Row, P> normal_{};
     Row moment_{};
 };

@@ -49,10 +49,13 @@ QString failureText(const StepFailure& failure) {
     case StepProblem::NoRise:
         return QStringLiteral("The temperature does not rise in this interval!");
     case StepProblem::NotFiniteResult:
-        return QStringLiteral("The heat capacity is not a finite number (is R near 0?); the step is refused!");
+        return QStringLiteral(
+            "The heat capacity is not a finite number (is R near 0?); the step is refused!");
     case StepProblem::WildSample:
-        return QStringLiteral("The sample at %1 s lies beyond ±1000 °C (T = %2 °C); the step is refused!")
-            .arg(QString::number(failure.time, 'g', 6), QString::number(failure.temperature, 'g', 6));
+        return QStringLiteral(
+                   "The sample at %1 s lies beyond ±1000 °C (T = %2 °C); the step is refused!")
+            .arg(QString::number(failure.time, 'g', 6),
+                 QString::number(failure.temperature, 'g', 6));
     }
     return {};
 }
@@ -66,15 +69,18 @@ QString pressMessage(const PressResult& result) {
 
 QString doubtText(const CoolingDoubt& doubt) {
     if (doubt.surroundingsChange)
-        return QStringLiteral("The temperature of the surroundings changes by %1 °C in this interval; α may be off!")
+        return QStringLiteral("The temperature of the surroundings changes by %1 °C in this "
+                              "interval; α may be off!")
             .arg(QString::number(*doubt.surroundingsChange, 'f', 2));
     if (!doubt.settlingOffset) return {};
     const double difference = *doubt.settlingOffset;
     const QString power =
-        doubt.settlingPower ? QStringLiteral(", about %1 W").arg(QString::number(*doubt.settlingPower, 'g', 2))
-                            : QString();
-    return QStringLiteral("The calorimeter settles %1 °C %2 the recorded surroundings (a steady power such as "
-                          "stirring%3, or cooling that is not Newtonian); α and Q may be off!")
+        doubt.settlingPower
+            ? QStringLiteral(", about %1 W").arg(QString::number(*doubt.settlingPower, 'g', 2))
+            : QString();
+    return QStringLiteral(
+               "The calorimeter settles %1 °C %2 the recorded surroundings (a steady power such as "
+               "stirring%3, or cooling that is not Newtonian); α and Q may be off!")
         .arg(QString::number(std::fabs(difference), 'f', 1),
              difference > 0 ? QStringLiteral("above") : QStringLiteral("below"), power);
 }

@@ -13,24 +13,28 @@ QString stepCaption(AnalysisStep step);
 inline const QString SELECT_INTERVAL = QStringLiteral("Select interval");
 
 // The refusal of "Integral" without a calibration.
-inline const QString NOT_DETERMINED = QStringLiteral("The parameters of the calorimeter are not determined!");
+inline const QString NOT_DETERMINED =
+    QStringLiteral("The parameters of the calorimeter are not determined!");
 // Said after a cooling fit that the method's start did not find.
-inline const QString SECOND_START = QStringLiteral(
-    "The cooling curve was found from a second start (its asymptote taken from the curve itself, not from the "
-    "outside sensor).");
+inline const QString SECOND_START =
+    QStringLiteral("The cooling curve was found from a second start (its asymptote taken from the "
+                   "curve itself, not from the "
+                   "outside sensor).");
 // Said after a cooling fit whose α does not come from this measurement's heating line.
 inline const QString ALPHA_FROM_CALIBRATION = QStringLiteral("α uses the calibration's C_p.");
-inline const QString ALPHA_UNKNOWN =
-    QStringLiteral("α is not computed: neither a heating line of this measurement nor a calibration gives C_p.");
+inline const QString ALPHA_UNKNOWN = QStringLiteral(
+    "α is not computed: neither a heating line of this measurement nor a calibration gives C_p.");
 
 // The notice when a first press of "Fit base" starts a new calibration while one is in use;
 // %1 is the calibration set aside, in words.
 inline const QString NEW_CALIBRATION = QStringLiteral(
-    "A new calibration starts: the calibration in use (%1) no longer serves \"Integral\"; the next heating line "
+    "A new calibration starts: the calibration in use (%1) no longer serves \"Integral\"; the next "
+    "heating line "
     "and cooling fit set C_p and α. \"Use the previous calibration\" brings it back.");
 // The same where the calibration begun had no cooling fit yet: nothing complete is set aside.
-inline const QString NEW_CALIBRATION_BEGUN = QStringLiteral(
-    "A new calibration starts: the next heating line and cooling fit set C_p and α for the integral.");
+inline const QString NEW_CALIBRATION_BEGUN =
+    QStringLiteral("A new calibration starts: the next heating line and cooling fit set C_p and α "
+                   "for the integral.");
 
 // The message of a requested step on a measurement without samples (the window stays
 // silent then; a command-line evaluation must not).

@@ -6,7 +6,8 @@ namespace gui {
 
 QMessageBox* Notices::notice(const QString& objectName, QMessageBox::Icon icon) {
     if (auto* made = owner_.findChild<QMessageBox*>(objectName)) return made;
-    auto* box = new QMessageBox(icon, QStringLiteral("Calorimetry"), QString(), QMessageBox::NoButton, &owner_);
+    auto* box = new QMessageBox(icon, QStringLiteral("Calorimetry"), QString(),
+                                QMessageBox::NoButton, &owner_);
     box->setObjectName(objectName);
     box->setWindowModality(Qt::NonModal);
     return box;

@@ -10,7 +10,7 @@ class QWidget;
 namespace gui {
 
 class Notices {
-public:
+  public:
     // The notices are children of `owner`, which outlives them.
     explicit Notices(QWidget& owner) : owner_(owner) {}
 
@@ -20,7 +20,7 @@ public:
     void warn(const QString& objectName, const QString& text);
     void hide(const QString& objectName);
 
-private:
+  private:
     QWidget& owner_;
 };
 

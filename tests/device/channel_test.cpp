@@ -12,9 +12,11 @@ namespace {
 
 struct Channel : ::testing::Test {
     std::shared_ptr<FakeInstrument> instrument = std::make_shared<FakeInstrument>();
-    device::UsbLink link{[this] { return std::make_unique<FakeInstrumentPort>(instrument); },
-                         instrument->identification, {},
-                         device::LinkTiming{std::chrono::microseconds(0), std::chrono::milliseconds(0)}};
+    device::UsbLink link{
+        [this] { return std::make_unique<FakeInstrumentPort>(instrument); },
+        instrument->identification,
+        {},
+        device::LinkTiming{std::chrono::microseconds(0), std::chrono::milliseconds(0)}};
     device::InstrumentChannel channel{link, /*deviceThread=*/true};
 
     void SetUp() override {

@@ -1,9 +1,9 @@
 // The chart's visible window without the main window: the range edits' bounds kept in
 // order, the markers' start positions from the time axis, and a run followed.
 #include "gui/chart_ranges.h"
+#include "gui/program_state.h"
 #include "widgets/chart_widget.h"
 #include "widgets/float_spin_edit.h"
-#include "gui/program_state.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,8 @@ TEST_F(Ranges, BoundsStayInOrder) {
     timeMax.setValue(4000);
     ranges.applyTimeMax();
     EXPECT_DOUBLE_EQ(widget.axis(gui::ChartWidget::BOTTOM_AXIS).max, 4000);
-    EXPECT_DOUBLE_EQ(program.session.markers().TEXP1, 400) << "the markers start at 10 % of the time axis";
+    EXPECT_DOUBLE_EQ(program.session.markers().TEXP1, 400)
+        << "the markers start at 10 % of the time axis";
 }
 
 TEST_F(Ranges, ARunIsFollowed) {
@@ -52,5 +53,6 @@ TEST_F(Ranges, ARunIsFollowed) {
     EXPECT_TRUE(ranges.follow(late));
     EXPECT_DOUBLE_EQ(timeMax.value(), 4500) << "1.5 times the sample's time";
     EXPECT_DOUBLE_EQ(tempMax.value(), core::followingMaximum(36.2));
-    EXPECT_EQ(program.chart.samples.count(), 0) << "drawn anew from the measurement, which is empty";
+    EXPECT_EQ(program.chart.samples.count(), 0)
+        << "drawn anew from the measurement, which is empty";
 }

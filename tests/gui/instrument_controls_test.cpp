@@ -14,18 +14,26 @@ namespace {
 
 struct Controls : ::testing::Test {
     std::shared_ptr<FakeInstrument> instrument = std::make_shared<FakeInstrument>();
-    device::UsbLink link{[this] { return std::make_unique<FakeInstrumentPort>(instrument); },
-                         instrument->identification, {},
-                         device::LinkTiming{std::chrono::microseconds(0), std::chrono::milliseconds(0)}};
+    device::UsbLink link{
+        [this] { return std::make_unique<FakeInstrumentPort>(instrument); },
+        instrument->identification,
+        {},
+        device::LinkTiming{std::chrono::microseconds(0), std::chrono::milliseconds(0)}};
     device::InstrumentChannel channel{link, /*deviceThread=*/false};
     QWidget window;
-    gui::ColorButton manual{"Remote", gui::clSilver, &window}, heater{"U [V]", gui::clSilver, &window};
+    gui::ColorButton manual{"Remote", gui::clSilver, &window},
+        heater{"U [V]", gui::clSilver, &window};
     gui::FloatSpinEdit target{18, 38, 0.01, 20, &window}, voltage{0, 3.2, 0.01, 1.5, &window};
     gui::Notices notices{window};
     ScriptedDialogs dialogs;
     QStringList status;
     device::DeviceState device;
-    gui::InstrumentControls controls{false, {manual, heater, target, voltage}, device, &channel, notices, dialogs,
+    gui::InstrumentControls controls{false,
+                                     {manual, heater, target, voltage},
+                                     device,
+                                     &channel,
+                                     notices,
+                                     dialogs,
                                      [this](const QString& text) { status << text; }};
 
     // The commands sent since the last call.
@@ -52,7 +60,8 @@ TEST_F(Controls, SendWhatTheModeAllows) {
     controls.sendOutputVoltage();
     controls.sendTargetTemperature();
     controls.sendOutputVoltage(/*evenManual=*/true);
-    EXPECT_EQ(sent(), (QStringList{"UOUT 1.500", "MANUAL 1", "UOUT 1.500"})) << "manual mode: a mouse release only";
+    EXPECT_EQ(sent(), (QStringList{"UOUT 1.500", "MANUAL 1", "UOUT 1.500"}))
+        << "manual mode: a mouse release only";
 
     controls.toggleManual();
     controls.toggleHeater(/*running=*/false, 0);
@@ -62,5 +71,6 @@ TEST_F(Controls, SendWhatTheModeAllows) {
     EXPECT_EQ(device.MTIME_0, 42);
     controls.toggleHeater(/*running=*/true, 43);
     EXPECT_FALSE(device.UOUTRUNNING);
-    EXPECT_EQ(sent(), (QStringList{"MANUAL 0", "UOUTSTART 0", "UOUT 1.500", "UOUTSTART 1", "UOUTSTART 0"}));
+    EXPECT_EQ(sent(),
+              (QStringList{"MANUAL 0", "UOUTSTART 0", "UOUT 1.500", "UOUTSTART 1", "UOUTSTART 0"}));
 }
