@@ -152,13 +152,14 @@ std::optional<std::pair<dev_t, ino_t>> identity(const QByteArray& path) {
 // An output never replaces an input (by the file's identity, whatever its name), nor
 // (without --force) another measurement file; an output is never opened to check it
 // unless it is a regular file, and then without waiting.
-QString outputRefusal(const core::EvalRequest& request, const SystemNames& names) {
+core::Result<void> outputsAllowed(const core::EvalRequest& request, const SystemNames& names) {
     for (const auto& [option, output] : {std::pair{QStringLiteral("--csv"), request.csv},
                                          std::pair{QStringLiteral("--picture"), request.picture}}) {
         const auto target = identity(bytesOf(names, output));
         if (!target) continue;
         for (const QString& input : request.files + QStringList{request.calibration, request.intervalTable})
-            if (identity(bytesOf(names, input)) == target) return option + QStringLiteral(" would replace the input ") + input;
+            if (identity(bytesOf(names, input)) == target)
+                return core::Failure{option + QStringLiteral(" would replace the input ") + input};
     }
     const QByteArray csv = bytesOf(names, request.csv);
     struct stat status;
@@ -169,7 +170,8 @@ QString outputRefusal(const core::EvalRequest& request, const SystemNames& names
     const bool measurement = descriptor >= 0 && ::read(descriptor, start, 2) == 2 && start[0] == 'R' && start[1] == '=';
     if (descriptor >= 0) ::close(descriptor);
     if (measurement)
-        return QStringLiteral("--csv would replace the measurement ") + request.csv + QStringLiteral(" (--force allows it)");
+        return core::Failure{QStringLiteral("--csv would replace the measurement ") + request.csv +
+                             QStringLiteral(" (--force allows it)")};
     return {};
 }
 
@@ -344,7 +346,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "warmbox-eval: %s\n", qPrintable(message));
         return finish(2);
     };
-    if (const QString refusal = outputRefusal(request, systemNames); !refusal.isEmpty()) return usageError(refusal);
+    if (const core::Result<void> allowed = outputsAllowed(request, systemNames); !allowed)
+        return usageError(allowed.error().reason);
     std::optional<core::IntervalTable> table;
     if (!request.intervalTable.isEmpty()) {
         constexpr std::chrono::seconds WRITER_WAIT{5};
