@@ -1,8 +1,8 @@
 #pragma once
 // One evaluation: the measurement, the heater resistance R, the analysis state, the marker
-// times, and the two-press protocol of the four analysis buttons with its refusals and
-// messages. The window and warmbox-eval both drive it; neither holds evaluation logic of
-// its own.
+// times, the two-press protocol of the four analysis buttons with its refusals, and the
+// calibration that "Integral" uses. The window and warmbox-eval both drive it and put its
+// outcomes into their own words; neither holds evaluation logic of its own.
 
 #include "analysis/analysis_buttons.h"
 #include "analysis/energy_balance.h"
