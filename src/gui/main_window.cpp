@@ -46,17 +46,17 @@ Tmain::Tmain(bool evaluationMode, ProgramState& state, DialogService& dialogs, Q
              const QString& executablePath, device::UsbLink* link, bool deviceThread)
     : EVALUEB(evaluationMode), session_(state.session), temperatureChart_(state.chart),
       settings(state.settings), device(state.device), IMAGENUM(state.IMAGENUM),
-      ChartConstantLine1(temperatureChart_.marker1), ChartConstantLine2(temperatureChart_.marker2),
-      TempChartLineSeries(temperatureChart_.samples), LinFuncSeries(temperatureChart_.heatingLine),
-      ExpFuncSeries(temperatureChart_.coolingCurve), BaseFuncSeries(temperatureChart_.baseline),
-      dialogs_(dialogs),
-      connectform_(connectform), executablePath_(executablePath) {
+      TempChartLineSeries(temperatureChart_.samples), dialogs_(dialogs), connectform_(connectform),
+      executablePath_(executablePath) {
     setWindowTitle(QStringLiteral("Calorimetry"));
     setWindowIcon(QIcon(QStringLiteral(":/warmbox.svg")));
     setGeometry(537, 113, 1028, 732);
     createControls();
     createChart();
     if (link) instrument_ = std::make_unique<device::InstrumentChannel>(*link, deviceThread);
+    steps_ = std::make_unique<StepButtons>(
+        StepButtons::Buttons{*FitbaseButton, *FitlinButton, *FitexpButton, *IntButton}, session_, temperatureChart_,
+        *TempChart, dialogs_, *results_, [this](const QString& text) { showStatus(text); });
     controls_ = std::make_unique<InstrumentControls>(
         EVALUEB, InstrumentControls::Controls{*ManualButton, *UoutButton, *TempheaterEdit, *UEdit}, device,
         instrument_.get(), notices_, dialogs_, [this](const QString& text) { showStatus(text); });
@@ -227,7 +227,7 @@ void Tmain::connectHandlers() {
     });
     // Pressed in the Results window, it says there what it could not do.
     connect(results_, &ResultsPresenter::intervalsSuggested, this,
-            [this] { results_->showSuggestionNote(placeSuggestedMarkers()); });
+            [this] { results_->showSuggestionNote(steps_->suggestMarkers()); });
     temperatureChart_.renderer.setAfterDraw([this](QPainter& painter, const QSize&) { return TempChartAfterDraw(painter); });
     connect(TempChart, &ChartWidget::markerDoubleClicked, this, &Tmain::TempChartMarkerDblClick);
     connect(TempChart, &ChartWidget::markerStepped, this, &Tmain::TempChartMarkerStep);

@@ -9,6 +9,7 @@
 #include "gui/instrument_controls.h"
 #include "widgets/notices.h"
 #include "gui/results_presenter.h"
+#include "gui/step_buttons.h"
 #include "gui/program_state.h"
 #include "gui/quit_during_questions.h"
 #include "measurement/recording_run.h"
@@ -148,12 +149,7 @@ private:
     FloatSpinEdit* TempminEdit;
     FloatSpinEdit* TimeEdit;
     ChartWidget* TempChart;
-    chart::ConstantLine& ChartConstantLine1;
-    chart::ConstantLine& ChartConstantLine2;
-    chart::PointSeries& TempChartLineSeries;
-    chart::FunctionSeries& LinFuncSeries;
-    chart::FunctionSeries& ExpFuncSeries;
-    chart::FunctionSeries& BaseFuncSeries;
+    chart::PointSeries& TempChartLineSeries; // the samples; the markers and curves go with the steps
     // Timers ("Timer", "Timer1", "ReturnTimer"): the instrument poll, the one-shot start-up
     // housekeeping, and the check each second for an instrument whose port went away.
     QTimer* Timer;
@@ -176,7 +172,6 @@ private:
     void showStatus(const QString& text);
     void showResults();
     void suggestIntervals();
-    QString placeSuggestedMarkers();
     void createChart();
     void connectHandlers();
     void FormCreate();
@@ -189,14 +184,10 @@ private:
     void instrumentReturned(bool found, const QStringList& report);
     void send(const QString& command);
     void showRecorded(const core::RecordingStep& step);
-    void pressAnalysisButton(core::AnalysisStep step);
-    ColorButton* analysisButton(core::AnalysisStep step) const;
 
-    void endSelections();
     void offerRecovery();
     void askStartupQuestions();
     void releaseJournal();
-    void hideFittedCurves();
     QString withWholeFileName(const QString& prefix, const QString& path) const;
     void journalFailed();
 
@@ -209,6 +200,7 @@ private:
     std::unique_ptr<ChartRanges> ranges_; // the visible window of the chart, from the range edits
     std::unique_ptr<device::InstrumentChannel> instrument_; // to the instrument, in laboratory mode
     std::unique_ptr<InstrumentControls> controls_;          // its controls and what it shows
+    std::unique_ptr<StepButtons> steps_;                    // the four steps' buttons and markers
     QElapsedTimer sinceSample_;  // since the run's newest sample
     QStringList searchReport_;   // what the search tried, for its failure message
     core::RunJournal journal_;      // of the current measurement, while it is not saved

@@ -2,15 +2,12 @@
 // chart pictures.
 #include "gui/main_window.h"
 
-#include "analysis/auto_intervals.h"
 #include "chart/picture_bytes.h"
-#include "widgets/color_button.h"
 #include "widgets/dialog_service.h"
 #include "measurement/atomic_write.h"
 #include "measurement/picture_name.h"
 #include "report/chart_text.h"
 #include "report/number_format.h"
-#include "report/step_text.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -19,112 +16,14 @@
 #include <QLabel>
 #include <QTimer>
 
-#include <algorithm>
-
 namespace gui {
 
 using core::AnalysisStep;
 
-void Tmain::FitbaseButtonClick() { pressAnalysisButton(AnalysisStep::Baseline); }
-void Tmain::FitlinButtonClick() { pressAnalysisButton(AnalysisStep::HeatingLine); }
-void Tmain::FitexpButtonClick() { pressAnalysisButton(AnalysisStep::CoolingCurve); }
-void Tmain::IntButtonClick() { pressAnalysisButton(AnalysisStep::Integral); }
-
-ColorButton* Tmain::analysisButton(AnalysisStep step) const {
-    switch (step) {
-    case AnalysisStep::Baseline:
-        return FitbaseButton;
-    case AnalysisStep::HeatingLine:
-        return FitlinButton;
-    case AnalysisStep::CoolingCurve:
-        return FitexpButton;
-    case AnalysisStep::Integral:
-        return IntButton;
-    }
-    return nullptr;
-}
-
-namespace {
-
-// A refusal or failure in words, with what a student can do about it where the message
-// alone does not say.
-QString withWhatToDo(AnalysisStep step, const core::PressResult& result) {
-    const QString message = core::pressMessage(result);
-    if (step == AnalysisStep::CoolingCurve && result.failure && result.failure->problem == core::StepProblem::NotConverged)
-        return message + QStringLiteral("\nMark the cooling curve after its peak, where the temperature falls "
-                                        "steadily, up to the end of the measurement.");
-    if (result.refusal == core::StepRefusal::NotDetermined)
-        return message + QStringLiteral("\nEvaluate a calibration run first (\"Fit base\", \"Fit linear\" and "
-                                        "\"Fit exp.\"), or take its energy balance as the calibration in the Results "
-                                        "window; then load this measurement and press \"Integral\".");
-    return message;
-}
-
-} // namespace
-
-void Tmain::pressAnalysisButton(AnalysisStep step) {
-    using Kind = core::PressResult::Kind;
-    const chart::Axis& time = TempChart->axis(ChartWidget::BOTTOM_AXIS);
-    const core::PressResult result =
-        session_.press(step, time.min, time.max, {ChartConstantLine1.position(), ChartConstantLine2.position()});
-    if (result.kind == Kind::Ignored) {
-        dialogs_.message(core::NO_SAMPLES); // the step cannot run: there is nothing to fit
-        return;
-    }
-    if (result.kind == Kind::Refused) {
-        dialogs_.message(withWhatToDo(step, result));
-        return;
-    }
-
-    ColorButton* button = analysisButton(step);
-    ChartConstantLine1.setVisible(true);
-    ChartConstantLine2.setVisible(true);
-    if (result.kind == Kind::Selecting) {
-        // A new calibration starts; one set aside can come back.
-        const QString notice = core::pressNotice(result);
-        if (!notice.isEmpty() && !session_.previousCalibration().isEmpty()) results_->offerPreviousCalibration(notice);
-        else if (!notice.isEmpty()) showStatus(notice);
-        showResults();
-        button->setText(core::SELECT_INTERVAL);
-        hideFittedCurves();
-        button->setFaceColor(clRed);
-        ChartConstantLine1.setPosition(result.markers.first);
-        ChartConstantLine2.setPosition(result.markers.second);
-        TempChart->redraw(); // the result text goes with the display flags
-        return;
-    }
-
-    button->setText(core::stepCaption(step));
-    button->setFaceColor(clSilver);
-    if (result.failure) {
-        dialogs_.message(withWhatToDo(step, result));
-        return;
-    }
-    switch (step) {
-    case AnalysisStep::Baseline:
-        BaseFuncSeries.setVisible(true);
-        break;
-    case AnalysisStep::HeatingLine:
-        LinFuncSeries.setVisible(true);
-        break;
-    case AnalysisStep::CoolingCurve:
-        ExpFuncSeries.setVisible(true);
-        break;
-    case AnalysisStep::Integral:
-        // Raised a little to have the chart drawn again with the result text.
-        TempChart->setAxisMax(ChartWidget::LEFT_AXIS,
-                              TempChart->axis(ChartWidget::LEFT_AXIS).max + 0.001);
-        break;
-    }
-    TempChart->redraw();
-    showResults();
-    if (const QString notice = core::pressNotice(result); !notice.isEmpty()) showStatus(notice);
-}
-
-void Tmain::hideFittedCurves() {
-    for (chart::Series* curve : std::initializer_list<chart::Series*>{&BaseFuncSeries, &LinFuncSeries, &ExpFuncSeries})
-        curve->setVisible(false);
-}
+void Tmain::FitbaseButtonClick() { steps_->press(AnalysisStep::Baseline); }
+void Tmain::FitlinButtonClick() { steps_->press(AnalysisStep::HeatingLine); }
+void Tmain::FitexpButtonClick() { steps_->press(AnalysisStep::CoolingCurve); }
+void Tmain::IntButtonClick() { steps_->press(AnalysisStep::Integral); }
 
 void Tmain::ResultsButtonClick() { results_->show(); }
 
@@ -133,36 +32,7 @@ void Tmain::showResults() { results_->refresh(); }
 
 // "Suggest intervals" by Ctrl+I: what it could not do goes on the status line.
 void Tmain::suggestIntervals() {
-    if (const QString why = placeSuggestedMarkers(); !why.isEmpty()) showStatus(why);
-}
-
-// The markers of the step being selected go to the interval that warmbox-eval --auto would
-// choose, for the student to start from and adjust; else why they cannot.
-QString Tmain::placeSuggestedMarkers() {
-    const auto selecting = std::find(std::begin(session_.analysis().selecting), std::end(session_.analysis().selecting), true);
-    if (selecting == std::end(session_.analysis().selecting))
-        return QStringLiteral("Press a step's button first; then \"Suggest intervals\" places its markers.");
-    const auto step = static_cast<std::size_t>(selecting - std::begin(session_.analysis().selecting));
-    const core::PlacedIntervals placed = core::placeIntervals(session_.measurement());
-    const std::optional<core::Interval>& interval = placed.intervals[step];
-    if (!interval)
-        return placed.problems[step].isEmpty() ? QStringLiteral("No interval to suggest for this step.")
-                                               : placed.problems[step];
-    ChartConstantLine1.setPosition(interval->first);
-    ChartConstantLine2.setPosition(interval->second);
-    TempChart->redraw();
-    return {};
-}
-
-// A reload or a new run ends every pending interval selection: the captions go back and
-// the markers are hidden.
-void Tmain::endSelections() {
-    for (AnalysisStep step : session_.endSelections()) {
-        analysisButton(step)->setText(core::stepCaption(step));
-        analysisButton(step)->setFaceColor(clSilver);
-    }
-    ChartConstantLine1.setVisible(false);
-    ChartConstantLine2.setVisible(false);
+    if (const QString why = steps_->suggestMarkers(); !why.isEmpty()) showStatus(why);
 }
 
 chart::TextRects Tmain::TempChartAfterDraw(QPainter& painter) {

@@ -163,7 +163,7 @@ void Tmain::StartButtonClick() {
     journalFailed_ = false;
     if (!journal_.open(settings.JOURNALDIRECTORY, QDateTime::currentDateTime(), session_.R())) journalFailed();
     const std::uint64_t run = run_.begin();
-    endSelections();
+    steps_->endSelections();
     session_.startRun();
     showResults();
     m.RUNNING = true;
@@ -171,8 +171,7 @@ void Tmain::StartButtonClick() {
     StartButton->setText(QStringLiteral("Stop"));
     TempChartLineSeries.setVisible(true);
     TempChartLineSeries.clear();
-    for (chart::Series* hidden : std::initializer_list<chart::Series*>{&BaseFuncSeries, &LinFuncSeries, &ExpFuncSeries})
-        hidden->setVisible(false);
+    steps_->hideCurves();
     if (instrument_) instrument_->startRun(run);
     m.SAVEREQUEST = true;
 }

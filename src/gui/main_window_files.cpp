@@ -118,18 +118,18 @@ void Tmain::RedrawButtonClick() {
     QDir().mkpath(settings.SAVEDIRECTORY);
     const QString fileName = dialogs_.openFile(settings.SAVEDIRECTORY);
     if (fileName.isEmpty()) return;
-    hideFittedCurves();
+    steps_->hideCurves();
     LOADDRAW(fileName);
 }
 
 void Tmain::openMeasurement(const QString& path) {
     if (session_.measurement().RUNNING || !SAVEQUESTION()) return;
-    hideFittedCurves();
+    steps_->hideCurves();
     LOADDRAW(path);
 }
 
 void Tmain::LOADDRAW(const QString& fileName, core::BadLines badLines) {
-    endSelections();
+    steps_->endSelections();
     const core::LoadResult loaded = session_.load(fileName, {}, badLines);
     if (!loaded.loaded) {
         dialogs_.message(loaded.problem);

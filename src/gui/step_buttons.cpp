@@ -1,0 +1,145 @@
+#include "gui/step_buttons.h"
+
+#include "analysis/auto_intervals.h"
+#include "gui/results_presenter.h"
+#include "report/step_text.h"
+#include "widgets/chart_widget.h"
+#include "widgets/color_button.h"
+#include "widgets/dialog_service.h"
+
+#include <algorithm>
+
+namespace gui {
+
+using core::AnalysisStep;
+
+namespace {
+
+// A refusal or failure in words, with what a student can do about it where the message
+// alone does not say.
+QString withWhatToDo(AnalysisStep step, const core::PressResult& result) {
+    const QString message = core::pressMessage(result);
+    if (step == AnalysisStep::CoolingCurve && result.failure &&
+        result.failure->problem == core::StepProblem::NotConverged)
+        return message + QStringLiteral("\nMark the cooling curve after its peak, where the temperature falls "
+                                        "steadily, up to the end of the measurement.");
+    if (result.refusal == core::StepRefusal::NotDetermined)
+        return message + QStringLiteral("\nEvaluate a calibration run first (\"Fit base\", \"Fit linear\" and "
+                                        "\"Fit exp.\"), or take its energy balance as the calibration in the Results "
+                                        "window; then load this measurement and press \"Integral\".");
+    return message;
+}
+
+} // namespace
+
+StepButtons::StepButtons(const Buttons& buttons, core::EvaluationSession& session, chart::TemperatureChart& chart,
+                         ChartWidget& widget, DialogService& dialogs, ResultsPresenter& results,
+                         std::function<void(const QString&)> status)
+    : buttons_(buttons), session_(session), chart_(chart), widget_(widget), dialogs_(dialogs), results_(results),
+      status_(std::move(status)) {}
+
+ColorButton& StepButtons::button(AnalysisStep step) const {
+    switch (step) {
+    case AnalysisStep::Baseline:
+        return buttons_.baseline;
+    case AnalysisStep::HeatingLine:
+        return buttons_.heatingLine;
+    case AnalysisStep::CoolingCurve:
+        return buttons_.coolingCurve;
+    case AnalysisStep::Integral:
+        break;
+    }
+    return buttons_.integral;
+}
+
+void StepButtons::press(AnalysisStep step) {
+    using Kind = core::PressResult::Kind;
+    const chart::Axis& time = widget_.axis(ChartWidget::BOTTOM_AXIS);
+    const core::PressResult result =
+        session_.press(step, time.min, time.max, {chart_.marker1.position(), chart_.marker2.position()});
+    if (result.kind == Kind::Ignored) {
+        dialogs_.message(core::NO_SAMPLES); // the step cannot run: there is nothing to fit
+        return;
+    }
+    if (result.kind == Kind::Refused) {
+        dialogs_.message(withWhatToDo(step, result));
+        return;
+    }
+
+    ColorButton& pressed = button(step);
+    chart_.marker1.setVisible(true);
+    chart_.marker2.setVisible(true);
+    if (result.kind == Kind::Selecting) {
+        // A new calibration starts; one set aside can come back.
+        const QString notice = core::pressNotice(result);
+        if (!notice.isEmpty() && !session_.previousCalibration().isEmpty()) results_.offerPreviousCalibration(notice);
+        else if (!notice.isEmpty()) status_(notice);
+        results_.refresh();
+        pressed.setText(core::SELECT_INTERVAL);
+        hideCurves();
+        pressed.setFaceColor(clRed);
+        chart_.marker1.setPosition(result.markers.first);
+        chart_.marker2.setPosition(result.markers.second);
+        widget_.redraw(); // the result text goes with the display flags
+        return;
+    }
+
+    pressed.setText(core::stepCaption(step));
+    pressed.setFaceColor(clSilver);
+    if (result.failure) {
+        dialogs_.message(withWhatToDo(step, result));
+        return;
+    }
+    switch (step) {
+    case AnalysisStep::Baseline:
+        chart_.baseline.setVisible(true);
+        break;
+    case AnalysisStep::HeatingLine:
+        chart_.heatingLine.setVisible(true);
+        break;
+    case AnalysisStep::CoolingCurve:
+        chart_.coolingCurve.setVisible(true);
+        break;
+    case AnalysisStep::Integral:
+        // Raised a little to have the chart drawn again with the result text.
+        widget_.setAxisMax(ChartWidget::LEFT_AXIS, widget_.axis(ChartWidget::LEFT_AXIS).max + 0.001);
+        break;
+    }
+    widget_.redraw();
+    results_.refresh();
+    if (const QString notice = core::pressNotice(result); !notice.isEmpty()) status_(notice);
+}
+
+void StepButtons::endSelections() {
+    for (AnalysisStep step : session_.endSelections()) {
+        button(step).setText(core::stepCaption(step));
+        button(step).setFaceColor(clSilver);
+    }
+    chart_.marker1.setVisible(false);
+    chart_.marker2.setVisible(false);
+}
+
+void StepButtons::hideCurves() {
+    for (chart::Series* curve : std::initializer_list<chart::Series*>{&chart_.baseline, &chart_.heatingLine,
+                                                                      &chart_.coolingCurve})
+        curve->setVisible(false);
+}
+
+QString StepButtons::suggestMarkers() {
+    const bool* selecting = session_.analysis().selecting;
+    const bool* selected = std::find(selecting, selecting + 4, true);
+    if (selected == selecting + 4)
+        return QStringLiteral("Press a step's button first; then \"Suggest intervals\" places its markers.");
+    const auto step = static_cast<std::size_t>(selected - selecting);
+    const core::PlacedIntervals placed = core::placeIntervals(session_.measurement());
+    const std::optional<core::Interval>& interval = placed.intervals[step];
+    if (!interval)
+        return placed.problems[step].isEmpty() ? QStringLiteral("No interval to suggest for this step.")
+                                               : placed.problems[step];
+    chart_.marker1.setPosition(interval->first);
+    chart_.marker2.setPosition(interval->second);
+    widget_.redraw();
+    return {};
+}
+
+} // namespace gui

@@ -1,0 +1,57 @@
+#pragma once
+// The four evaluation steps as their buttons carry them out: the first press shows the two
+// markers at the step's start positions under the caption "Select interval" in red; the
+// second runs the step on the marked interval and shows its curve, or says why it could
+// not (with what to do where the message alone does not say). "Suggest intervals" places
+// the markers of the step being selected; a reload or a new run ends every selection.
+
+#include "analysis/evaluation_session.h"
+#include "chart/temperature_chart.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace gui {
+
+class ChartWidget;
+class ColorButton;
+class DialogService;
+class ResultsPresenter;
+
+class StepButtons {
+public:
+    struct Buttons {
+        ColorButton& baseline;     // "Fit base"
+        ColorButton& heatingLine;  // "Fit linear"
+        ColorButton& coolingCurve; // "Fit exp."
+        ColorButton& integral;     // "Integral"
+    };
+    // Every part must outlive the buttons. `status` puts a short text on the window's
+    // status line.
+    StepButtons(const Buttons& buttons, core::EvaluationSession& session, chart::TemperatureChart& chart,
+                ChartWidget& widget, DialogService& dialogs, ResultsPresenter& results,
+                std::function<void(const QString&)> status);
+
+    void press(core::AnalysisStep step);
+    // Every pending selection ends: the captions go back and the markers are hidden.
+    void endSelections();
+    // The baseline, heating line and cooling curve are hidden.
+    void hideCurves();
+    // The markers of the step being selected go to the interval that warmbox-eval --auto
+    // would choose, for the student to start from and adjust; else why they cannot.
+    QString suggestMarkers();
+
+private:
+    ColorButton& button(core::AnalysisStep step) const;
+
+    Buttons buttons_;
+    core::EvaluationSession& session_;
+    chart::TemperatureChart& chart_;
+    ChartWidget& widget_;
+    DialogService& dialogs_;
+    ResultsPresenter& results_;
+    std::function<void(const QString&)> status_;
+};
+
+} // namespace gui
