@@ -23,13 +23,6 @@ namespace {
 
 QString source(const QString& relative) { return QDir(WARMBOX_SOURCE_DIR).filePath(relative); }
 
-QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& contents) {
-    QFile file(dir.filePath(name));
-    if (!file.open(QIODevice::WriteOnly)) ADD_FAILURE() << "cannot write " << name.toStdString();
-    file.write(contents);
-    return file.fileName();
-}
-
 bool isFifo(const QString& path) {
     struct stat status;
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);

@@ -2,15 +2,27 @@
 // warmbox-eval run as a user runs it, from the source directory (where examples/ is).
 
 #include <QByteArray>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 // The example measurements, relative to the source directory.
 inline const QString calibration = QStringLiteral("examples/calibration.txt");
 inline const QString sample = QStringLiteral("examples/sample.txt");
+
+// A file of the scratch directory with these contents; its path.
+inline QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& contents) {
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly)) ADD_FAILURE() << "cannot write " << name.toStdString();
+    file.write(contents);
+    return file.fileName();
+}
 
 struct EvalRun {
     int exitCode;
