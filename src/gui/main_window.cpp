@@ -221,6 +221,10 @@ void Tmain::connectHandlers() {
     connect(FitexpButton, &QPushButton::clicked, this, &Tmain::FitexpButtonClick);
     connect(IntButton, &QPushButton::clicked, this, &Tmain::IntButtonClick);
     connect(ResultsButton, &QPushButton::clicked, this, &Tmain::ResultsButtonClick);
+    connect(store_, &MeasurementStore::saved, this, [this](const QString& fileName) {
+        showFileName(fileName);
+        showResults();
+    });
     connect(results_, &ResultsPresenter::calibrationChanged, this, [this](const QString& text) {
         TempChart->redraw();
         showStatus(text);

@@ -7,13 +7,13 @@
 #include "gui/chart_ranges.h"
 #include "widgets/chart_widget.h"
 #include "gui/instrument_controls.h"
+#include "gui/measurement_store.h"
 #include "widgets/notices.h"
 #include "gui/results_presenter.h"
 #include "gui/step_buttons.h"
 #include "gui/program_state.h"
 #include "gui/quit_during_questions.h"
 #include "measurement/recording_run.h"
-#include "measurement/run_journal.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -187,9 +187,7 @@ private:
 
     void offerRecovery();
     void askStartupQuestions();
-    void releaseJournal();
     QString withWholeFileName(const QString& prefix, const QString& path) const;
-    void journalFailed();
 
     DialogService& dialogs_;
     QWidget* connectform_;
@@ -203,9 +201,9 @@ private:
     std::unique_ptr<StepButtons> steps_;                    // the four steps' buttons and markers
     QElapsedTimer sinceSample_;  // since the run's newest sample
     QStringList searchReport_;   // what the search tried, for its failure message
-    core::RunJournal journal_;      // of the current measurement, while it is not saved
-    core::RecordingRun run_{session_.measurement(), journal_};
-    bool journalFailed_ = false;    // said once per run
+    // The measurement saved, asked about and journalled; a child of the window.
+    MeasurementStore* store_ = new MeasurementStore(session_, settings, dialogs_, this);
+    core::RecordingRun run_{session_.measurement(), store_->journal()};
     bool ending_ = false;
     bool startupQuestions_ = false; // the start-up questions are being asked
     std::unique_ptr<QuitDuringQuestions> quitDuringQuestions_; // Ctrl+Q while they are

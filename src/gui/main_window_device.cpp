@@ -1,14 +1,12 @@
-// Laboratory mode: the instrument search, the poll, the instrument controls and the
-// measurement runs.
+// Laboratory mode: the instrument search, the poll, the instrument controls' handlers and
+// the measurement runs.
 #include "gui/main_window.h"
 
 #include "report/number_format.h"
 #include "report/result_table.h"
 #include "widgets/color_button.h"
 #include "widgets/dialog_service.h"
-#include "widgets/float_spin_edit.h"
 
-#include <QDateTime>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTimer>
@@ -92,20 +90,12 @@ void Tmain::instrumentReturned(bool found, const QStringList& report) {
                    .arg(instrument_->portName(), recording ? QStringLiteral(": the run goes on") : QString()));
 }
 
-void Tmain::journalFailed() {
-    if (journalFailed_) return;
-    journalFailed_ = true;
-    dialogs_.message(QStringLiteral("The recovery journal \"%1\" cannot be written: the run goes on in memory "
-                                    "only. Save it when it ends.")
-                         .arg(journal_.path().isEmpty() ? settings.JOURNALDIRECTORY : journal_.path()));
-}
-
 // Shows what the run recorded: the sample on the chart, the heating time, and what the
 // run has to say (a journal that failed, a full buffer, a stretch while the instrument was
 // away).
 void Tmain::showRecorded(const core::RecordingStep& step) {
     sinceSample_.start();
-    if (step.journalFailed) journalFailed();
+    if (step.journalFailed) store_->journalFailed();
     if (!ranges_->follow(*step.sample)) ADD_DRAW(*step.sample);
     if (step.bufferFull)
         dialogs_.message(QStringLiteral("The measurement is full (19999 samples): each further sample replaces the "
@@ -152,16 +142,11 @@ void Tmain::StartButtonClick() {
         // A finished run never leaves the heater on unattended.
         if (device.UOUTRUNNING) controls_->switchHeaterOff();
         send(QStringLiteral("START 0"));
-        if (m.SAVEREQUEST)
-            journal_.close();
-        else
-            releaseJournal(); // saved during the run, nothing recorded since
+        store_->runStopped();
         return;
     }
     if (!SAVEQUESTION()) return;
-    // Every run whose journal cannot be written says so.
-    journalFailed_ = false;
-    if (!journal_.open(settings.JOURNALDIRECTORY, QDateTime::currentDateTime(), session_.R())) journalFailed();
+    store_->runStarted();
     const std::uint64_t run = run_.begin();
     steps_->endSelections();
     session_.startRun();

@@ -1,7 +1,6 @@
 // Saving and reloading measurements.
 #include "gui/main_window.h"
 
-#include "measurement/measurement_file.h"
 #include "report/number_format.h"
 #include "report/step_text.h"
 #include "widgets/dialog_service.h"
@@ -14,62 +13,13 @@
 
 namespace gui {
 
-// Lets the user choose a file and writes the measurement; false when the dialog was
-// cancelled or the file could not be written (the measurement then stays unsaved).
-bool Tmain::SAVEFILEP() {
-    // Made when first used, so that the dialog opens there and not elsewhere.
-    QDir().mkpath(settings.SAVEDIRECTORY);
-    const QString fileName = dialogs_.saveFile(settings.SAVEDIRECTORY);
-    if (fileName.isEmpty()) return false;
-    if (const core::Result<void> saved = core::writeMeasurementFile(fileName, session_.R(), session_.measurement());
-        !saved) {
-        dialogs_.message(saved.error().reason);
-        return false;
-    }
-    session_.measurement().SAVEREQUEST = false;
-    // The journal goes with a saved run, unless the run is still recording into it.
-    if (!session_.measurement().RUNNING) releaseJournal();
-    showFileName(fileName);
-    // Its results now belong to the file of that name.
-    session_.nameMeasurement(QFileInfo(fileName).fileName());
-    showResults();
-    return true;
-}
+bool Tmain::SAVEFILEP() { return store_->save(); }
 
-// The measurement in the window is saved or given up: its journal goes, unless it holds
-// samples the window does not (recorded after the buffer was full, or lines of a
-// recovered journal that could not be read); then it stays, and the user is told where.
-void Tmain::releaseJournal() {
-    if (journal_.path().isEmpty()) return;
-    const std::int32_t held = session_.measurement().DATANUM;
-    if (!journal_.holdsMoreThan(held)) {
-        journal_.remove();
-        return;
-    }
-    journal_.close();
-    dialogs_.message(QStringLiteral("The recovery journal \"%1\" holds samples that the measurement does not (%2 "
-                                    "sample lines against %3); it is kept.")
-                         .arg(journal_.path())
-                         .arg(journal_.samples())
-                         .arg(held));
-}
+bool Tmain::SAVEQUESTION() { return store_->settleUnsaved(); }
 
 // The window title names the measurement's file; the plain title stays until one is loaded.
 void Tmain::showFileName(const QString& fileName) {
     setWindowTitle(QStringLiteral("Calorimetry — ") + QFileInfo(fileName).fileName());
-}
-
-// Offers to save an unsaved measurement before it is discarded. No discards it; false
-// when the user chose to save and the save did not complete, so the caller must not go on.
-bool Tmain::SAVEQUESTION() {
-    if (!session_.measurement().SAVEREQUEST) return true;
-    if (dialogs_.question(QStringLiteral("Save"), QStringLiteral("Measurement is not saved! Save?"))) {
-        if (!SAVEFILEP()) return false;
-    } else {
-        releaseJournal(); // the user gives the run up
-    }
-    session_.measurement().SAVEREQUEST = false;
-    return true;
 }
 
 // Journals of runs that were neither saved nor given up (a crash, a kill, a power cut)
@@ -97,7 +47,7 @@ void Tmain::offerRecovery() {
         LOADDRAW(run.path, core::BadLines::Skip);
         setWindowTitle(QStringLiteral("Calorimetry"));
         session_.measurement().SAVEREQUEST = true;
-        journal_.adopt(run.path, session_.measurement().DATANUM, run.complete);
+        store_->adopt(run, session_.measurement().DATANUM);
         if (!run.skippedLines.empty())
             dialogs_.message(QStringLiteral("%1 of the recovery journal \"%2\" cannot be read and %3 left out; the "
                                             "%4 samples around %5 are recovered.")
