@@ -44,19 +44,17 @@ MarkerPositions firstPressPositions(AnalysisStep step, const MarkerTimes& times,
 PressResult pressAnalysisButton(AnalysisStep step, AnalysisState& s, MarkerTimes& times,
                                 const Measurement& m, double R, double timeMin, double timeMax,
                                 MarkerPositions markers) {
-    if (m.DATANUM == 0) return {PressResult::Kind::Ignored};
+    if (m.DATANUM == 0) return {.kind = PressResult::Kind::Ignored};
     if (const std::optional<StepRefusal> refusal = stepRefusal(step, s))
-        return {PressResult::Kind::Refused, refusal};
+        return {.kind = PressResult::Kind::Refused, .refusal = refusal};
 
     bool& selecting = s.selecting[static_cast<int>(step)];
     if (!selecting) {
         selecting = true;
         s.clearDisplayFlags();
         if (step == AnalysisStep::Baseline) s.LINEDONE = s.EXPDONE = false;
-        return {PressResult::Kind::Selecting,
-                {},
-                {},
-                firstPressPositions(step, times, timeMin, timeMax)};
+        return {.kind = PressResult::Kind::Selecting,
+                .markers = firstPressPositions(step, times, timeMin, timeMax)};
     }
     selecting = false;
     GETINTERVAL(s, m, markers.first, markers.second);
@@ -69,7 +67,7 @@ PressResult pressAnalysisButton(AnalysisStep step, AnalysisState& s, MarkerTimes
         times.TINT2 = m.DATA_LIST[s.N1].MTIME;
     }
     const Result<void, StepFailure> ran = runStep(step, s, m, R);
-    PressResult result{PressResult::Kind::Ran, {}, {}, markers};
+    PressResult result{.kind = PressResult::Kind::Ran, .markers = markers};
     if (!ran) result.failure = ran.error();
     if (ran && step == AnalysisStep::CoolingCurve) {
         result.alphaFrom = s.alphaFrom;

@@ -202,14 +202,14 @@ PressResult EvaluationSession::press(AnalysisStep step, double timeMin, double t
 }
 
 PressResult EvaluationSession::evaluate(AnalysisStep step, MarkerPositions times) {
-    if (measurement_->DATANUM == 0) return {PressResult::Kind::Ignored};
+    if (measurement_->DATANUM == 0) return {.kind = PressResult::Kind::Ignored};
     const PressResult first = press(step, times.first, times.second, times);
     if (first.kind != PressResult::Kind::Selecting) return first;
     return press(step, times.first, times.second, times);
 }
 
 PressResult EvaluationSession::evaluateCooling(MarkerPositions times) {
-    if (measurement_->DATANUM == 0) return {PressResult::Kind::Ignored};
+    if (measurement_->DATANUM == 0) return {.kind = PressResult::Kind::Ignored};
     endSelections();
     // As the second press of "Fit exp", which comes after the order's check.
     analysis_.selecting[static_cast<int>(AnalysisStep::CoolingCurve)] = true;
