@@ -108,7 +108,6 @@ struct CoolingDoubt {
     // and the steady power α·offset that would hold it there, W (none where α is unknown).
     std::optional<double> settlingOffset;
     std::optional<double> settlingPower;
-    bool any() const { return surroundingsChange || settlingOffset; }
 };
 
 struct CoolingCurveFit {

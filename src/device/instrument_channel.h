@@ -40,7 +40,6 @@ class InstrumentChannel : public QObject {
     void cancelSearch();
 
     bool searching() const { return searching_; }
-    bool lookingAgain() const { return lookingAgain_; }
     // The port name on which the instrument was found last.
     const QString& portName() const { return link_.portName(); }
 

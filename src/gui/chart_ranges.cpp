@@ -36,16 +36,17 @@ void ChartRanges::fitTemperatures() {
 }
 
 void ChartRanges::applyTempMax() {
-    chart_.samples.clear();
     if (tempMin_.value() >= tempMax_.value()) tempMax_.setValue(tempMin_.value() + 0.001);
-    widget_.setAxisMin(ChartWidget::LEFT_AXIS, tempMin_.value());
-    widget_.setAxisMax(ChartWidget::LEFT_AXIS, tempMax_.value());
-    plotAll();
+    showTemperatures();
 }
 
 void ChartRanges::applyTempMin() {
-    chart_.samples.clear();
     if (tempMax_.value() <= tempMin_.value()) tempMin_.setValue(tempMax_.value() - 0.001);
+    showTemperatures();
+}
+
+void ChartRanges::showTemperatures() {
+    chart_.samples.clear();
     widget_.setAxisMin(ChartWidget::LEFT_AXIS, tempMin_.value());
     widget_.setAxisMax(ChartWidget::LEFT_AXIS, tempMax_.value());
     plotAll();

@@ -40,6 +40,9 @@ class ChartRanges {
     bool follow(const core::DATA_T& sample);
 
   private:
+    // The temperature axis set to the edits' bounds, and the points drawn anew within it.
+    void showTemperatures();
+
     ChartWidget& widget_;
     chart::TemperatureChart& chart_;
     core::EvaluationSession& session_;

@@ -126,11 +126,11 @@ void StepButtons::hideCurves() {
 }
 
 QString StepButtons::suggestMarkers() {
-    const bool* selecting = session_.analysis().selecting;
-    const bool* selected = std::find(selecting, selecting + 4, true);
-    if (selected == selecting + 4)
+    const auto& selecting = session_.analysis().selecting;
+    const auto* selected = std::find(std::begin(selecting), std::end(selecting), true);
+    if (selected == std::end(selecting))
         return QStringLiteral("Press a step's button first; then \"Suggest intervals\" places its markers.");
-    const auto step = static_cast<std::size_t>(selected - selecting);
+    const auto step = static_cast<std::size_t>(selected - std::begin(selecting));
     const core::PlacedIntervals placed = core::placeIntervals(session_.measurement());
     const std::optional<core::Interval>& interval = placed.intervals[step];
     if (!interval)

@@ -12,12 +12,8 @@ namespace {
 
 struct Channel : ::testing::Test {
     std::shared_ptr<FakeInstrument> instrument = std::make_shared<FakeInstrument>();
-    device::UsbLink link{
-        [this] { return std::make_unique<FakeInstrumentPort>(instrument); },
-        instrument->identification,
-        {},
-        device::LinkTiming{std::chrono::microseconds(0), std::chrono::milliseconds(0)}};
-    device::InstrumentChannel channel{link, /*deviceThread=*/true};
+    std::unique_ptr<device::UsbLink> link = fakeInstrumentLink(instrument);
+    device::InstrumentChannel channel{*link, /*deviceThread=*/true};
 
     void SetUp() override {
         QSignalSpy searched(&channel, &device::InstrumentChannel::searched);
@@ -41,10 +37,10 @@ TEST_F(Channel, AskEachRequestOnceUntilItAnswers) {
 
     QSignalSpy returned(&channel, &device::InstrumentChannel::returned);
     EXPECT_TRUE(channel.findAgain(false));
-    EXPECT_TRUE(channel.lookingAgain());
     EXPECT_FALSE(channel.findAgain(false)) << "one look at a time";
     ASSERT_TRUE(returned.wait(5000));
-    EXPECT_FALSE(channel.lookingAgain());
+    EXPECT_TRUE(channel.findAgain(false)) << "answered: the next look may go";
+    ASSERT_TRUE(returned.wait(5000));
     channel.flush();
     QCoreApplication::processEvents();
     ASSERT_EQ(polled.size(), 2) << "the refused requests never went out";

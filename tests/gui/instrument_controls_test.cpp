@@ -14,12 +14,8 @@ namespace {
 
 struct Controls : ::testing::Test {
     std::shared_ptr<FakeInstrument> instrument = std::make_shared<FakeInstrument>();
-    device::UsbLink link{
-        [this] { return std::make_unique<FakeInstrumentPort>(instrument); },
-        instrument->identification,
-        {},
-        device::LinkTiming{std::chrono::microseconds(0), std::chrono::milliseconds(0)}};
-    device::InstrumentChannel channel{link, /*deviceThread=*/false};
+    std::unique_ptr<device::UsbLink> link = fakeInstrumentLink(instrument);
+    device::InstrumentChannel channel{*link, /*deviceThread=*/false};
     QWidget window;
     gui::ColorButton manual{"Remote", gui::clSilver, &window},
         heater{"U [V]", gui::clSilver, &window};

@@ -44,9 +44,7 @@ TEST_F(LaboratoryWindow, WrongIdentificationIsNotTheInstrument) {
     for (const char* answer : {"WARMBOX CALORIMETER 1 ", "warmbox calorimeter 1", "WARMBOX CALORIMETER"}) {
         instrument = std::make_shared<FakeInstrument>();
         instrument->identification = answer;
-        link = std::make_unique<device::UsbLink>(
-            [this] { return std::make_unique<FakeInstrumentPort>(instrument); }, "WARMBOX CALORIMETER 1",
-            QStringList{}, device::LinkTiming{std::chrono::microseconds(0), std::chrono::milliseconds(0)});
+        link = fakeInstrumentLink(instrument, "WARMBOX CALORIMETER 1");
         EXPECT_EQ(link->STARTUSB(), -1) << answer;
         EXPECT_EQ(instrument->commands.count("RESET"), 4) << "all four names are tried";
     }
@@ -355,9 +353,7 @@ TEST_F(LaboratoryWindow, FailedSearchSaysWhatWasTried) {
     window.reset();
     instrument->portExists = true;
     instrument->identification = "OTHER DEVICE 2";
-    link = std::make_unique<device::UsbLink>(
-        [this] { return std::make_unique<FakeInstrumentPort>(instrument); }, "WARMBOX CALORIMETER 1", QStringList{},
-        device::LinkTiming{std::chrono::microseconds(0), std::chrono::milliseconds(0)});
+    link = fakeInstrumentLink(instrument, "WARMBOX CALORIMETER 1");
     dialogs.details.clear();
     start(false).Timer->stop();
     tick();

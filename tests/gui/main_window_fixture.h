@@ -76,9 +76,7 @@ protected:
     // Laboratory mode with the fake instrument; the link's pauses are 0, so a time-out is
     // just its count of empty reads.
     WindowControls& startLab(const QStringList& arguments = {}) {
-        link = std::make_unique<device::UsbLink>(
-            [this] { return std::make_unique<FakeInstrumentPort>(instrument); }, instrument->identification,
-            arguments, device::LinkTiming{std::chrono::microseconds(0), std::chrono::milliseconds(0)});
+        link = fakeInstrumentLink(instrument, {}, arguments);
         WindowControls& w = start(false);
         w.Timer->stop(); // the tests tick by hand
         w.Timer1->stop();

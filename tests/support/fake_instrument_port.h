@@ -4,6 +4,7 @@
 // next prepared reply (or a data block made from `sample`).
 
 #include "device/serial_port.h"
+#include "device/usb_link.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -73,3 +74,14 @@ private:
     std::shared_ptr<FakeInstrument> instrument_;
     QByteArray written_;
 };
+
+// A link to the fake instrument whose pauses are 0, so that a time-out is just its count of
+// empty reads; it looks for `identification` (the instrument's own line by default).
+inline std::unique_ptr<device::UsbLink> fakeInstrumentLink(const std::shared_ptr<FakeInstrument>& instrument,
+                                                          const QString& identification = {},
+                                                          const QStringList& arguments = {}) {
+    return std::make_unique<device::UsbLink>(
+        [instrument] { return std::make_unique<FakeInstrumentPort>(instrument); },
+        identification.isEmpty() ? instrument->identification : identification, arguments,
+        device::LinkTiming{std::chrono::microseconds(0), std::chrono::milliseconds(0)});
+}
