@@ -4,6 +4,7 @@
 // run, when given, is evaluated first and calibrates the others.
 #include "eval_file.h"
 #include "ordered_jobs.h"
+#include "output_targets.h"
 
 #include "measurement/atomic_write.h"
 #include "measurement/bounded_input.h"
@@ -32,7 +33,6 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -74,8 +74,12 @@ private:
 // at the end standard output is flushed and closed, and a failure is said on standard
 // error while that still works.
 int outputError = 0;
+// Standard output was closed by the caller (">&-"): it is /dev/null now, and results
+// written there are a failure.
+bool outputClosed = false;
 
 void out(const std::string_view bytes) {
+    if (outputClosed && !bytes.empty() && outputError == 0) outputError = EBADF;
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() && outputError == 0)
         outputError = errno ? errno : EIO;
 }
@@ -88,7 +92,8 @@ int finish(int status) {
     if (std::ferror(stdout) && outputError == 0) outputError = EIO;
     if (std::fclose(stdout) != 0 && outputError == 0) outputError = errno ? errno : EIO;
     if (outputError != 0) {
-        std::fprintf(stderr, "warmbox-eval: cannot write the results: %s\n", std::strerror(outputError));
+        std::fprintf(stderr, "warmbox-eval: cannot write the results: %s\n",
+                     outputClosed ? "standard output is closed" : std::strerror(outputError));
         status = 1;
     }
     if (std::fflush(stderr) != 0 || std::ferror(stderr)) status = 1;
@@ -102,77 +107,99 @@ using SystemNames = QHash<QString, QByteArray>;
 // The bytes that open the file an argument names.
 QByteArray bytesOf(const SystemNames& names, const QString& text) { return names.value(text, QFile::encodeName(text)); }
 
-// Writes the measurement CSV and the picture that were asked for (one file only): "-" is
-// standard output; a regular file is replaced atomically; a device or FIFO is written
-// through.
-void writeOutputs(FileReport& report, const core::EvalRequest& request, const Pictures* pictures,
-                  const SystemNames& names) {
+// Where the CSV and the picture go, once their names are resolved.
+struct Outputs {
+    std::optional<OutputTarget> csv, picture;
+};
+
+// The outputs that were asked for, or why one of them cannot be written: an output never
+// replaces an input (by the object behind both names, standard streams included, whatever
+// --force says), nor (without --force) another measurement file.
+core::Result<Outputs> resolveOutputs(const core::EvalRequest& request, const SystemNames& names) {
+    QList<NamedPath> inputs;
+    for (const QString& file : request.files) inputs << NamedPath{QString(), file, bytesOf(names, file)};
+    for (const auto& [option, input] : {std::pair{QStringLiteral("--calibration"), request.calibration},
+                                        std::pair{QStringLiteral("--intervals"), request.intervalTable}})
+        if (!input.isEmpty()) inputs << NamedPath{option, input, bytesOf(names, input)};
+    Outputs outputs;
+    for (const auto& [option, output, target] :
+         {std::tuple{QStringLiteral("--csv"), request.csv, &outputs.csv},
+          std::tuple{QStringLiteral("--picture"), request.picture, &outputs.picture}}) {
+        if (output.isEmpty()) continue;
+        core::Result<OutputTarget> resolved = resolveOutput({option, output, bytesOf(names, output)}, inputs);
+        if (!resolved) return resolved.error();
+        *target = std::move(resolved).value();
+    }
+    if (outputs.csv && outputs.csv->kind == OutputTarget::Kind::StandardOutput && (request.json || request.table))
+        return core::Failure{QStringLiteral("--csv ") + request.csv +
+                             QStringLiteral(" writes the CSV to standard output, which --json and --table need")};
+    if (outputs.csv && !request.force && holdsMeasurement(*outputs.csv))
+        return core::Failure{QStringLiteral("--csv would replace the measurement ") + request.csv +
+                             QStringLiteral(" (--force allows it)")};
+    return outputs;
+}
+
+// Writes one output where its name resolved to: standard output in order with the
+// results, another stream or descriptor at its position, a file atomically, a device or
+// FIFO through.
+core::Result<void> writeOutput(const OutputTarget& target, const QByteArray& contents) {
+    switch (target.kind) {
+    case OutputTarget::Kind::StandardOutput:
+        out(contents);
+        return {};
+    case OutputTarget::Kind::StandardError:
+        std::fflush(stderr);
+        return core::writeToDescriptor(STDERR_FILENO, contents);
+    case OutputTarget::Kind::Descriptor:
+        return core::writeToDescriptor(target.descriptor, contents);
+    case OutputTarget::Kind::File:
+    case OutputTarget::Kind::Through:
+        break;
+    }
+    return core::writeOutputFile(target.path, contents);
+}
+
+// Writes the measurement CSV and the picture that were asked for (one file only).
+void writeOutputs(FileReport& report, const core::EvalRequest& request, const Outputs& outputs,
+                  const Pictures* pictures) {
     if (!report.loaded) return;
-    auto write = [&](const QString& target, const QByteArray& contents, const QString& what) {
-        const core::Result<void> written = core::writeOutputFile(bytesOf(names, target), contents);
+    auto write = [&](const OutputTarget& target, const QByteArray& contents, const QString& name, const QString& what) {
+        const core::Result<void> written = writeOutput(target, contents);
         if (written) return;
-        report.messages << QStringLiteral("Cannot write the %1 \"%2\"! (%3)").arg(what, target, written.error().reason);
+        report.messages << QStringLiteral("Cannot write the %1 \"%2\"! (%3)").arg(what, name, written.error().reason);
         report.failed = true;
     };
-    if (!request.csv.isEmpty()) {
-        const QByteArray csv = core::measurementCsv(report.session->measurement(), {request.decimalComma}).toUtf8();
-        if (request.csv == QLatin1String("-")) out(csv);
-        else write(request.csv, csv, QStringLiteral("file"));
-    }
-    if (pictures) write(request.picture, pictures->bytes(*report.session, report.view, request.picture), QStringLiteral("picture"));
+    if (outputs.csv)
+        write(*outputs.csv, core::measurementCsv(report.session->measurement(), {request.decimalComma}).toUtf8(),
+              request.csv, QStringLiteral("file"));
+    if (pictures && outputs.picture)
+        write(*outputs.picture, pictures->bytes(*report.session, report.view, request.picture), request.picture,
+              QStringLiteral("picture"));
 }
 
 // The arguments as text. A name whose bytes the locale's encoding cannot say (a Latin-1
-// name in a UTF-8 locale) stands as its decodable part with the other bytes escaped
-// ("m\xfcller.txt"), so that two such names stay two; `names` keeps their bytes.
+// name in a UTF-8 locale) stands as its ASCII part with the other bytes escaped
+// ("m\\xfcller.txt"); a backslash of such a name, or of any name that has one, is shown
+// doubled, so that "\\xNN" always stands for one byte and two names stay two. `names`
+// keeps the bytes of every name shown escaped.
 QStringList argumentTexts(int argc, char** argv, SystemNames& names) {
     QStringList texts;
     for (int i = 1; i < argc; ++i) {
         const QByteArray bytes(argv[i]);
         QString text = QFile::decodeName(bytes);
-        if (QFile::encodeName(text) != bytes) {
+        if (QFile::encodeName(text) != bytes || bytes.contains('\\')) {
             text.clear();
-            for (const char byte : bytes)
-                text += static_cast<unsigned char>(byte) < 0x80 ? QString(QLatin1Char(byte))
-                                                                  : QStringLiteral("\\x%1").arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0'));
+            for (const char byte : bytes) {
+                const auto code = static_cast<unsigned char>(byte);
+                if (byte == '\\') text += QStringLiteral("\\\\");
+                else if (code < 0x80) text += QLatin1Char(byte);
+                else text += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
+            }
             names.insert(text, bytes);
         }
         texts << text;
     }
     return texts;
-}
-
-// The file's identity (device and inode), when it exists.
-std::optional<std::pair<dev_t, ino_t>> identity(const QByteArray& path) {
-    struct stat status;
-    if (path.isEmpty() || path == "-" || ::stat(path.constData(), &status) != 0) return std::nullopt;
-    return std::pair{status.st_dev, status.st_ino};
-}
-
-// An output never replaces an input (by the file's identity, whatever its name), nor
-// (without --force) another measurement file; an output is never opened to check it
-// unless it is a regular file, and then without waiting.
-core::Result<void> outputsAllowed(const core::EvalRequest& request, const SystemNames& names) {
-    for (const auto& [option, output] : {std::pair{QStringLiteral("--csv"), request.csv},
-                                         std::pair{QStringLiteral("--picture"), request.picture}}) {
-        const auto target = identity(bytesOf(names, output));
-        if (!target) continue;
-        for (const QString& input : request.files + QStringList{request.calibration, request.intervalTable})
-            if (identity(bytesOf(names, input)) == target)
-                return core::Failure{option + QStringLiteral(" would replace the input ") + input};
-    }
-    const QByteArray csv = bytesOf(names, request.csv);
-    struct stat status;
-    if (request.force || request.csv.isEmpty() || ::stat(csv.constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        return {};
-    const int descriptor = ::open(csv.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    char start[3] = {};
-    const bool measurement = descriptor >= 0 && ::read(descriptor, start, 2) == 2 && start[0] == 'R' && start[1] == '=';
-    if (descriptor >= 0) ::close(descriptor);
-    if (measurement)
-        return core::Failure{QStringLiteral("--csv would replace the measurement ") + request.csv +
-                             QStringLiteral(" (--force allows it)")};
-    return {};
 }
 
 // Where each file's intervals come from: its row of the table, the program (--auto), or
@@ -317,7 +344,22 @@ private:
 
 } // namespace
 
+// A standard stream that the caller closed is opened onto /dev/null, so that no file the
+// program opens later takes its number and receives what was meant for the stream.
+void openClosedStandardStreams() {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) >= 0) continue;
+        if (stream == STDOUT_FILENO) outputClosed = true;
+        const int opened = ::open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (opened >= 0 && opened != stream) {
+            ::dup2(opened, stream);
+            ::close(opened);
+        }
+    }
+}
+
 int main(int argc, char* argv[]) {
+    openClosedStandardStreams();
     // Qt GUI (fonts, painting) only where a picture is asked for; everything else needs Qt Core.
     const bool picture = std::any_of(argv + 1, argv + argc, [](const char* a) { return QByteArray(a).startsWith("--picture"); });
     std::unique_ptr<Pictures> pictures;
@@ -346,8 +388,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "warmbox-eval: %s\n", qPrintable(message));
         return finish(2);
     };
-    if (const core::Result<void> allowed = outputsAllowed(request, systemNames); !allowed)
-        return usageError(allowed.error().reason);
+    const core::Result<Outputs> outputs = resolveOutputs(request, systemNames);
+    if (!outputs) return usageError(outputs.error().reason);
     std::optional<core::IntervalTable> table;
     if (!request.intervalTable.isEmpty()) {
         constexpr std::chrono::seconds WRITER_WAIT{5};
@@ -367,7 +409,7 @@ int main(int argc, char* argv[]) {
     Printer printer(request, several);
     bool succeeded = true;
     auto print = [&](FileReport& report) {
-        writeOutputs(report, request, request.picture.isEmpty() ? nullptr : pictures.get(), systemNames);
+        writeOutputs(report, request, *outputs, pictures.get());
         printer.print(report);
         succeeded = succeeded && !report.failed;
         return outputError == 0 && !std::ferror(stdout); // the rest could not be written either

@@ -44,3 +44,25 @@ inline EvalRun runEval(const QStringList& arguments, const QByteArray& input = {
 }
 
 inline QJsonObject json(const EvalRun& run) { return QJsonDocument::fromJson(run.out).object(); }
+
+struct ShellRun {
+    int exitCode;
+    QByteArray out, err;
+};
+
+// Runs a shell script in `directory` with $EVAL naming warmbox-eval and $EXAMPLES the
+// examples' folder, for what only a shell says: redirections, closed streams and names by
+// their bytes (printf '\377').
+inline ShellRun runShell(const QString& directory, const QString& script) {
+    QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("EVAL", WARMBOX_EVAL);
+    environment.insert("EXAMPLES", WARMBOX_SOURCE_DIR "/examples");
+    shell.setProcessEnvironment(environment);
+    shell.setWorkingDirectory(directory);
+    shell.start("/bin/sh", {"-c", script});
+    shell.closeWriteChannel();
+    shell.waitForFinished(120000);
+    return {shell.exitStatus() == QProcess::NormalExit ? shell.exitCode() : -1, shell.readAllStandardOutput(),
+            shell.readAllStandardError()};
+}
