@@ -45,6 +45,22 @@ std::optional<std::pair<const char*, double>> nonFiniteResult(core::AnalysisStep
     return std::nullopt;
 }
 
+// The first uncertainty of a step's results that is there but, expanded, no finite number:
+// it is left unknown (null), and said.
+const char* nonFiniteUncertainty(core::AnalysisStep step, const core::AnalysisState& s, double coverage) {
+    using Named = std::pair<const char*, const std::optional<double>*>;
+    std::vector<Named> uncertainties;
+    switch (step) {
+    case core::AnalysisStep::Baseline: uncertainties = {{"A0", &s.u.A0}, {"T0", &s.u.T0}}; break;
+    case core::AnalysisStep::HeatingLine: uncertainties = {{"A", &s.u.A}, {"C_P", &s.u.C_P}}; break;
+    case core::AnalysisStep::CoolingCurve: uncertainties = {{"BETA", &s.u.BETA}, {"ALPHA", &s.u.ALPHA}}; break;
+    case core::AnalysisStep::Integral: uncertainties = {{"DELTAT", &s.u.DELTAT}, {"Q", &s.u.Q}}; break;
+    }
+    for (const auto& [name, u] : uncertainties)
+        if (*u && !std::isfinite(coverage * **u)) return name;
+    return nullptr;
+}
+
 // What a refused step needs, in warmbox-eval's terms, after the window's sentence.
 QString refusalHint(core::AnalysisStep step) {
     switch (step) {
@@ -161,6 +177,11 @@ void evaluateFile(FileReport& report, const EvalPlan& plan) {
             report.printed = true;
         }
         if (const QString notice = core::pressNotice(result); !notice.isEmpty()) warn(report, notice);
+        if (const char* unknown = result.kind == core::PressResult::Kind::Ran && !nonFinite
+                                      ? nonFiniteUncertainty(step, session.analysis(), plan.coverage)
+                                      : nullptr)
+            warn(report, QStringLiteral("The uncertainty of %1 is not a finite number: it is left unknown.")
+                             .arg(QLatin1String(unknown)));
         if (step == core::AnalysisStep::Baseline) applyCalibration();
     }
     if (plan.energyBalance) evaluateEnergyBalance(report, plan);

@@ -19,12 +19,6 @@ std::optional<double> number(const QString& text) {
     return value;
 }
 
-std::optional<double> positiveNumber(const QString& text) {
-    const std::optional<double> value = number(text);
-    if (!value || !(*value > 0)) return std::nullopt;
-    return value;
-}
-
 } // namespace
 
 std::optional<Interval> parseInterval(const QString& text) {
@@ -170,39 +164,52 @@ ParsedArguments parseEvalArguments(const QStringList& arguments) {
         1)
         return fail("standard input (-) can be read once only");
 
-    const std::pair<const QCommandLineOption*, std::optional<double>*> positives[] = {
-        {&o.R, &request.R},
-        {&o.cpBase, &request.cpBase},
-        {&o.alphaBase, &request.alphaBase},
-        {&o.cpBaseU, &request.cpBaseU},
-        {&o.alphaBaseU, &request.alphaBaseU},
-        {&o.p0BaseU, &request.p0BaseU}};
-    for (const auto& [option, target] : positives) {
-        if (!o.parser.isSet(*option)) continue;
-        const QString value = o.parser.value(*option);
-        *target = positiveNumber(value);
-        if (!*target) return fail("--" + option->names().first() + " needs a positive number, not " + value);
-    }
-    if (o.parser.isSet(o.p0Base)) {
-        request.p0Base = number(o.parser.value(o.p0Base));
-        if (!request.p0Base) return fail("--p0-base needs a number, not " + o.parser.value(o.p0Base));
-    }
-    const std::pair<const QCommandLineOption*, double*> stated[] = {
-        {&o.uR, &request.instruments.R}, {&o.uU, &request.instruments.U}, {&o.uT, &request.instruments.T}};
-    for (const auto& [option, target] : stated) {
-        if (!o.parser.isSet(*option)) continue;
-        const QString value = o.parser.value(*option);
+    // Each number within what its quantity can sensibly be, so that no product of them
+    // overflows or loses every digit: a value outside is a mistake, said with the option.
+    struct Bounded {
+        const QCommandLineOption* option;
+        double low, high; // a positive quantity's low bound is above 0; else its least value
+        const char* unit;
+    };
+    const auto within = [&](const Bounded& b, const QString& value) -> Result<double> {
+        const QString name = "--" + b.option->names().first();
         const std::optional<double> given = number(value);
-        if (!given || *given < 0) return fail("--" + option->names().first() + " needs a number of at least 0, not " + value);
-        *target = *given;
+        if (b.low > 0 && (!given || !(*given > 0))) return Failure{name + " needs a positive number, not " + value};
+        if (b.low == 0 && (!given || *given < 0)) return Failure{name + " needs a number of at least 0, not " + value};
+        if (!given) return Failure{name + " needs a number, not " + value};
+        const bool low = *given < b.low;
+        if (low || *given > b.high)
+            return Failure{QStringLiteral("%1 lies %2 %3%4: %5")
+                               .arg(name, low ? QStringLiteral("below") : QStringLiteral("above"),
+                                    QString::number(low ? b.low : b.high, 'g', 6), QString::fromUtf8(b.unit), value)};
+        return *given;
+    };
+    const std::pair<Bounded, std::optional<double>*> positives[] = {
+        {{&o.R, 1e-3, 1e6, " Ω"}, &request.R},
+        {{&o.cpBase, 1e-3, 1e9, " J/°C"}, &request.cpBase},
+        {{&o.alphaBase, 1e-9, 1e6, " W/°C"}, &request.alphaBase},
+        {{&o.cpBaseU, 1e-300, 1e9, " J/°C"}, &request.cpBaseU},
+        {{&o.alphaBaseU, 1e-300, 1e6, " W/°C"}, &request.alphaBaseU},
+        {{&o.p0Base, -1e6, 1e6, " W"}, &request.p0Base},
+        {{&o.p0BaseU, 1e-300, 1e6, " W"}, &request.p0BaseU}};
+    for (const auto& [bounded, target] : positives) {
+        if (!o.parser.isSet(*bounded.option)) continue;
+        const Result<double> value = within(bounded, o.parser.value(*bounded.option));
+        if (!value) return value.error();
+        *target = *value;
+    }
+    const std::pair<Bounded, double*> stated[] = {{{&o.uR, 0, 1e6, " Ω"}, &request.instruments.R},
+                                                  {{&o.uU, 0, 1, ""}, &request.instruments.U},
+                                                  {{&o.uT, 0, 100, " K"}, &request.instruments.T},
+                                                  {{&o.coverage, 1e-3, 10, ""}, &request.coverage}};
+    for (const auto& [bounded, target] : stated) {
+        if (!o.parser.isSet(*bounded.option)) continue;
+        const Result<double> value = within(bounded, o.parser.value(*bounded.option));
+        if (!value) return value.error();
+        *target = *value;
     }
     if (request.instruments.U >= 1)
         return fail("--u-U is a fraction of the voltage below 1 (0.005 for 0.5 %), not " + o.parser.value(o.uU));
-    if (o.parser.isSet(o.coverage)) {
-        const std::optional<double> k = positiveNumber(o.parser.value(o.coverage));
-        if (!k) return fail("--coverage needs a positive number, not " + o.parser.value(o.coverage));
-        request.coverage = *k;
-    }
     for (AnalysisStep step : ANALYSIS_STEPS) {
         const QCommandLineOption& option = o.steps[static_cast<int>(step)];
         if (!o.parser.isSet(option)) continue;

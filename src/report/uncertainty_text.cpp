@@ -55,6 +55,8 @@ QString uncertaintyScope(const InstrumentUncertainties& instruments, double cove
 QString budgetLine(const QString& symbol, const ErrorParts& parts, const QString& unit, double coverage,
                    QChar decimalPoint) {
     const double total = parts.total();
+    if (!std::isfinite(coverage * total))
+        return uncertaintySymbol(symbol, coverage) + QStringLiteral(" is unknown: not a finite number");
     QString text = uncertaintySymbol(symbol, coverage) + QStringLiteral(" = ") +
                    twoDigits(coverage * total, decimalPoint) + ' ' + unit;
     if (!(total > 0)) return text;
@@ -119,7 +121,8 @@ QString mainResultLine(AnalysisStep step, const AnalysisState& s, double coverag
         line.uncertainty ? std::optional(coverage * *line.uncertainty) : std::nullopt;
     QString text = QString::fromUtf8(line.name) + " = " + valueWithUncertainty(line.value, expanded) + ' ' +
                    QString::fromUtf8(line.unit);
-    if (line.uncertainty) return text;
+    if (expanded && std::isfinite(*expanded)) return text;
+    if (expanded) return text + " (uncertainty unknown: not a finite number)";
     if (step == AnalysisStep::Integral && !s.u.DELTAT) return text + " (uncertainty unknown: too few samples to tell the sensor noise)";
     if (step == AnalysisStep::Integral)
         return text + " (uncertainty unknown: the calibration's is not known; give --cp-base-u and --alpha-base-u)";

@@ -101,3 +101,11 @@ TEST(UncertaintyText, TwoSignificantDigits) {
     for (const auto& c : cases) EXPECT_EQ(core::valueWithUncertainty(c.value, c.u), c.text) << c.value;
     EXPECT_EQ(core::valueWithUncertainty(407.5745579, 0.390304, ','), "407,57 ± 0,39");
 }
+
+// A budget whose total overflows is unknown, never "0".
+TEST(UncertaintyText, OverflowingBudgetIsUnknown) {
+    const core::ErrorParts huge(core::ErrorSource::ThermometerSensors, 1e200);
+    EXPECT_EQ(core::budgetLine("C_p", huge, "J/°C"), "u(C_p) is unknown: not a finite number");
+    EXPECT_EQ(core::budgetLine("Q", core::ErrorParts(core::ErrorSource::IntegralNoise, 1e300), "J", 2),
+              "2·u(Q) is unknown: not a finite number");
+}

@@ -84,6 +84,12 @@ TEST(EvalHostile, InputsAndOptionValues) {
         {"standard input twice", {"-", "--calibration", "-"}},
         {"--jobs 0", {sample, "--jobs", "0"}},
         {"--jobs not a number", {sample, "--jobs", "many"}},
+        {"a thermometer's u that would overflow", {sample, "--base", "50:550", "--u-T", "1e153"}},
+        {"a calibration's u that would overflow",
+         {sample, "--cp-base", "407", "--alpha-base", "0.05", "--cp-base-u", "1e200", "--alpha-base-u", "1"}},
+        {"a coverage factor beyond sense", {sample, "--base", "50:550", "--coverage", "1e308"}},
+        {"a subnormal C_p", {sample, "--cp-base", "1e-320", "--alpha-base", "0.05"}},
+        {"a resistance of a picoohm", {sample, "--R", "1e-12"}},
     };
     for (const Case& c : cases) {
         const EvalRun run = runEval(c.arguments);
@@ -138,9 +144,15 @@ TEST(EvalHostile, NothingRunIsNoSuccess) {
     EXPECT_TRUE(rows[0].contains(",eb_C_P,u_eb_C_P,eb_ALPHA,u_eb_ALPHA,")) << rows[0].toStdString();
 }
 
-// A result that is not a finite number is a refused step, not a printed "inf".
+// A result that is not a finite number is a refused step, not a printed "inf": a file's R of
+// 1e-320 Ω (the command line refuses such an R).
 TEST(EvalHostile, NonFiniteResultsAreRefused) {
-    const EvalRun tinyR = runEval({calibration, "--R", "1e-320", "--base", "50:550", "--linear", "620:880"});
+    QTemporaryDir dir;
+    QFile in(source(calibration));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray contents = in.readAll();
+    contents.replace(0, contents.indexOf('\r'), "R= 1e-320");
+    const EvalRun tinyR = runEval({write(dir, "tiny-r.txt", contents), "--base", "50:550", "--linear", "620:880"});
     EXPECT_EQ(tinyR.exitCode, 1);
     EXPECT_TRUE(tinyR.err.contains("The heat capacity is not a finite number")) << tinyR.err.toStdString();
     EXPECT_FALSE(tinyR.out.contains("inf J")) << tinyR.out.toStdString();
