@@ -30,7 +30,6 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
-#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -431,12 +430,9 @@ int main(int argc, char* argv[]) {
         }
         if (!print(report)) return finish(1);
     }
-    // More threads than files would do nothing; the count is bounded before any arithmetic.
     const int files = static_cast<int>(request.files.size());
-    const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    const int jobs = std::min(files, request.jobs > 0 ? request.jobs : cores);
     evaluateInOrder(
-        files, jobs,
+        files, jobsToRun(request.jobs, files),
         [&](FileReport& report, int i) {
             report.file = request.files[i];
             report.systemPath = systemNames.value(report.file);

@@ -106,6 +106,33 @@ TEST(EvalHostile, InputsAndOptionValues) {
     EXPECT_EQ(many.out, runEval(two + QStringList{"--jobs", "1"}).out);
 }
 
+// --jobs never aborts: the count is bounded by the cores and the address space, and a
+// thread that cannot be started leaves the work to those that could, with the same output.
+TEST(EvalHostile, JobsWithinTheMachinesLimits) {
+    QTemporaryDir dir;
+    QString files;
+    for (int i = 0; i < 30; ++i) files += " \"$EXAMPLES/sample.txt\"";
+    const QString evaluate = "\"$EVAL\" --base 50:550 --json" + files;
+    const ShellRun alone = runShell(dir.path(), evaluate + " --jobs 1");
+    ASSERT_EQ(alone.exitCode, 0) << alone.err.toStdString();
+    const struct {
+        const char* what;
+        const char* limits; // set in the shell before warmbox-eval starts
+        const char* jobs;
+    } cases[] = {
+        {"56 jobs in 4 GB of address space", "ulimit -v 4000000", "56"},
+        {"5000 jobs", "true", "5000"},
+        // Threads whose 1 GB stacks do not fit: the second cannot be started.
+        {"stacks beyond the address space", "ulimit -v 1500000; ulimit -s 1000000", "8"},
+    };
+    for (const auto& c : cases) {
+        const ShellRun run = runShell(dir.path(), QString("%1; %2 --jobs %3").arg(c.limits, evaluate, c.jobs));
+        EXPECT_EQ(run.exitCode, 0) << c.what << ": " << run.err.toStdString();
+        EXPECT_EQ(run.out, alone.out) << c.what;
+        EXPECT_FALSE(run.err.contains("terminate")) << c.what << ": " << run.err.toStdString();
+    }
+}
+
 // Readers of outside input are bounded: a FIFO nobody writes to, a line too long, a
 // stream of zeros on standard input.
 TEST(EvalHostile, BoundedReaders) {
