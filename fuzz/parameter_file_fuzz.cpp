@@ -1,11 +1,16 @@
-// The parameter-file reader on any bytes: a resistance it accepts is a positive number.
-#include "measurement/settings.h"
+// The parameter-file reader on any bytes: a resistance it accepts is a positive number, and
+// every stated uncertainty it takes lies within its bound.
+#include "measurement/parameter_file.h"
 #include "fuzz_check.h"
 
 #include <cmath>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::optional<double> R = core::parameterR(fuzz::text(data, size));
-    FUZZ_CHECK(!R || (*R > 0 && std::isfinite(*R)));
+    const core::ParameterFile file = core::parseParameterFile(fuzz::text(data, size), QStringLiteral("param.dat"));
+    FUZZ_CHECK(!file.R || (*file.R > 0 && std::isfinite(*file.R)));
+    FUZZ_CHECK(file.R || !file.problems.isEmpty());
+    const auto within = [](std::optional<double> u, double maximum) { return !u || (*u >= 0 && *u <= maximum); };
+    FUZZ_CHECK(within(file.stated.R, core::MAX_U_R) && within(file.stated.T, core::MAX_U_T));
+    FUZZ_CHECK(!file.stated.U || (*file.stated.U >= 0 && *file.stated.U < 1));
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "cli/eval_arguments.h"
 
 #include "measurement/number_parse.h"
+#include "measurement/parameter_file.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -198,9 +199,9 @@ ParsedArguments parseEvalArguments(const QStringList& arguments) {
         if (!value) return value.error();
         *target = *value;
     }
-    const std::pair<Bounded, double*> stated[] = {{{&o.uR, 0, 1e6, " Ω"}, &request.instruments.R},
+    const std::pair<Bounded, double*> stated[] = {{{&o.uR, 0, MAX_U_R, " Ω"}, &request.instruments.R},
                                                   {{&o.uU, 0, 1, ""}, &request.instruments.U},
-                                                  {{&o.uT, 0, 100, " K"}, &request.instruments.T},
+                                                  {{&o.uT, 0, MAX_U_T, " K"}, &request.instruments.T},
                                                   {{&o.coverage, 1e-3, 10, ""}, &request.coverage}};
     for (const auto& [bounded, target] : stated) {
         if (!o.parser.isSet(*bounded.option)) continue;

@@ -4,6 +4,8 @@
 #include "widgets/dialog_service.h"
 #include "widgets/float_spin_edit.h"
 
+#include "measurement/parameter_file.h"
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QIcon>
@@ -12,9 +14,14 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace gui {
 
 namespace {
+
+// The largest u(U)/U the edit takes: a fraction below 1, to its four decimals.
+constexpr double U_FRACTION_MAX = 0.9999;
 
 QLineEdit* readout(const QString& text, const QRect& geometry, QWidget* parent) {
     auto* edit = new QLineEdit(text, parent);
@@ -135,10 +142,10 @@ void Tmain::createUncertaintyEdits() {
         const char* tip;
     };
     const Edit edits[] = {
-        {uREdit, "u(R) Ω", 10, 3, "uREdit", "Standard uncertainty of the heater resistance R, ohms; 0: R is exact"},
-        {uUEdit, "u(U)/U", 0.5, 4, "uUEdit",
+        {uREdit, "u(R) Ω", core::MAX_U_R, 3, "uREdit", "Standard uncertainty of the heater resistance R, ohms; 0: R is exact"},
+        {uUEdit, "u(U)/U", U_FRACTION_MAX, 4, "uUEdit",
          "Relative standard uncertainty of the measured voltage, one scale for every reading: 0.005 for 0.5 %; 0: exact"},
-        {uTEdit, "u(T) K", 5, 3, "uTEdit",
+        {uTEdit, "u(T) K", core::MAX_U_T, 3, "uTEdit",
          "Standard uncertainty of a temperature difference read by the thermometer, K (its offset cancels); 0: exact"},
     };
     int x = 8;
@@ -276,15 +283,18 @@ void Tmain::INITVALUES() {
     // An installed copy works in a directory of the user's, made when it is first needed.
     if (places.installed) QDir().mkpath(places.OFFEREDDIRECTORY);
     // R must stay a positive number: without a readable parameter file it is the default.
-    double R = core::DEFAULT_R;
-    if (core::READPARAM(settings.PARAMFILE, R) != 0) R = core::DEFAULT_R;
+    // What the file holds that is not taken as written is said, here and on standard error.
+    const core::ParameterFile parameters = core::readParameterFile(settings.PARAMFILE);
+    const double R = core::resistanceOf(parameters);
     session_.setR(R);
+    for (const QString& problem : parameters.problems) std::fprintf(stderr, "%s\n", qPrintable(problem));
+    if (!parameters.problems.isEmpty())
+        notices_.warn(QStringLiteral("ParameterFileNotice"), parameters.problems.join('\n'));
     // The uncertainties a lab states in the parameter file, in either mode; unstated ones
     // are exact.
-    const core::StatedUncertainties stated = core::readStatedUncertainties(settings.PARAMFILE);
-    uREdit->setValue(stated.R.value_or(0));
-    uUEdit->setValue(stated.U.value_or(0));
-    uTEdit->setValue(stated.T.value_or(0));
+    uREdit->setValueWithItsDecimals(parameters.stated.R.value_or(0));
+    uUEdit->setValueWithItsDecimals(parameters.stated.U.value_or(0));
+    uTEdit->setValueWithItsDecimals(parameters.stated.T.value_or(0));
     instrumentUncertaintyChanged();
     if (EVALUEB) {
         RButton->show();

@@ -3,8 +3,6 @@
 
 #include <QString>
 
-#include <optional>
-#include <string_view>
 
 namespace core {
 
@@ -41,25 +39,5 @@ FileLocations fileLocations(const QString& MAINPATH, bool directoryWritable, con
                             const QString& configHome, const QString& systemConfig = QStringLiteral(WARMBOX_SYSTEM_CONFIG_DIR));
 // The same for this process: the directory's writability, $HOME and $XDG_CONFIG_HOME.
 FileLocations fileLocations(const QString& MAINPATH);
-
-// The heater resistance given by the start of a parameter file: its first
-// whitespace-separated token, when that is a positive finite number.
-std::optional<double> parameterR(std::string_view head);
-
-// The standard uncertainties a lab states in the parameter file, after R, on lines of
-// their own: "u(R)= 0.046" (Ω), "u(U)= 0.005" (relative) and "u(T)= 0.01" (K). A line
-// whose value is not a finite number ≥ 0 (and u(U) < 1) is left out: that input is then
-// taken as exact. The first token stays R, so that a reader of R alone reads such a file.
-struct StatedUncertainties {
-    std::optional<double> R, U, T;
-};
-StatedUncertainties statedUncertainties(std::string_view contents);
-// The same from the file S (its first 64 KiB); none where it cannot be read.
-StatedUncertainties readStatedUncertainties(const QString& S);
-
-// Reads the first whitespace-separated token of the file S as the heater resistance.
-// Returns −1 when there is no such file, 0 when R was read, and a positive code when the
-// file could not be read or its first token is not a positive number; R is set only on 0.
-int READPARAM(const QString& S, double& R);
 
 } // namespace core

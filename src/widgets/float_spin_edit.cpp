@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <cmath>
 
 namespace gui {
 
@@ -26,6 +27,16 @@ void FloatSpinEdit::setValue(double value) {
     // std::clamp would keep a NaN; a NaN value is held at the lower limit.
     value_ = value >= minimum_ ? std::min(value, maximum_) : minimum_;
     showValue();
+}
+
+void FloatSpinEdit::setValueWithItsDecimals(double value) {
+    constexpr int MOST_DECIMALS = 9;
+    int decimals = decimals_;
+    while (decimals < MOST_DECIMALS &&
+           std::fabs(std::round(value * std::pow(10.0, decimals)) - value * std::pow(10.0, decimals)) > 1e-6)
+        ++decimals;
+    decimals_ = decimals;
+    setValue(value);
 }
 
 void FloatSpinEdit::showValue() { lineEdit()->setText(core::formatFixed(value_, decimals_)); }

@@ -15,6 +15,9 @@ public:
     double value() const { return value_; }
     // Stores value limited to the range and shows it.
     void setValue(double value);
+    // The same, with as many decimals shown as the value needs (at most nine), never fewer
+    // than before: a stated 0.00004 shows as such, not as 0.0000.
+    void setValueWithItsDecimals(double value);
 
     double minimum() const { return minimum_; }
     double maximum() const { return maximum_; }

@@ -1,3 +1,4 @@
+#include "measurement/parameter_file.h"
 #include "measurement/settings.h"
 
 #include <QDir>
@@ -6,6 +7,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 
 using namespace core;
@@ -100,7 +103,7 @@ TEST(Settings, StatedUncertainties) {
         {"zero is stated: exact", "4.6\nu(U)= 0\n", {}, 0.0, {}},
     };
     for (const Case& c : cases) {
-        const StatedUncertainties stated = statedUncertainties(c.contents);
+        const StatedUncertainties stated = parseParameterFile(c.contents, "param.dat").stated;
         EXPECT_EQ(stated.R, c.R) << c.name;
         EXPECT_EQ(stated.U, c.U) << c.name;
         EXPECT_EQ(stated.T, c.T) << c.name;
@@ -110,6 +113,63 @@ TEST(Settings, StatedUncertainties) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("4.6\nu(U)= 0.005\n");
     file.close();
-    EXPECT_EQ(readStatedUncertainties(file.fileName()).U, 0.005);
-    EXPECT_FALSE(readStatedUncertainties(dir.filePath("missing.dat")).U);
+    EXPECT_EQ(readParameterFile(file.fileName()).stated.U, 0.005);
+    EXPECT_FALSE(readParameterFile(dir.filePath("missing.dat")).stated.U);
+}
+
+// What the reader does not take as written is said once, with what it takes instead: the
+// measurement file's "R=" form and a byte-order mark are read, every u line is read or said.
+TEST(ParameterFile, SaysWhatItDoesNotTake) {
+    struct Case {
+        const char* name;
+        const char* contents;
+        std::optional<double> R, uR, uU, uT;
+        QStringList problems; // a part of each message, in order
+    };
+    const Case cases[] = {
+        {"the measurement file's form", "R= 5.5\n", 5.5, {}, {}, {}, {}},
+        {"without the blank", "R=5.5\r\n", 5.5, {}, {}, {}, {}},
+        {"a byte-order mark", "\xEF\xBB\xBF" "4.6\nu(T)= 0.01\n", 4.6, {}, {}, 0.01, {}},
+        {"letters", "abc\nu(R)= 0.046\n", {}, 0.046, {}, {},
+         {"The parameter file param.dat does not start with a positive resistance (\"abc\"); R = 4.600 Ω is used."}},
+        {"a blank before = and CR-only line ends", "4.6\ru(R) = 0.046\ru(T) =0.02\r", 4.6, 0.046, {}, 0.02, {}},
+        {"a decimal comma", "4.6\nu(R)= 0,046\n", 4.6, {}, {}, {},
+         {"u(R) on line 2 of param.dat is not a number of at least 0 (\"0,046\": the decimal point is \".\"); u(R) "
+          "is taken as exact."}},
+        {"twice", "4.6\nu(U)= 0.005\nu(U)= 0.01\n", 4.6, {}, 0.01, {},
+         {"u(U) is stated twice in param.dat (lines 2 and 3); line 3 is taken."}},
+        {"beyond the bounds", "4.6\nu(R)= 4600\nu(U)= 1\nu(T)= 101\n", 4.6, {}, {}, {},
+         {"u(R) on line 2 of param.dat is 4600, above 1000 Ω", "u(U) on line 3 of param.dat is 1, not below 1",
+          "u(T) on line 4 of param.dat is 101, above 100 K"}},
+        {"within them, however large or fine", "4.6\nu(R)= 46\nu(U)= 0.00004\n", 4.6, 46.0, 0.00004, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const ParameterFile file = parseParameterFile(c.contents, "param.dat");
+        EXPECT_EQ(file.R, c.R) << c.name;
+        EXPECT_EQ(file.stated.R, c.uR) << c.name;
+        EXPECT_EQ(file.stated.U, c.uU) << c.name;
+        EXPECT_EQ(file.stated.T, c.uT) << c.name;
+        ASSERT_EQ(file.problems.size(), c.problems.size()) << c.name << ": " << file.problems.join(" | ").toStdString();
+        for (qsizetype i = 0; i < c.problems.size(); ++i)
+            EXPECT_TRUE(file.problems[i].contains(c.problems[i])) << c.name << ": " << file.problems[i].toStdString();
+    }
+}
+
+// A FIFO or a directory under the name is no parameter file: said at once, never waited on.
+TEST(ParameterFile, NodesThatAreNoFileAreSaidAtOnce) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo.dat"), folder = dir.filePath("folder.dat");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const QString& path : {fifo, folder}) {
+        const ParameterFile file = readParameterFile(path);
+        EXPECT_EQ(file.state, ParameterFile::State::Unreadable);
+        EXPECT_FALSE(file.R);
+        ASSERT_EQ(file.problems.size(), 1);
+        EXPECT_EQ(file.problems[0], "The parameter file " + path +
+                                        " cannot be read (it is not a regular file); R = 4.600 Ω is used.");
+        double R = 1;
+        EXPECT_EQ(READPARAM(path, R), 2);
+        EXPECT_EQ(R, 1);
+    }
 }

@@ -168,6 +168,30 @@ TEST_F(StartupWindow, ParameterFileFallback) {
     }
 }
 
+// A parameter file that is not taken as written is said once, in a notice that does not
+// hold the window; the stated uncertainties show as the file states them.
+TEST_F(StartupWindow, ParameterFileProblemsAreSaid) {
+    writeFile("param.dat", "abc\nu(R)= 46\nu(U)= 0.00004\nu(T)= 0,01\n");
+    WindowControls& w = start(true);
+    EXPECT_EQ(w.session().R(), 4.6);
+    auto* notice = w.window.findChild<QMessageBox*>("ParameterFileNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_FALSE(notice->isModal());
+    EXPECT_TRUE(notice->text().contains("does not start with a positive resistance (\"abc\"); R = 4.600 Ω is used."))
+        << notice->text().toStdString();
+    EXPECT_TRUE(notice->text().contains("u(T) on line 4")) << notice->text().toStdString();
+    EXPECT_EQ(w.uREdit->value(), 46);
+    EXPECT_EQ(w.uREdit->lineEdit()->text(), "46.000");
+    EXPECT_EQ(w.uUEdit->value(), 0.00004);
+    EXPECT_EQ(w.uUEdit->lineEdit()->text(), "0.00004");
+    EXPECT_EQ(w.uTEdit->value(), 0);
+
+    writeFile("param.dat", "4.6\nu(R)= 0.046\n");
+    WindowControls& clean = start(true);
+    EXPECT_EQ(clean.window.findChild<QMessageBox*>("ParameterFileNotice"), nullptr) << "nothing to say";
+}
+
 TEST_F(StartupWindow, REditAppliesOnEnterOrMouseRelease) {
     WindowControls& w = start(true);
     w.REdit->lineEdit()->clear();

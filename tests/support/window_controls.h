@@ -49,6 +49,9 @@ public:
     gui::FloatSpinEdit* TempmaxEdit = find<gui::FloatSpinEdit>("TempmaxEdit");
     gui::FloatSpinEdit* TempminEdit = find<gui::FloatSpinEdit>("TempminEdit");
     gui::FloatSpinEdit* TimeEdit = find<gui::FloatSpinEdit>("TimeEdit");
+    gui::FloatSpinEdit* uREdit = find<gui::FloatSpinEdit>("uREdit");
+    gui::FloatSpinEdit* uUEdit = find<gui::FloatSpinEdit>("uUEdit");
+    gui::FloatSpinEdit* uTEdit = find<gui::FloatSpinEdit>("uTEdit");
     gui::ChartWidget* TempChart = find<gui::ChartWidget>("TempChart");
     QTimer* Timer = find<QTimer>("Timer");
     QTimer* Timer1 = find<QTimer>("Timer1");
