@@ -120,6 +120,8 @@ TEST(MeasurementReader, Cases) {
         {"R= with a tab", "R=\t4.8\n%\n", 0, ParsedMeasurement::Stop::EndOfFile, 0, 4.8},
         {"R: the rule of three characters", "R: 4.6\n%\n", 0, ParsedMeasurement::Stop::EndOfFile, 0, 4.6},
         {"empty file", "", 0, ParsedMeasurement::Stop::EndOfFile, 0, std::nullopt},
+        {"a byte-order mark before R=", "\xEF\xBB\xBFR= 4.6\r\n%\r\n" + ok + "\r\n", 1,
+         ParsedMeasurement::Stop::EndOfFile, 0, 4.6},
     };
     for (const Case& c : cases) {
         auto m = std::make_unique<Measurement>();
