@@ -28,11 +28,17 @@ void Tmain::showFileName(const QString& fileName) {
 void Tmain::offerRecovery() {
     for (const core::UnsavedRun& run : core::unsavedRuns(settings.JOURNALDIRECTORY)) {
         if (run.samples == 0) {
-            const QString aside = run.path + QStringLiteral(".unreadable");
-            QFile::rename(run.path, aside);
-            dialogs_.message(QStringLiteral("The recovery journal \"%1\" holds no sample that can be read; it is set "
-                                            "aside as \"%2\".")
-                                 .arg(run.path, aside));
+            const QString what = run.oversized
+                                     ? QStringLiteral("The recovery journal \"%1\" is larger than a run of %2 samples "
+                                                      "can make it, and is not read")
+                                           .arg(run.path)
+                                           .arg(core::DATASIZE)
+                                     : QStringLiteral("The recovery journal \"%1\" holds no sample that can be read")
+                                           .arg(run.path);
+            const core::Result<QString> aside = core::setAsideJournal(run.path);
+            dialogs_.message(aside ? what + QStringLiteral("; it is set aside as \"%1\".").arg(*aside)
+                                   : what + QStringLiteral("; it could not be set aside (%1): move it away by hand.")
+                                                .arg(aside.error().reason));
             continue;
         }
         const int answer = dialogs_.choice(

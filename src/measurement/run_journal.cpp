@@ -96,12 +96,29 @@ std::vector<UnsavedRun> unsavedRuns(const QString& directory) {
     for (const QFileInfo& file : files) {
         const QDateTime start = QDateTime::fromString(file.completeBaseName().left(19), NAME_FORMAT);
         if (!start.isValid()) continue;
+        if (file.size() > MAX_JOURNAL_BYTES) {
+            runs.push_back({file.filePath(), start, 0, {}, false, true});
+            continue;
+        }
         const LoadResult loaded = readMeasurementFile(file.filePath(), *m, {}, BadLines::Skip);
         if (!loaded.loaded) continue;
         runs.push_back({file.filePath(), start, m->DATANUM, loaded.parsed.skippedLines,
                         loaded.parsed.stop == ParsedMeasurement::Stop::EndOfFile});
     }
     return runs;
+}
+
+Result<QString> setAsideJournal(const QString& path) {
+    constexpr int NAMES_TRIED = 100;
+    const QString aside = path + QStringLiteral(".unreadable");
+    QFile journal(path);
+    for (int n = 1; n <= NAMES_TRIED; ++n) {
+        const QString name = n == 1 ? aside : aside + '.' + QString::number(n);
+        if (QFileInfo::exists(name)) continue;
+        if (journal.rename(name)) return name;
+        return Failure{journal.errorString()};
+    }
+    return Failure{QStringLiteral("every name up to %1.%2 is taken").arg(aside).arg(NAMES_TRIED)};
 }
 
 } // namespace core

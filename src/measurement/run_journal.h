@@ -7,6 +7,7 @@
 // file (or the discard) covers every sample the journal holds; at start-up the journals
 // left behind are offered for recovery.
 
+#include "base/result.h"
 #include "measurement/sample.h"
 
 #include <QDateTime>
@@ -68,8 +69,17 @@ struct UnsavedRun {
     std::int32_t samples;          // the good sample lines, all of which a recovery brings back
     std::vector<int> skippedLines; // line numbers of the lines that cannot be read
     bool complete;                 // false when more samples than the buffer holds follow
+    bool oversized = false;        // larger than any run can make it: not read
 };
+// The largest journal that is read: what a run of the buffer's full 20000 samples writes,
+// with room for numbers wider than their columns. A larger file is no journal of a run.
+inline constexpr qint64 MAX_JOURNAL_BYTES = (DATASIZE + 2) * qint64{256};
 // The journals in `directory`, oldest first.
 std::vector<UnsavedRun> unsavedRuns(const QString& directory);
+
+// Renames a journal that cannot be recovered out of the way, to "….unreadable" or, where
+// that name is taken, the first free "….unreadable.N"; the new name, or the system's
+// reason why it could not be renamed.
+Result<QString> setAsideJournal(const QString& path);
 
 } // namespace core

@@ -166,6 +166,28 @@ TEST_F(JournalWindow, JournalWithoutSamplesIsSetAside) {
     EXPECT_EQ(w.session().measurement().DATANUM, 0);
 }
 
+// A journal larger than any run can make it is not read (a file of bad lines would cost its
+// size in memory and time before the first question); a set-aside name that is taken gives
+// the next free one, and the message says where the journal went.
+TEST_F(JournalWindow, OversizedJournalsAndTakenNamesAreSaid) {
+    const QString file = leftBehind(journalDirectory(), "not a sample\r\n");
+    {
+        QFile journal(file);
+        ASSERT_TRUE(journal.resize(core::MAX_JOURNAL_BYTES + 1)); // sparse: no time to write
+        QFile taken(file + ".unreadable");
+        ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    }
+    WindowControls& w = start();
+    fireTimer(w, "Timer1Timer");
+    EXPECT_TRUE(dialogs.log.filter("choice: Recover").isEmpty());
+    ASSERT_FALSE(dialogs.messages.isEmpty());
+    EXPECT_EQ(dialogs.messages[0], "The recovery journal \"" + file + "\" is larger than a run of 20000 samples can "
+                                   "make it, and is not read; it is set aside as \"" + file + ".unreadable.2\".");
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(QFile::exists(file + ".unreadable.2"));
+    EXPECT_EQ(QFileInfo(file + ".unreadable").size(), 0) << "the file of the taken name is left alone";
+}
+
 // A journal failure is said in every run, not only the first.
 TEST_F(JournalWindow, UnwritableJournalIsSaidInEveryRun) {
     QDir().mkpath(dir.filePath("state/warmbox"));
