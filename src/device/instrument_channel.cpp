@@ -45,7 +45,7 @@ InstrumentChannel::~InstrumentChannel() {
 
 void InstrumentChannel::search() {
     searching_ = true;
-    QMetaObject::invokeMethod(worker_, &InstrumentWorker::search);
+    QMetaObject::invokeMethod(worker_, [worker = worker_, number = ++searches_] { worker->search(number); });
 }
 
 bool InstrumentChannel::poll() {
@@ -58,8 +58,9 @@ bool InstrumentChannel::poll() {
 bool InstrumentChannel::findAgain(bool runActive) {
     if (lookingAgain_) return false;
     lookingAgain_ = true;
-    QMetaObject::invokeMethod(worker_,
-                              [worker = worker_, runActive] { worker->findAgain(runActive); });
+    QMetaObject::invokeMethod(worker_, [worker = worker_, runActive, number = ++searches_] {
+        worker->findAgain(runActive, number);
+    });
     return true;
 }
 
@@ -78,7 +79,7 @@ void InstrumentChannel::flush() {
 }
 
 void InstrumentChannel::cancelSearch() {
-    if (searching_ || lookingAgain_) link_.cancelSearch();
+    if (searching_ || lookingAgain_) link_.cancelSearchesThrough(searches_);
 }
 
 } // namespace device

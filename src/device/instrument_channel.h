@@ -36,7 +36,8 @@ class InstrumentChannel : public QObject {
     void startRun(std::uint64_t run);
     // Waits until the requests made so far have been carried out.
     void flush();
-    // Ends the search or the look that is running; without one it does nothing.
+    // Ends the search or the look asked last, whether it runs already or still waits behind
+    // other requests; without one it does nothing.
     void cancelSearch();
 
     bool searching() const { return searching_; }
@@ -53,6 +54,7 @@ class InstrumentChannel : public QObject {
     UsbLink& link_;
     InstrumentWorker* worker_;
     QThread* thread_ = nullptr;
+    std::uint64_t searches_ = 0; // searches and looks asked so far: each one's number
     bool searching_ = false;
     bool pollPending_ = false;
     bool lookingAgain_ = false;

@@ -7,7 +7,8 @@ InstrumentWorker::InstrumentWorker(UsbLink& link) : link_(link) {
     link_.setSearchObserver([this](const QString& portName, const QString& device) { emit trying(portName, device); });
 }
 
-void InstrumentWorker::search() {
+void InstrumentWorker::search(std::uint64_t number) {
+    link_.numberNextSearch(number);
     const bool found = link_.STARTUSB() == 0;
     emit searched(found, link_.searchReport());
 }
@@ -23,7 +24,8 @@ void InstrumentWorker::poll() {
     emit polled(report);
 }
 
-void InstrumentWorker::findAgain(bool runActive) {
+void InstrumentWorker::findAgain(bool runActive, std::uint64_t number) {
+    link_.numberNextSearch(number);
     const bool found = link_.findAgain() == 0;
     if (found) {
         state_.TIMEPOINTER = 0;

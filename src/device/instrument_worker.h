@@ -27,12 +27,10 @@ public:
     // The link must outlive the worker.
     explicit InstrumentWorker(UsbLink& link);
 
-    // Ends a search in progress as a failed one; callable from any thread.
-    void cancelSearch() { link_.cancelSearch(); }
-
 public slots:
-    // The search over the port names; emits `trying` per port and then `searched`.
-    void search();
+    // The search numbered `number` (UsbLink::numberNextSearch) over the port names; emits
+    // `trying` per port and then `searched`.
+    void search(std::uint64_t number);
     // One step of the poll cycle; emits `polled`.
     void poll();
     // One command line to the instrument.
@@ -40,8 +38,9 @@ public slots:
     // After the port went away: looks for the instrument again (UsbLink::findAgain). When
     // it answers it is set up as at a first connection ("MANUAL 0", "UOUT 0", "TTARGET 18":
     // the heater off) and, with `runActive`, told "START 1" again, so that the run goes
-    // on; the poll starts a new cycle. Emits `returned`.
-    void findAgain(bool runActive);
+    // on; the poll starts a new cycle. Emits `returned`. The look is a search numbered
+    // `number`.
+    void findAgain(bool runActive, std::uint64_t number);
     // "START 1": the run numbered `run` (RecordingRun::begin) begins. Commands and polls go
     // out here in one order, so the worker notes which requests went out after it.
     void startRun(std::uint64_t run);

@@ -31,6 +31,12 @@ UsbLink::UsbLink(PortFactory openPort, QString identification, QStringList argum
 
 UsbLink::~UsbLink() = default;
 
+void UsbLink::cancelSearchesThrough(std::uint64_t number) {
+    std::uint64_t cancelled = cancelledThrough_;
+    while (cancelled < number && !cancelledThrough_.compare_exchange_weak(cancelled, number)) {
+    }
+}
+
 std::int32_t UsbLink::STARTUSB() { return GETSERIALPORT() > 0 ? 0 : -1; }
 
 std::int32_t UsbLink::GETSERIALPORT() {

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -100,10 +101,17 @@ public:
     }
     // The longest time the probe of one port can take (a device that never answers).
     std::chrono::milliseconds longestProbe() const;
-    // Ends a search in progress as a failed one; callable from any thread. A search that
-    // starts later starts afresh, and a cancel that comes after the search has ended (in
-    // the moment before the window learns of it) leaves the found link's waits as they are.
-    void cancelSearch() { cancelled_ = true; }
+    // Searches (STARTUSB, findAgain) may be numbered by whoever asks for them, before they
+    // start: the cancel of a number then ends that search and every earlier one, whether it
+    // runs already or has not begun yet, and never a later one. A search not numbered
+    // takes a number no cancel has reached.
+    void numberNextSearch(std::uint64_t number) { nextNumber_ = number; }
+    // Ends the searches numbered up to `number` as failed ones; callable from any thread.
+    void cancelSearchesThrough(std::uint64_t number);
+    // Ends the search in progress (or the latest) as a failed one; callable from any
+    // thread. A cancel that comes after the search has ended (in the moment before the
+    // window learns of it) leaves the found link's waits as they are.
+    void cancelSearch() { cancelSearchesThrough(searchNumber_); }
     // What the last search tried: per port name its device and why it was passed over
     // (absent, permission denied, no answer, wrong identification, cancelled).
     const QStringList& searchReport() const { return searchReport_; }
@@ -117,11 +125,13 @@ private:
     // A pause that a cancelled search cuts short.
     void pause(std::chrono::microseconds duration);
     // A search is running and was cancelled.
-    bool cancelling() const { return searching_ && cancelled_; }
-    // While a search runs: it starts uncancelled, and a cancel counts only within it.
+    bool cancelling() const { return searching_ && cancelledThrough_ >= searchNumber_; }
+    // While a search runs: it has its number, and a cancel counts only within it.
     struct Searching {
         explicit Searching(UsbLink& link) : link_(link) {
-            link_.cancelled_ = false;
+            link_.searchNumber_ = link_.nextNumber_ != 0 ? link_.nextNumber_
+                                                         : std::max(link_.searchNumber_.load(), link_.cancelledThrough_.load()) + 1;
+            link_.nextNumber_ = 0;
             link_.searching_ = true;
         }
         ~Searching() { link_.searching_ = false; }
@@ -140,7 +150,9 @@ private:
     int receivedPos_ = 0;
     std::function<void(const QString&, const QString&)> searchObserver_;
     std::function<void(const QString&)> console_;
-    std::atomic<bool> cancelled_{false};
+    std::uint64_t nextNumber_ = 0;                  // of the next search, 0: none given
+    std::atomic<std::uint64_t> searchNumber_{0};     // of the search running or the latest
+    std::atomic<std::uint64_t> cancelledThrough_{0}; // every search up to it is cancelled
     std::atomic<bool> searching_{false};
     QStringList searchReport_;
     core::Result<QString, TimedOut> lastAnswer_ = TimedOut{}; // what the probe read after "RESET"

@@ -47,3 +47,21 @@ TEST_F(Channel, AskEachRequestOnceUntilItAnswers) {
     const auto last = polled.back().front().value<device::PollReport>();
     EXPECT_EQ(last.step, device::PollStep::Accepted) << "asked, then read";
 }
+
+// A search's cancel goes with its number: one that comes before the search has begun (as a
+// Cancel queued behind a slow command does) still ends it, and never a later search.
+TEST(SearchCancel, GoesWithTheSearchItsNumberNames) {
+    auto instrument = std::make_shared<FakeInstrument>();
+    const std::unique_ptr<device::UsbLink> link = fakeInstrumentLink(instrument);
+    link->numberNextSearch(1);
+    link->cancelSearchesThrough(1);
+    EXPECT_EQ(link->STARTUSB(), -1);
+    EXPECT_EQ(link->searchReport().filter("not tried, the search was cancelled").size(), 4)
+        << link->searchReport().join('\n').toStdString();
+    EXPECT_TRUE(instrument->commands.isEmpty()) << "no port was probed";
+
+    link->numberNextSearch(2);
+    EXPECT_EQ(link->STARTUSB(), 0) << "the next search is not cancelled";
+    link->cancelSearchesThrough(1); // late: for the search that has ended
+    EXPECT_EQ(link->STARTUSB(), 0) << "a search without a number is one no cancel has reached";
+}
