@@ -6,12 +6,15 @@
 #include "widgets/float_spin_edit.h"
 #include "widgets/notices.h"
 
+#include <cmath>
+
 namespace gui {
 
 namespace {
 
 const QString NOT_ANSWERING = QStringLiteral("The instrument does not answer");
 const QString LOST_NOTICE = QStringLiteral("LostInstrumentNotice");
+const QString SET_POINT_NOTICE = QStringLiteral("SetPointNotice");
 const QString LOST_INSTRUMENT =
     QStringLiteral("The instrument does not answer. The recorded samples are kept: save them and "
                    "check the cable. When its port "
@@ -52,6 +55,7 @@ void InstrumentControls::connected() {
 
 void InstrumentControls::returned() {
     watch_.instrumentReturned();
+    echo_.forget(); // it was set up afresh
     notices_.hide(LOST_NOTICE);
     device_.poll.TIMEPOINTER = 0;
     device_.MANUALB = false;
@@ -67,18 +71,60 @@ void InstrumentControls::returned() {
 // gone, a notice says so (once) while the window goes on; it closes itself when data
 // blocks come again. A set-point that the instrument did not take is said the same way.
 void InstrumentControls::observe(const device::PollReport& report) {
-    const device::InstrumentWatch::Change change =
-        watch_.observe(report, device_.UOUTRUNNING && !device_.MANUALB, controls_.voltage.value());
+    if (report.step == device::PollStep::Accepted) followSetPoints(report);
+    // The heater's voltage is judged once its set-point has been taken.
+    const bool outputOn = device_.UOUTRUNNING && !device_.MANUALB && !echo_.awaiting(device::SetPointEcho::Kind::Voltage);
+    const device::InstrumentWatch::Change change = watch_.observe(report, outputOn, controls_.voltage.value());
     if (change.back) notices_.hide(LOST_NOTICE);
     if (change.lost) notices_.warn(LOST_NOTICE, LOST_INSTRUMENT);
-    if (change.setPointIgnored)
-        notices_.warn(
-            QStringLiteral("SetPointNotice"),
-            QStringLiteral(
-                "The instrument reports U = %1 V although %2 V is set: it has not taken the "
-                "set-point.")
-                .arg(core::formatFixed(report.CURDATA.UOUT, 3),
-                     core::formatFixed(controls_.voltage.value(), 3)));
+    if (change.setPointIgnored) {
+        notices_.warn(SET_POINT_NOTICE,
+                      QStringLiteral("The instrument reports U = %1 V although %2 V is set: it has not taken the "
+                                     "set-point. Check that the heater is connected and that the instrument is in "
+                                     "remote control; the heater output is switched off.")
+                          .arg(core::formatFixed(report.CURDATA.UOUT, 3), core::formatFixed(controls_.voltage.value(), 3)));
+        switchHeaterOff();
+    }
+}
+
+void InstrumentControls::followSetPoints(const device::PollReport& report) {
+    using Outcome = device::SetPointEcho::Outcome;
+    const std::optional<Outcome> outcome = echo_.observe(report.CURDATA);
+    if (!outcome) return;
+    switch (outcome->what) {
+    case Outcome::What::Resend:
+        send(outcome->command);
+        return;
+    case Outcome::What::Adopted:
+        notices_.warn(QStringLiteral("DecimalPointNotice"),
+                      QStringLiteral("The instrument did not take \"%1\" but took \"%2\": set-points go to it with "
+                                     "the decimal point \".\" for the rest of the session.")
+                          .arg(outcome->firstCommand, outcome->command));
+        return;
+    case Outcome::What::NotTaken:
+        break;
+    }
+    const bool voltage = outcome->kind == device::SetPointEcho::Kind::Voltage;
+    const QString resent = outcome->command == outcome->firstCommand
+                               ? QString()
+                               : QStringLiteral(" and \"%1\"").arg(outcome->command);
+    notices_.warn(SET_POINT_NOTICE,
+                  QStringLiteral("The instrument has not taken the %1: it reports %2 %3 after \"%4\"%5 was sent. "
+                                 "Switch it to remote control, or set the value on the instrument itself.")
+                      .arg(voltage ? QStringLiteral("output voltage") : QStringLiteral("heater's target temperature"),
+                           core::formatFixed(outcome->reported, 3), voltage ? QStringLiteral("V") : QStringLiteral("°C"),
+                           outcome->firstCommand, resent));
+}
+
+QString InstrumentControls::setPointText(double value) const {
+    return echo_.pointDecimal() ? QString::number(value, 'f', 3) : core::formatFixed(value, 3);
+}
+
+void InstrumentControls::sendSetPoint(device::SetPointEcho::Kind kind, const QString& word, double value) {
+    const QString command = word + ' ' + setPointText(value);
+    send(command);
+    // The instrument reports what it took to the three decimals sent.
+    if (!device_.MANUALB) echo_.sent(kind, std::round(value * 1000) / 1000, command);
 }
 
 void InstrumentControls::toggleManual() {
@@ -92,6 +138,7 @@ void InstrumentControls::toggleManual() {
         device_.MANUALB = true;
         controls_.manual.setText(QStringLiteral("Manual"));
         send(QStringLiteral("MANUAL 1"));
+        echo_.forget(); // the instrument follows its own knobs now
     }
 }
 
@@ -105,12 +152,12 @@ void InstrumentControls::sendTargetTemperature() {
     if (device_.MANUALB || setPointUnsent()) return;
     FloatSpinEdit& target = controls_.target;
     if (target.value() > target.maximum()) target.setValue(target.maximum());
-    send("TTARGET " + core::formatFixed(target.value(), 3));
+    sendSetPoint(device::SetPointEcho::Kind::Target, QStringLiteral("TTARGET"), target.value());
 }
 
 void InstrumentControls::sendOutputVoltage(bool evenManual) {
     if (device_.MANUALB && !evenManual) return;
-    if (!setPointUnsent()) send("UOUT " + core::formatFixed(controls_.voltage.value(), 3));
+    if (!setPointUnsent()) sendSetPoint(device::SetPointEcho::Kind::Voltage, QStringLiteral("UOUT"), controls_.voltage.value());
 }
 
 void InstrumentControls::switchHeaterOff() {

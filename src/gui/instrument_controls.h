@@ -9,6 +9,7 @@
 #include "device/device_state.h"
 #include "device/instrument_channel.h"
 #include "device/instrument_watch.h"
+#include "device/set_point_echo.h"
 
 #include <QString>
 
@@ -60,6 +61,13 @@ class InstrumentControls {
 
   private:
     void send(const QString& command);
+    // A set-point's value as it goes out: with the locale's decimal separator, or with "."
+    // once the instrument has shown that it reads "." only.
+    QString setPointText(double value) const;
+    // Sends a set-point and watches whether the instrument takes it.
+    void sendSetPoint(device::SetPointEcho::Kind kind, const QString& word, double value);
+    // Says, or answers, what the data blocks tell of the set-points in flight.
+    void followSetPoints(const device::PollReport& report);
     // A set-point typed while the instrument does not answer is not sent, and the status
     // line says so (a dialog per keystroke would be in the way).
     bool setPointUnsent();
@@ -68,7 +76,8 @@ class InstrumentControls {
     Controls controls_;
     device::DeviceState& device_;
     device::InstrumentChannel* channel_;
-    device::InstrumentWatch watch_; // whether the instrument answers and takes its set-point
+    device::InstrumentWatch watch_; // whether the instrument answers and its heater follows
+    device::SetPointEcho echo_;     // whether it takes the set-points it is sent
     Notices& notices_;
     DialogService& dialogs_;
     std::function<void(const QString&)> status_;

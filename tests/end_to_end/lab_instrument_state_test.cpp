@@ -8,13 +8,15 @@
 
 #include <QLocale>
 #include <QMessageBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 // The set-points go out with the user's decimal separator. A strict instrument takes
-// "1.500" and heats; it ignores "1,500" and keeps 0 V, which the window says without
+// "1.500" and heats; it ignores "1,500", so that after three blocks the set-point goes
+// again with ".", which it takes: set-points go with "." from then on, said once without
 // blocking. Run in C.UTF-8 and in de_DE.UTF-8.
-TEST(LabSetPoint, AnIgnoredSetPointIsSaid) {
+TEST(LabSetPoint, ASetPointNotTakenWithACommaGoesAgainWithAPoint) {
     const bool comma = QLocale::system().decimalPoint() == ",";
     LabSession lab({"--step", "2", "--numbers", "strict"});
     ASSERT_TRUE(lab.state.device.CONNECTED);
@@ -24,17 +26,24 @@ TEST(LabSetPoint, AnIgnoredSetPointIsSaid) {
     for (int tick = 0; tick < 8; ++tick) fireTimer(window, "TimerTimer");
     controls.UEdit->setValue(1.5);
     clickButton(window, "UoutButton");
-    for (int tick = 0; tick < 4 * 5; ++tick) fireTimer(window, "TimerTimer");
+    for (int tick = 0; tick < 4 * 8; ++tick) fireTimer(window, "TimerTimer");
 
-    auto* notice = window.findChild<QMessageBox*>("SetPointNotice");
-    EXPECT_EQ(lab.measurement().CURDATA.UOUT > 1.0, !comma) << "the instrument heats only with \".\"";
-    ASSERT_EQ(notice != nullptr && notice->isVisible(), comma);
+    EXPECT_GT(lab.measurement().CURDATA.UOUT, 1.0) << "the instrument heats in either locale";
+    auto* decimal = window.findChild<QMessageBox*>("DecimalPointNotice");
+    ASSERT_EQ(decimal != nullptr && decimal->isVisible(), comma);
     if (comma) {
-        EXPECT_EQ(notice->text(), "The instrument reports U = 0,000 V although 1,500 V is set: it has not taken "
-                                  "the set-point.");
+        EXPECT_EQ(decimal->text(), "The instrument did not take \"UOUT 1,500\" but took \"UOUT 1.500\": set-points "
+                                   "go to it with the decimal point \".\" for the rest of the session.");
     }
+    auto* notTaken = window.findChild<QMessageBox*>("SetPointNotice");
+    EXPECT_TRUE(notTaken == nullptr || !notTaken->isVisible()) << notTaken->text().toStdString();
+
+    controls.TempheaterEdit->setValue(25.5);
+    QTest::keyClick(controls.TempheaterEdit, Qt::Key_Return);
+    for (int tick = 0; tick < 4 * 2; ++tick) fireTimer(window, "TimerTimer");
+    EXPECT_EQ(lab.measurement().CURDATA.T_TARGET, 25.5) << "taken at once: the point is kept for the session";
     EXPECT_TRUE(lab.dialogs.messages.isEmpty()) << "said without blocking";
-    EXPECT_EQ(lab.measurement().DATANUM, 7) << "the run goes on";
+    EXPECT_EQ(lab.measurement().DATANUM, (8 + 4 * 8 + 4 * 2) / 4) << "the run goes on, a block every four ticks";
 }
 
 // An instrument that hangs up: the notice comes, the run can be stopped and saved, and
