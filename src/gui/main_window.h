@@ -200,6 +200,7 @@ private:
     std::unique_ptr<InstrumentControls> controls_;          // its controls and what it shows
     std::unique_ptr<StepButtons> steps_;                    // the four steps' buttons and markers
     QElapsedTimer sinceSample_;  // since the run's newest sample
+    bool runReturned_ = false;   // the instrument came back during the run; no block since
     QStringList searchReport_;   // what the search tried, for its failure message
     // The measurement saved, asked about and journalled; a child of the window.
     MeasurementStore* store_ = new MeasurementStore(session_, settings, dialogs_, this);

@@ -59,6 +59,12 @@ void Tmain::instrumentPolled(const device::PollReport& report) {
     // A port that went away may come back (a cable plugged in again): looked for each second.
     if (controls_->lost() && report.portGone && !ReturnTimer->isActive()) ReturnTimer->start();
     if (report.step != device::PollStep::Accepted) return;
+    // The first block after a return is the run's at the real time since its newest
+    // sample, both taken as they are shown: the instrument's restarted clock carries on
+    // from there, so that no return makes the run's time early or late.
+    if (runReturned_ && session_.measurement().RUNNING)
+        run_.instrumentReturned(static_cast<double>(sinceSample_.elapsed()) / 1000.0);
+    runReturned_ = false;
     // A block is part of the run from the moment it is accepted and shown: Stop, Save, a
     // quit or a kill right after never lose it.
     const core::RecordingStep step = run_.record(report.CURDATA, report.position);
@@ -85,9 +91,13 @@ void Tmain::instrumentReturned(bool found, const QStringList& report) {
     ReturnTimer->stop();
     controls_->returned();
     const bool recording = session_.measurement().RUNNING;
-    if (recording) run_.instrumentReturned(static_cast<double>(sinceSample_.elapsed()) / 1000.0);
-    showStatus(QStringLiteral("The instrument is back on %1%2; the heater is off until you switch it on again.")
-                   .arg(instrument_->portName(), recording ? QStringLiteral(": the run goes on") : QString()));
+    runReturned_ = recording;
+    // Said where it stays: the status line changes with the next sample, the notice stays
+    // until it is closed.
+    const QString back = QStringLiteral("The instrument is back on %1%2; the heater is off until you switch it on again.")
+                             .arg(instrument_->portName(), recording ? QStringLiteral(": the run goes on") : QString());
+    showStatus(back);
+    notices_.warn(QStringLiteral("InstrumentBackNotice"), back);
 }
 
 // Shows what the run recorded: the sample on the chart, the heating time, and what the

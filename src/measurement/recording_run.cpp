@@ -18,7 +18,7 @@ DATA_T RecordingRun::onRunClock(const DATA_T& block) const {
     // An offset time lies on the file's grid of microseconds, so that Save and the journal
     // give back exactly the samples held; without an offset the time is the instrument's.
     constexpr double FILE_STEPS_PER_SECOND = 1e6;
-    if (m_.RUNNING && timeOffset_ != 0)
+    if (timeOffset_ != 0)
         onClock.MTIME = std::round((block.MTIME + timeOffset_) * FILE_STEPS_PER_SECOND) / FILE_STEPS_PER_SECOND;
     return onClock;
 }

@@ -47,13 +47,15 @@ public:
     // than the newest sample.
     RecordingStep record(const DATA_T& block, const PollPosition& at);
 
-    // The instrument came back after `secondsAway` without a sample, its clock started
-    // anew by its RESET: from its next block on, the run's times go on from the newest
-    // sample, `secondsAway` after it, so that the measurement stays one measurement in
-    // time order. Outside such a return the times are the instrument's as it sent them.
+    // The instrument came back, its clock started anew by its RESET, and the block about to
+    // be recorded comes `secondsAway` after the newest sample: that block takes the newest
+    // sample's time plus `secondsAway`, and the later ones follow on the instrument's
+    // clock, so that the measurement stays one measurement in time order. Before any return
+    // the times are the instrument's as it sent them.
     void instrumentReturned(double secondsAway);
-    // The block on the run's clock: during a run, its time goes on across a return of the
-    // instrument as the recorded samples' do; otherwise as the instrument sent it.
+    // The block on the run's clock: after a return of the instrument its time goes on as
+    // the recorded samples' do, until the next run begins; before any, as the instrument
+    // sent it.
     DATA_T onRunClock(const DATA_T& block) const;
 
 private:

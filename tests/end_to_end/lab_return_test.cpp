@@ -9,7 +9,11 @@
 #include "support/window_controls.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -72,4 +76,57 @@ TEST(LabReturn, APulledAndPluggedBackInstrumentContinuesTheRun) {
     EXPECT_EQ(savedTimes(journal), times) << "one journal holds the whole run";
     clickButton(window, "StartButton");
     EXPECT_EQ(savedTimes(lab.save("run.txt")), times);
+}
+
+// On the instrument's real clock, every return keeps the run's time true: the first sample
+// after it lies as far after the newest one as the real time between the two, within
+// 0.05 s, and nothing adds up over returns. The return is said in a notice that stays.
+TEST(LabReturn, TimesStayTrueAcrossReturns) {
+    LabSession lab({}, device::LinkTiming{std::chrono::microseconds(1000), std::chrono::milliseconds(50)});
+    ASSERT_TRUE(lab.state.device.CONNECTED);
+    gui::Tmain& window = *lab.window;
+    const WindowControls controls(window, lab.state);
+    QElapsedTimer sinceShown;
+    // Ticks at the poll timer's own rate until the run records a sample; the real time
+    // then starts anew.
+    auto nextSample = [&] {
+        const std::int32_t before = lab.measurement().DATANUM;
+        for (int i = 0; i < 12 && lab.measurement().DATANUM == before; ++i) {
+            QTest::qWait(controls.Timer->interval());
+            fireTimer(window, "TimerTimer");
+        }
+        EXPECT_GT(lab.measurement().DATANUM, before);
+        const double real = static_cast<double>(sinceShown.elapsed()) / 1000;
+        sinceShown.start();
+        return real;
+    };
+    clickButton(window, "StartButton");
+    nextSample();
+    nextSample();
+    std::vector<std::unique_ptr<Simulator>> returned;
+    constexpr int RETURNS = 2;
+    for (int r = 0; r < RETURNS; ++r) {
+        if (r == 0) lab.simulator.kill();
+        else returned.back()->kill();
+        for (int i = 0; i < 8 && !controls.ReturnTimer->isActive(); ++i) fireTimer(window, "TimerTimer");
+        ASSERT_TRUE(controls.ReturnTimer->isActive());
+        QTest::qWait(300 + 200 * r); // away for a while
+        returned.push_back(std::make_unique<Simulator>(QStringList{}, lab.dir.filePath(QString("back%1.log").arg(r))));
+        const QString port = lab.dir.filePath(QString("ttyCAL%1").arg(r));
+        ASSERT_TRUE(QFile::link(returned.back()->path, port));
+        lab.ports.map("COM3", port);
+        fireTimer(window, "ReturnTimerTimer");
+        ASSERT_FALSE(controls.ReturnTimer->isActive()) << "found again, return " << r;
+        auto* notice = window.findChild<QMessageBox*>("InstrumentBackNotice");
+        ASSERT_TRUE(notice && notice->isVisible());
+        EXPECT_EQ(notice->text(),
+                  "The instrument is back on COM3: the run goes on; the heater is off until you switch it on again.");
+        const double real = nextSample();
+        const QList<double> times = sampleTimes(lab.measurement());
+        EXPECT_NEAR(times.last() - times[times.size() - 2], real, 0.05) << "return " << r;
+    }
+    clickButton(window, "StartButton");
+    const QList<double> times = sampleTimes(lab.measurement());
+    EXPECT_EQ(controls.TimeEditbox->text(), "t=" + QLocale::system().toString(times.last(), 'f', 1) + " s")
+        << "the read-out shows the run's time after a return";
 }
