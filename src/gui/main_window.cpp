@@ -309,6 +309,7 @@ void Tmain::Timer1Timer() {
     Timer1->stop();
     // One question after another: "Cannot connect to USB" waits until they are answered.
     startupQuestions_ = true;
+    quitKey_.setQuestionsOpen(true);
     if (EVALUEB) {
         if (connectform_) connectform_->hide();
         for (QWidget* control : std::initializer_list<QWidget*>{ManualButton, StartButton,
@@ -317,23 +318,22 @@ void Tmain::Timer1Timer() {
     }
     askStartupQuestions();
     startupQuestions_ = false;
-    const bool quit = quitDuringQuestions_->quitAsked();
-    quitDuringQuestions_.reset();
-    if (quit) QuitButtonClick();
+    quitKey_.setQuestionsOpen(false);
+    if (quitKey_.quitAsked()) QuitButtonClick();
 }
 
-// A journal to recover and the working directory. Ctrl+Q answers the open one as
-// cancelled and asks no more; the program then quits as from the Quit button.
+// A journal to recover and the working directory. Ctrl+Q, or closing the window, answers
+// the open one as cancelled and asks no more; the program then quits as from the Quit
+// button.
 void Tmain::askStartupQuestions() {
-    quitDuringQuestions_ = std::make_unique<QuitDuringQuestions>();
     offerRecovery();
-    if (quitDuringQuestions_->quitAsked()) return;
+    if (quitKey_.quitAsked()) return;
     // One working directory for measurement files and pictures; cancelling keeps the
     // directories beside the program.
     const QString chosen = dialogs_.chooseDirectory(
         QStringLiteral("Folder for this session's measurements and pictures (Cancel keeps the program's)"),
         settings.OFFEREDDIRECTORY);
-    if (quitDuringQuestions_->quitAsked() || chosen.isEmpty()) return;
+    if (quitKey_.quitAsked() || chosen.isEmpty()) return;
     settings.SAVEDIRECTORY = chosen + core::BBS;
     settings.IMAGEDIRECTORY = settings.SAVEDIRECTORY;
 }
@@ -363,6 +363,13 @@ bool Tmain::FormClose() {
 void Tmain::QuitButtonClick() { FormClose(); }
 
 void Tmain::closeEvent(QCloseEvent* event) {
+    // Closed while a start-up question is open: the question counts as cancelled, and the
+    // program quits once it has returned.
+    if (startupQuestions_) {
+        quitKey_.quitFromModal();
+        event->ignore();
+        return;
+    }
     if (FormClose())
         event->accept();
     else

@@ -12,7 +12,7 @@
 #include "gui/results_presenter.h"
 #include "gui/step_buttons.h"
 #include "gui/program_state.h"
-#include "gui/quit_during_questions.h"
+#include "gui/quit_key.h"
 #include "measurement/recording_run.h"
 
 #include <QElapsedTimer>
@@ -207,7 +207,7 @@ private:
     core::RecordingRun run_{session_.measurement(), store_->journal()};
     bool ending_ = false;
     bool startupQuestions_ = false; // the start-up questions are being asked
-    std::unique_ptr<QuitDuringQuestions> quitDuringQuestions_; // Ctrl+Q while they are
+    QuitKey quitKey_{[this] { QuitButtonClick(); }}; // Ctrl+Q from every window and message
 };
 
 } // namespace gui

@@ -48,7 +48,7 @@ void Tmain::offerRecovery() {
                 .arg(run.samples),
             {QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("&Discard")});
         if (answer == 2) QFile::remove(run.path);
-        if (quitDuringQuestions_ && quitDuringQuestions_->quitAsked()) return;
+        if (quitKey_.quitAsked()) return;
         if (answer != 0) continue;
         LOADDRAW(run.path, core::BadLines::Skip);
         setWindowTitle(QStringLiteral("Calorimetry"));

@@ -8,9 +8,12 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 // The window tests of this file, under a suite name of their own.
 class StartupWindow : public MainWindowTest {};
@@ -277,6 +280,58 @@ TEST(ConnectingWindow, ClosingItCancelsTheSearch) {
 
 // Ctrl+Q while the start-up folder question is open (the platform's dialog, modal) answers
 // it as cancelled and quits, as the Quit button does.
+// Ctrl+Q from a notice, from a modal message outside the start-up questions, and the
+// window closed while the folder question is open: each ends the program as Quit does.
+TEST_F(StartupWindow, QuitFromEveryWindowAndMessage) {
+    gui::QtDialogService platformDialogs;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath("state")));
+    writeFile("param.dat", "abc\n"); // a notice says so
+    struct Case {
+        const char* what;
+        std::function<void(gui::Tmain&)> act; // run while the event loop turns
+        bool startupQuestions;
+    };
+    const Case cases[] = {
+        {"Ctrl+Q in a notice",
+         [](gui::Tmain& main) {
+             auto* notice = main.findChild<QMessageBox*>("ParameterFileNotice");
+             ASSERT_TRUE(notice && notice->isVisible());
+             QTest::keyClick(notice, Qt::Key_Q, Qt::ControlModifier);
+         },
+         false},
+        {"Ctrl+Q in a modal message",
+         [](gui::Tmain& main) {
+             QTimer::singleShot(200, [] {
+                 if (QWidget* message = QApplication::activeModalWidget())
+                     QTest::keyClick(message, Qt::Key_Q, Qt::ControlModifier);
+             });
+             clickButton(main, "FitlinButton"); // refused: "Run "Fit base" first!"
+         },
+         false},
+        {"the window closed during the folder question",
+         [](gui::Tmain& main) {
+             QTimer::singleShot(300, [&main] {
+                 if (QApplication::activeModalWidget()) main.close();
+             });
+             fireTimer(main, "Timer1Timer");
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        gui::ProgramState program;
+        gui::Tmain main(true, program, platformDialogs, &connectform, dir.filePath("warmbox"));
+        int code = -1;
+        QObject::connect(&main, &gui::Tmain::quitRequested, [&code](int exit) { code = exit; });
+        main.show();
+        c.act(main);
+        QTRY_COMPARE_WITH_TIMEOUT(code, 0, 3000);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.what << ": no question is left open";
+        if (c.startupQuestions) {
+            EXPECT_EQ(program.settings.SAVEDIRECTORY, dir.path() + "/measures/") << "the question counts as cancelled";
+        }
+    }
+}
+
 TEST_F(StartupWindow, CtrlQQuitsWhileTheFolderQuestionIsOpen) {
     gui::QtDialogService platformDialogs;
     qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath("state")));
