@@ -122,11 +122,13 @@ struct SimulatedLab {
         link = makeLink();
         window = std::make_unique<gui::Tmain>(false, program, dialogs, nullptr, QStringLiteral("bench"), link.get(),
                                               deviceThread);
+        // No start-up questions: nobody is there to answer them, and the wait below would
+        // open them, modally, a quarter of a second from now.
+        WindowControls(*window, program).Timer1->stop();
         QElapsedTimer wait;
         wait.start();
         while (!program.device.CONNECTED && wait.elapsed() < 20000)
             QApplication::processEvents(QEventLoop::AllEvents, 50);
-        WindowControls(*window, program).Timer1->stop();
     }
     bool connected() const { return program.device.CONNECTED; }
 };

@@ -21,6 +21,17 @@
 namespace {
 
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WARMBOX_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(WARMBOX_ASAN)
+constexpr bool ADDRESS_SANITIZER = true;
+#else
+constexpr bool ADDRESS_SANITIZER = false;
+#endif
+
 QString source(const QString& relative) { return QDir(WARMBOX_SOURCE_DIR).filePath(relative); }
 
 bool isFifo(const QString& path) {
@@ -126,6 +137,9 @@ TEST(EvalHostile, JobsWithinTheMachinesLimits) {
         {"stacks beyond the address space", "ulimit -v 1500000; ulimit -s 1000000", "8"},
     };
     for (const auto& c : cases) {
+        // AddressSanitizer reserves terabytes of shadow memory at start: a sanitizer build
+        // of warmbox-eval cannot run under an address-space limit at all.
+        if (ADDRESS_SANITIZER && QByteArray(c.limits).contains("ulimit -v")) continue;
         const ShellRun run = runShell(dir.path(), QString("%1; %2 --jobs %3").arg(c.limits, evaluate, c.jobs));
         EXPECT_EQ(run.exitCode, 0) << c.what << ": " << run.err.toStdString();
         EXPECT_EQ(run.out, alone.out) << c.what;
