@@ -113,7 +113,7 @@ void evaluateFile(FileReport& report, const EvalPlan& plan) {
     report.loaded = loaded.loaded;
     if (!loaded.loaded) return;
     session.setInstruments(plan.instruments);
-    for (const QString& glitch : session.glitchWarnings()) warn(report, glitch);
+    for (const QString& warning : session.glitchWarnings() + session.timeWarnings()) warn(report, warning);
     if (plan.R) session.setR(*plan.R);
     else if (!loaded.R)
         warn(report, QStringLiteral("The first line of %1 holds no resistance; R = %2 Ω is used.")

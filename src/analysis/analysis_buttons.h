@@ -50,6 +50,13 @@ struct PressResult {
     // aside in words.
     NewCalibration newCalibration = NewCalibration::None;
     QString setAside{};
+    // A step that ran with a marker inside a gap of the samples: where the marker was, and
+    // the sample where the interval really begins or ends.
+    struct MarkerInGap {
+        double marker, from, to, sample; // s
+        bool intervalEnd;                // the later marker (else the earlier)
+    };
+    std::vector<MarkerInGap> markersInGaps{};
 
     // The step ran and took its result.
     bool succeeded() const { return kind == Kind::Ran && !failure; }

@@ -39,6 +39,10 @@ SpanSamples samplesIn(const Measurement& m, std::optional<TimeSpan> span) {
 // Whether the samples hold a balance to fit: electrical heating, and at least as long a
 // cooling after it.
 Result<void> fittable(const Measurement& m, SpanSamples range) {
+    // The integrals run forward in time: a step back would count a stretch twice.
+    for (std::int32_t k = range.first + 1; k <= range.last; ++k)
+        if (!(m.DATA_LIST[k].MTIME > m.DATA_LIST[k - 1].MTIME))
+            return Failure{TIME_GOES_BACK.arg(QString::number(m.DATA_LIST[k - 1].MTIME, 'f', 1))};
     const std::optional<HeatingSamples> heater = heatingSamples(m, range.first, range.last);
     if (!heater) return Failure{NO_HEATING};
     const double heating = m.DATA_LIST[heater->off].MTIME - m.DATA_LIST[heater->on].MTIME;
@@ -60,7 +64,7 @@ EnergyBalanceResult energyBalance(const Measurement& m, double R, std::optional<
                                   const InstrumentUncertainties& instruments) {
     const SpanSamples range = samplesIn(m, span);
     const std::int32_t n = range.last - range.first + 1;
-    if (n < 2 * PARAMETERS) return Failure{NO_HEATING};
+    if (n < 2 * PARAMETERS) return Failure{TOO_FEW_FOR_BALANCE};
     if (const Result<void> fit = fittable(m, range); !fit) return fit.error();
 
     // The regressors of each sample, scaled so that every column's largest value is 1:

@@ -63,6 +63,10 @@ inline const QString NO_HEATING =
 inline const QString TOO_LITTLE_COOLING = QStringLiteral(
     "The measurement ends too soon after the heating: the energy balance needs a cooling at least as long as "
     "the heating.");
+inline const QString TIME_GOES_BACK =
+    QStringLiteral("The measurement's time goes back after %1 s: the energy balance needs its samples in time order.");
+inline const QString TOO_FEW_FOR_BALANCE =
+    QStringLiteral("The measurement holds too few samples for an energy balance.");
 inline const QString BALANCE_NOT_DETERMINED = QStringLiteral("The energy balance cannot be fitted to this measurement!");
 
 } // namespace core

@@ -28,6 +28,7 @@ LoadResult EvaluationSession::took(LoadResult loaded, const QString& name) {
         ++measurement_->number;
         forgetMeasurementResults(name);
         noteGlitches(loaded.parsed);
+        noteTimeSteps(loaded.parsed);
     }
     if (loaded.R) R_ = *loaded.R;
     return loaded;
@@ -53,6 +54,29 @@ void EvaluationSession::noteGlitches(const ParsedMeasurement& parsed) {
     }
 }
 
+void EvaluationSession::noteTimeSteps(const ParsedMeasurement& parsed) {
+    constexpr std::size_t NAMED = 5;
+    const TimeSteps steps = timeSteps(*measurement_);
+    timeGaps_ = steps.gaps;
+    auto seconds = [](double t) { return QString::number(t, 'f', 1); };
+    for (std::size_t i = 0; i < steps.gaps.size() && i < NAMED; ++i) {
+        const TimeStep& gap = steps.gaps[i];
+        timeWarnings_ << QStringLiteral("A gap of %1 s without samples after %2 s (line %3)")
+                             .arg(QString::number(gap.to - gap.from, 'g', 3), seconds(gap.from))
+                             .arg(parsed.lineOf(gap.sample));
+    }
+    if (steps.gaps.size() > NAMED)
+        timeWarnings_ << QStringLiteral("%1 more gaps without samples").arg(steps.gaps.size() - NAMED);
+    for (std::size_t i = 0; i < steps.backwards.size() && i < NAMED; ++i) {
+        const TimeStep& back = steps.backwards[i];
+        timeWarnings_ << QStringLiteral("The time goes back at line %1 (%2 s after %3 s)")
+                             .arg(parsed.lineOf(back.sample))
+                             .arg(seconds(back.to), seconds(back.from));
+    }
+    if (steps.backwards.size() > NAMED)
+        timeWarnings_ << QStringLiteral("%1 more steps back in time").arg(steps.backwards.size() - NAMED);
+}
+
 void EvaluationSession::startRun() {
     endSelections();
     analysis_.clearDisplayFlags();
@@ -68,6 +92,8 @@ void EvaluationSession::forgetMeasurementResults(const QString& name) {
     failedMarkers_ = {};
     gaps_.clear();
     glitches_.clear();
+    timeGaps_.clear();
+    timeWarnings_.clear();
     for (bool& ran : analysis_.ran) ran = false;
     analysis_.baseResiduals = analysis_.lineResiduals = analysis_.expResiduals = Residuals{};
     analysis_.latestFit = LatestFit{};
@@ -198,6 +224,14 @@ PressResult EvaluationSession::press(AnalysisStep step, double timeMin, double t
     if (result.kind == PressResult::Kind::Selecting && placed) result.markers = *placed;
     if (result.kind == PressResult::Kind::Ran)
         placed = result.succeeded() ? std::nullopt : std::optional(result.markers);
+    if (result.kind == PressResult::Kind::Ran) {
+        // A marker in a gap ends the interval at a sample on the gap's far side: said.
+        const double ends[] = {measurement_->DATA_LIST[analysis_.N0].MTIME, measurement_->DATA_LIST[analysis_.N1].MTIME};
+        const double placedAt[] = {std::min(markers.first, markers.second), std::max(markers.first, markers.second)};
+        for (int end = 0; end < 2; ++end)
+            if (const std::optional<TimeStep> gap = gapAround(timeGaps_, placedAt[end]))
+                result.markersInGaps.push_back({placedAt[end], gap->from, gap->to, ends[end], end == 1});
+    }
     return result;
 }
 

@@ -6,6 +6,7 @@
 
 #include "analysis/analysis_buttons.h"
 #include "analysis/energy_balance.h"
+#include "analysis/time_steps.h"
 #include "measurement/measurement_file.h"
 #include "measurement/recording_run.h"
 #include "measurement/settings.h"
@@ -79,6 +80,9 @@ public:
     // in the file ("The sample at 1501 s (line 1503) lies 978 °C off its neighbours"); at
     // most five, then how many more.
     const QStringList& glitchWarnings() const { return glitches_; }
+    // The gaps and steps back of the loaded measurement's times, in words with their time and
+    // line ("A gap of 109 s without samples after 125.0 s (line 128)"); at most five of each.
+    const QStringList& timeWarnings() const { return timeWarnings_; }
 
     // Stretches of the recorded run without samples (the instrument was away); they go
     // with the measurement.
@@ -119,6 +123,8 @@ private:
     void noteCalibration(AnalysisStep step, bool lineWasDone, bool expWasDone, PressResult& result);
     // Names the single-sample spikes of the measurement just read.
     void noteGlitches(const ParsedMeasurement& parsed);
+    // Names the gaps and steps back of its times.
+    void noteTimeSteps(const ParsedMeasurement& parsed);
     // The integral of this measurement again, with the calibration now in use.
     void recomputeIntegral();
 
@@ -129,6 +135,8 @@ private:
     QString name_;
     std::vector<RecordingGap> gaps_;
     QStringList glitches_;
+    std::vector<TimeStep> timeGaps_; // of the loaded measurement
+    QStringList timeWarnings_;
     QString calibrationSource_;
     QString heatingLine_, coolingCurve_;   // intervals of the method's calibration, in words
     QString latestLine_, latestCooling_;   // of the latest fits of this measurement

@@ -113,8 +113,10 @@ void Tmain::LOADDRAW(const QString& fileName, core::BadLines badLines) {
     }
     if (!loaded.problem.isEmpty()) dialogs_.message(loaded.problem);
     else if (empty) dialogs_.message(core::NO_SAMPLES);
-    // A wild reading is said at once; the Results window lists every one.
-    if (!session_.glitchWarnings().isEmpty()) showStatus(session_.glitchWarnings().front());
+    // A wild reading or a break in the times is said at once; the Results window lists
+    // every one.
+    const QStringList said = session_.glitchWarnings() + session_.timeWarnings();
+    if (!said.isEmpty()) showStatus(said.front());
 }
 
 void Tmain::showReadouts(const core::DATA_T& sample) {

@@ -94,8 +94,15 @@ QString pressNotice(const PressResult& result) {
     case NewCalibration::None:
         break;
     }
-    if (!result.succeeded() || !result.alphaFrom) return {};
     QStringList notes;
+    for (const PressResult::MarkerInGap& gap : result.markersInGaps)
+        notes << QStringLiteral("The marker at %1 s lies in a gap without samples (%2 s to %3 s): the interval %4 at "
+                                "the sample at %5 s.")
+                     .arg(QString::number(gap.marker, 'f', 1), QString::number(gap.from, 'f', 1),
+                          QString::number(gap.to, 'f', 1),
+                          gap.intervalEnd ? QStringLiteral("ends") : QStringLiteral("begins"),
+                          QString::number(gap.sample, 'f', 1));
+    if (!result.succeeded() || !result.alphaFrom) return notes.join(' ');
     if (result.secondStart) notes << SECOND_START;
     if (*result.alphaFrom == AnalysisState::AlphaFrom::Calibration) notes << ALPHA_FROM_CALIBRATION;
     if (*result.alphaFrom == AnalysisState::AlphaFrom::Unknown) notes << ALPHA_UNKNOWN;
