@@ -113,7 +113,7 @@ void evaluateFile(FileReport& report, const EvalPlan& plan) {
     report.loaded = loaded.loaded;
     if (!loaded.loaded) return;
     session.setInstruments(plan.instruments);
-    for (const QString& warning : session.glitchWarnings() + session.timeWarnings()) warn(report, warning);
+    for (const QString& warning : session.readingWarnings() + session.timeWarnings()) warn(report, warning);
     if (plan.R) session.setR(*plan.R);
     else if (!loaded.R)
         warn(report, QStringLiteral("The first line of %1 holds no resistance; R = %2 Ω is used.")
@@ -194,6 +194,7 @@ QJsonObject resultsOf(const FileReport& report, bool placedIntervals, double cov
     if (placedIntervals) json.insert(QStringLiteral("intervals_s"), report.intervalTimes);
     if (report.balance) json.insert(QStringLiteral("energy_balance"), core::energyBalanceJson(*report.balance, coverage));
     if (!report.role.isEmpty()) json.insert(QStringLiteral("role"), report.role);
+    json.insert(QStringLiteral("unsound"), core::unsoundJson(session.unsoundReadings()));
     return json;
 }
 

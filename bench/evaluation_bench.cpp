@@ -3,6 +3,7 @@
 // result text, and one picture.
 #include "analysis/step_application.h"
 #include "analysis/energy_balance.h"
+#include "analysis/reading_soundness.h"
 #include "widgets/dialog_service.h"
 #include "gui/main_window.h"
 #include "support/drive_window.h"
@@ -20,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -117,6 +119,31 @@ void BM_EnergyBalanceFloor(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EnergyBalanceFloor)->Unit(benchmark::kMillisecond);
+
+// The soundness of the readings of a 20000-sample run: clean (Arg 0), and with that many
+// wild readings spread over it, each with the medians around it and the repaired copy.
+void BM_ReadingSoundness(benchmark::State& state) {
+    Steps d;
+    const auto wild = static_cast<std::int32_t>(state.range(0));
+    for (std::int32_t i = 1; i <= wild; ++i) d.m->DATA_LIST[i * d.m->DATANUM / (wild + 1)].T += 50;
+    for (auto _ : state) benchmark::DoNotOptimize(core::assessReadings(*d.m).wild.size());
+}
+BENCHMARK(BM_ReadingSoundness)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// Its floor: one pass over both columns that compares each step with a threshold, the
+// least any check of every reading must do.
+void BM_ReadingSoundnessFloor(benchmark::State& state) {
+    Steps d;
+    for (auto _ : state) {
+        std::int32_t over = 0;
+        for (std::int32_t k = 1; k < d.m->DATANUM; ++k) {
+            const core::DATA_T &a = d.m->DATA_LIST[k], &b = d.m->DATA_LIST[k + 1];
+            over += (std::fabs(b.T - a.T) > 0.05) + (std::fabs(b.T_OUT - a.T_OUT) > 0.05);
+        }
+        benchmark::DoNotOptimize(over);
+    }
+}
+BENCHMARK(BM_ReadingSoundnessFloor)->Unit(benchmark::kMillisecond);
 
 struct Window {
     QTemporaryDir dir;

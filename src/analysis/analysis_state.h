@@ -3,9 +3,11 @@
 // `runStep` (step_application.h) is the one place that writes a step's result into it.
 
 #include "analysis/analysis_steps.h"
+#include "analysis/reading_soundness.h"
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace core {
@@ -82,9 +84,19 @@ struct AnalysisState : FitWorkspace {
 
     void clearDisplayFlags() { BASEFITB = LINFITB = EXPFITB = INTB = false; }
 
+    // The soundness of the readings of `m`, assessed once per measurement (and again when a
+    // run has added samples).
+    const ReadingSoundness& soundnessOf(const Measurement& m) {
+        if (!soundness_ || !soundness_->isOf(m)) soundness_ = std::make_shared<const ReadingSoundness>(assessReadings(m));
+        return *soundness_;
+    }
+
     double BASEFUNC(double X) const { return A0 * X + T0; }
     double LINFUNC(double X) const { return A * X + T_ZERO; }
     double EXPFUNC(double X) const { return cooling::value(X, T_0, BETA, T_OUT); }
+
+private:
+    std::shared_ptr<const ReadingSoundness> soundness_;
 };
 
 } // namespace core

@@ -47,6 +47,7 @@ enum class StepProblem {
     NoRise,            // the heating line rises no faster than the baseline
     NotFiniteResult,   // the heat capacity is not a finite number (R near 0)
     WildSample,        // a sample of the interval lies beyond ±1000 °C
+    OutsideSensorStuck, // the outside temperature never changes while T does
 };
 struct StepFailure {
     StepProblem problem;

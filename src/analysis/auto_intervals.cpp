@@ -1,7 +1,7 @@
 #include "analysis/auto_intervals.h"
 
 #include "analysis/analysis_steps.h"
-#include "analysis/glitches.h"
+#include "analysis/reading_soundness.h"
 #include "analysis/ranges.h"
 
 #include <algorithm>
@@ -97,7 +97,10 @@ QString cannotPlace(AnalysisStep step, const QString& why) {
 
 } // namespace
 
-PlacedIntervals placeIntervals(const Measurement& m) {
+PlacedIntervals placeIntervals(const Measurement& recorded) {
+    // The curve as it runs, not led by wild readings.
+    const ReadingSoundness sound = assessReadings(recorded);
+    const Measurement& m = sound.readings(recorded);
     PlacedIntervals placed;
     auto set = [&placed](AnalysisStep step, std::optional<Interval> interval, const QString& why) {
         placed.intervals[static_cast<std::size_t>(step)] = interval;
@@ -119,8 +122,8 @@ PlacedIntervals placeIntervals(const Measurement& m) {
             return placed;
         }
     const double first = timeOf(m, 1), last = timeOf(m, m.DATANUM);
-    // The curve as it runs, not led by a single wild reading.
-    const std::vector<double> T = despikedTemperatures(m);
+    std::vector<double> T(static_cast<std::size_t>(m.DATANUM) + 1, 0.0);
+    for (std::int32_t k = 1; k <= m.DATANUM; ++k) T[static_cast<std::size_t>(k)] = m.DATA_LIST[k].T;
     auto at = [](std::int32_t k) { return static_cast<std::size_t>(k); };
     std::optional<Interval> base;
     if (const std::optional<HeatingSamples> heater = heatingSamples(m, 1, m.DATANUM)) {

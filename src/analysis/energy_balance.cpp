@@ -1,6 +1,6 @@
 #include "analysis/energy_balance.h"
 
-#include "analysis/glitches.h"
+#include "analysis/reading_soundness.h"
 #include "analysis/noise_estimates.h"
 #include "analysis/ranges.h"
 #include "numerics/normal_equations.h"
@@ -60,8 +60,14 @@ Row times(const Square& a, const Row& v) {
 
 } // namespace
 
-EnergyBalanceResult energyBalance(const Measurement& m, double R, std::optional<TimeSpan> span,
+EnergyBalanceResult energyBalance(const Measurement& recorded, double R, std::optional<TimeSpan> span,
                                   const InstrumentUncertainties& instruments) {
+    // Wild readings would lead the fit (and every later excess): each is read as its local
+    // estimate; without an outside temperature there is no heat lost to tell.
+    const ReadingSoundness sound = assessReadings(recorded);
+    if (sound.outsideStuck)
+        return Failure{OUTSIDE_STUCK.arg(QString::number(recorded.DATA_LIST[1].T_OUT, 'f', 3))};
+    const Measurement& m = sound.readings(recorded);
     const SpanSamples range = samplesIn(m, span);
     const std::int32_t n = range.last - range.first + 1;
     if (n < 2 * PARAMETERS) return Failure{TOO_FEW_FOR_BALANCE};
@@ -72,16 +78,11 @@ EnergyBalanceResult energyBalance(const Measurement& m, double R, std::optional<
     const auto count = static_cast<std::size_t>(n);
     std::vector<Row> columns(count);
     std::vector<double> power(count), y(count), x(count);
-    // A single wild reading would lead the fit (and every later excess): it is read as the
-    // mean of its neighbours.
-    const std::vector<Glitch> glitches = findGlitches(m);
-    auto nextGlitch = glitches.begin();
     double heat = 0, excess = 0, largestPower = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const std::int32_t k = range.first + static_cast<std::int32_t>(i);
         const DATA_T& s = m.DATA_LIST[k];
-        while (nextGlitch != glitches.end() && nextGlitch->sample < k) ++nextGlitch;
-        y[i] = s.T - (nextGlitch != glitches.end() && nextGlitch->sample == k ? nextGlitch->offset : 0.0);
+        y[i] = s.T;
         power[i] = s.UOUT * s.UOUT / R;
         largestPower = std::max(largestPower, power[i]);
         if (i > 0) {

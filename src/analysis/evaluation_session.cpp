@@ -1,6 +1,5 @@
 #include "analysis/evaluation_session.h"
 
-#include "analysis/glitches.h"
 
 #include <QFileInfo>
 
@@ -27,7 +26,7 @@ LoadResult EvaluationSession::took(LoadResult loaded, const QString& name) {
     if (loaded.loaded) {
         ++measurement_->number;
         forgetMeasurementResults(name);
-        noteGlitches(loaded.parsed);
+        noteWildReadings(loaded.parsed);
         noteTimeSteps(loaded.parsed);
     }
     if (loaded.R) R_ = *loaded.R;
@@ -38,20 +37,48 @@ EnergyBalanceResult EvaluationSession::energyBalance(std::optional<TimeSpan> spa
     return core::energyBalance(*measurement_, R_, span, analysis_.instruments);
 }
 
-void EvaluationSession::noteGlitches(const ParsedMeasurement& parsed) {
+void EvaluationSession::noteWildReadings(const ParsedMeasurement& parsed) {
     constexpr qsizetype NAMED = 5;
-    const std::vector<Glitch> glitches = findGlitches(*measurement_);
-    for (const Glitch& g : glitches) {
-        if (glitches_.size() == NAMED) {
-            glitches_ << QStringLiteral("%1 more samples lie off their neighbours")
-                             .arg(static_cast<qsizetype>(glitches.size()) - NAMED);
-            break;
+    const ReadingSoundness& sound = analysis_.soundnessOf(*measurement_);
+    const Measurement& m = *measurement_;
+    auto seconds = [&m](std::int32_t k) { return QString::number(m.DATA_LIST[k].MTIME, 'g', 6); };
+    if (sound.outsideStuck) readingWarnings_ << OUTSIDE_STUCK.arg(QString::number(m.DATA_LIST[1].T_OUT, 'f', 3));
+    // Consecutive wild readings of one column are one run, said once.
+    qsizetype runs = 0;
+    for (std::size_t i = 0; i < sound.wild.size();) {
+        std::size_t j = i;
+        double farthest = std::fabs(sound.wild[i].value - sound.wild[i].local);
+        while (j + 1 < sound.wild.size() && sound.wild[j + 1].column == sound.wild[i].column &&
+               sound.wild[j + 1].sample == sound.wild[j].sample + 1) {
+            ++j;
+            farthest = std::max(farthest, std::fabs(sound.wild[j].value - sound.wild[j].local));
         }
-        glitches_ << QStringLiteral("The sample at %1 s (line %2) lies %3 °C off its neighbours")
-                         .arg(QString::number(measurement_->DATA_LIST[g.sample].MTIME, 'g', 6))
-                         .arg(parsed.lineOf(g.sample))
-                         .arg(QString::number(std::fabs(g.offset), 'g', 3));
+        const WildReading &first = sound.wild[i], &last = sound.wild[j];
+        for (std::size_t k = i; k <= j; ++k)
+            unsound_.push_back({sound.wild[k].column, m.DATA_LIST[sound.wild[k].sample].MTIME,
+                                parsed.lineOf(sound.wild[k].sample), sound.wild[k].value, sound.wild[k].local});
+        const bool outside = first.column == ReadingColumn::T_OUT;
+        const QString off = QString::number(farthest, 'g', 3);
+        if (++runs <= NAMED)
+            readingWarnings_ << (i == j ? QStringLiteral("The %1 at %2 s (line %3) lies %4 °C off its neighbours")
+                                              .arg(outside ? QStringLiteral("outside temperature") : QStringLiteral("sample"),
+                                                   seconds(first.sample))
+                                              .arg(parsed.lineOf(first.sample))
+                                              .arg(off)
+                                        : QStringLiteral("The %1 %2 from %3 s to %4 s (lines %5 to %6) lie up to %7 °C "
+                                                         "off the curve around them")
+                                              .arg(j - i + 1)
+                                              .arg(outside ? QStringLiteral("outside temperatures") : QStringLiteral("samples"),
+                                                   seconds(first.sample), seconds(last.sample))
+                                              .arg(parsed.lineOf(first.sample))
+                                              .arg(parsed.lineOf(last.sample))
+                                              .arg(off));
+        i = j + 1;
     }
+    if (runs > NAMED) readingWarnings_ << QStringLiteral("%1 more wild readings or runs of them").arg(runs - NAMED);
+    if (runs > 0)
+        readingWarnings_ << QStringLiteral("Each wild reading is left out: every result takes the curve's local value "
+                                           "in its place.");
 }
 
 void EvaluationSession::noteTimeSteps(const ParsedMeasurement& parsed) {
@@ -91,7 +118,8 @@ void EvaluationSession::forgetMeasurementResults(const QString& name) {
     integralMarkers_.reset();
     failedMarkers_ = {};
     gaps_.clear();
-    glitches_.clear();
+    readingWarnings_.clear();
+    unsound_.clear();
     timeGaps_.clear();
     timeWarnings_.clear();
     for (bool& ran : analysis_.ran) ran = false;

@@ -76,10 +76,19 @@ public:
     // The measurement was saved under this file name: its results are named after it.
     void nameMeasurement(const QString& name) { name_ = name; }
 
-    // The single-sample spikes of the loaded measurement, in words with their time and line
-    // in the file ("The sample at 1501 s (line 1503) lies 978 °C off its neighbours"); at
-    // most five, then how many more.
-    const QStringList& glitchWarnings() const { return glitches_; }
+    // The wild readings of the loaded measurement (reading_soundness.h), in words with their
+    // time and line in the file ("The sample at 1501 s (line 1503) lies 978 °C off its
+    // neighbours"; a run of them, the outside temperature's, a stuck outside sensor); at
+    // most five, then how many more, and what is done with them.
+    const QStringList& readingWarnings() const { return readingWarnings_; }
+    // Each wild reading with its file line, for tables and JSON.
+    struct UnsoundReading {
+        ReadingColumn column;
+        double time;
+        int line;
+        double value, local; // as recorded, and what the results take instead
+    };
+    const std::vector<UnsoundReading>& unsoundReadings() const { return unsound_; }
     // The gaps and steps back of the loaded measurement's times, in words with their time and
     // line ("A gap of 109 s without samples after 125.0 s (line 128)"); at most five of each.
     const QStringList& timeWarnings() const { return timeWarnings_; }
@@ -121,8 +130,8 @@ private:
     void forgetMeasurementResults(const QString& name);
     // Notes where a calibration that a press set came from.
     void noteCalibration(AnalysisStep step, bool lineWasDone, bool expWasDone, PressResult& result);
-    // Names the single-sample spikes of the measurement just read.
-    void noteGlitches(const ParsedMeasurement& parsed);
+    // Names the wild readings of the measurement just read.
+    void noteWildReadings(const ParsedMeasurement& parsed);
     // Names the gaps and steps back of its times.
     void noteTimeSteps(const ParsedMeasurement& parsed);
     // The integral of this measurement again, with the calibration now in use.
@@ -134,7 +143,8 @@ private:
     double R_ = DEFAULT_R;
     QString name_;
     std::vector<RecordingGap> gaps_;
-    QStringList glitches_;
+    QStringList readingWarnings_;
+    std::vector<UnsoundReading> unsound_;
     std::vector<TimeStep> timeGaps_; // of the loaded measurement
     QStringList timeWarnings_;
     QString calibrationSource_;

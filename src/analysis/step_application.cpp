@@ -134,10 +134,15 @@ void take(AnalysisState& s, SampleRange range, const HeatIntegral& h) {
 
 } // namespace
 
-Result<void, StepFailure> runStep(AnalysisStep step, AnalysisState& s, const Measurement& m,
+Result<void, StepFailure> runStep(AnalysisStep step, AnalysisState& s, const Measurement& recorded,
                                   double R) {
     const SampleRange range{s.N0, s.N1};
+    // Every step takes the readings with each wild one replaced by its local estimate.
+    const ReadingSoundness& sound = s.soundnessOf(recorded);
+    const Measurement& m = sound.readings(recorded);
     if (const std::optional<StepFailure> wild = wildSample(range, m)) return *wild;
+    if (step == AnalysisStep::Integral && sound.outsideStuck)
+        return StepFailure{StepProblem::OutsideSensorStuck, 0, m.DATA_LIST[1].T_OUT};
     switch (step) {
     case AnalysisStep::Baseline: {
         const StepResult<LineFit> fit = fitBaseline(s, m, range);

@@ -115,7 +115,7 @@ void Tmain::LOADDRAW(const QString& fileName, core::BadLines badLines) {
     else if (empty) dialogs_.message(core::NO_SAMPLES);
     // A wild reading or a break in the times is said at once; the Results window lists
     // every one.
-    const QStringList said = session_.glitchWarnings() + session_.timeWarnings();
+    const QStringList said = session_.readingWarnings() + session_.timeWarnings();
     if (!said.isEmpty()) showStatus(said.front());
 }
 

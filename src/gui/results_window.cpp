@@ -181,7 +181,7 @@ void ResultsWindow::showResults(const core::EvaluationSession& session) {
     scope_->setText(core::uncertaintyScope(session.instruments()));
     QStringList warnings;
     for (const core::RecordingGap& gap : session.gaps()) warnings << core::gapText(gap);
-    warnings << session.glitchWarnings() << session.timeWarnings();
+    warnings << session.readingWarnings() << session.timeWarnings();
     if (state.ran[static_cast<int>(core::AnalysisStep::CoolingCurve)]) {
         if (state.expSecondStart) warnings << core::SECOND_START;
         if (const QString doubt = core::doubtText(state.expDoubt); !doubt.isEmpty()) warnings << doubt;

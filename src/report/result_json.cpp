@@ -131,6 +131,17 @@ QJsonValue energyBalanceJson(const EnergyBalanceResult& result, double coverage)
     };
 }
 
+QJsonArray unsoundJson(const std::vector<EvaluationSession::UnsoundReading>& readings) {
+    QJsonArray list;
+    for (const EvaluationSession::UnsoundReading& r : readings)
+        list.append(QJsonObject{{"column", r.column == ReadingColumn::T ? "T" : "T_out"},
+                                {"time", number(r.time)},
+                                {"line", r.line},
+                                {"value", number(r.value)},
+                                {"used", number(r.local)}});
+    return list;
+}
+
 std::vector<std::pair<QString, QJsonValue>> flatResults(const QJsonObject& results) {
     std::vector<std::pair<QString, QJsonValue>> cells;
     for (auto it = results.begin(); it != results.end(); ++it)
@@ -156,6 +167,15 @@ std::vector<std::pair<QString, QJsonValue>> flatResults(const QJsonObject& resul
         addBudgetCells(cells, balance.value(QStringLiteral("budget")).toObject(), QStringLiteral("eb_"),
                        {"C_P", "ALPHA"});
     }
+    QStringList unsound;
+    for (const QJsonValue& reading : results.value(QStringLiteral("unsound")).toArray()) {
+        const QJsonObject r = reading.toObject();
+        unsound << QStringLiteral("%1 %2 s line %3")
+                       .arg(r.value(QStringLiteral("column")).toString(),
+                            QString::number(r.value(QStringLiteral("time")).toDouble(), 'g', 10))
+                       .arg(r.value(QStringLiteral("line")).toInt());
+    }
+    cells.emplace_back(QStringLiteral("unsound"), unsound.join(QStringLiteral("; ")));
     return cells;
 }
 

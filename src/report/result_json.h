@@ -4,7 +4,9 @@
 
 #include "analysis/analysis_state.h"
 #include "analysis/energy_balance.h"
+#include "analysis/evaluation_session.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -25,11 +27,17 @@ QJsonObject resultJson(const AnalysisState& state, double R, std::int32_t DATANU
 // "span" (its first and last sample's times); null where there is none.
 QJsonValue energyBalanceJson(const EnergyBalanceResult& result, double coverage = 1);
 
+// The wild readings of a measurement, one object each: "column" ("T" or "T_out"), "time"
+// (s), "line" of the file, "value" as recorded, and "used", the local estimate that the
+// results took in its place.
+QJsonArray unsoundJson(const std::vector<EvaluationSession::UnsoundReading>& readings);
+
 // The same results flat, for a table: the plain values in the order of their names, then
 // "u_" and the name of each uncertainty, then "n_", "s_" and "r1_" and the name of each fit
 // ("base", "linear", "exp"), "budget_" with the result and the input ("budget_C_P_R"), and
 // where "energy_balance" is there (an object or null), eb_C_P, u_eb_C_P, eb_ALPHA,
-// u_eb_ALPHA and their "budget_eb_" cells. Other nested values are left out.
+// u_eb_ALPHA and their "budget_eb_" cells, and last "unsound", the wild readings in one cell
+// ("T 1501 s line 1503; T_out 1800 s line 1802"). Other nested values are left out.
 std::vector<std::pair<QString, QJsonValue>> flatResults(const QJsonObject& results);
 
 } // namespace core

@@ -264,18 +264,37 @@ TEST(EvalHostile, CoolingOnlyRun) {
     EXPECT_TRUE(run.err.contains("α is not computed")) << run.err.toStdString();
 }
 
-// A sample beyond ±1000 °C in an interval refuses the step, named by its time; nothing
-// like "Q = 5.08e298 J" is printed.
-TEST(EvalHostile, WildSamplesRefuseTheirStep) {
+// A sample of 1e300 °C in an interval is named with its time and line and left out: the
+// step takes the curve's value there, and nothing like "Q = 5.08e298 J" is printed.
+TEST(EvalHostile, WildSamplesAreLeftOut) {
     QTemporaryDir dir;
     QFile in(source(sample));
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     QList<QByteArray> lines = in.readAll().split('\n');
     lines[1502] = "   1501.000000  1.0e300  20.000000  25.000000  0.000000\r";
     const QString wild = write(dir, "wild.txt", lines.join('\n'));
-    const EvalRun run = runEval({wild, "--cp-base", "407.6", "--alpha-base", "0.05053", "--base", "50:550",
-                                 "--integral", "550:4000"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains("lies beyond ±1000 °C")) << run.err.toStdString();
+    const QStringList steps{"--cp-base", "407.6", "--alpha-base", "0.05053", "--cp-base-u", "0.4", "--alpha-base-u", "0.0003",
+                            "--base",    "50:550", "--integral",   "550:4000", "--json"};
+    const EvalRun run = runEval(QStringList{wild} + steps);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("The sample at 1501 s (line 1503) lies 1e+300 °C off its neighbours")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("Each wild reading is left out")) << run.err.toStdString();
     EXPECT_FALSE(run.out.contains("e+298")) << run.out.toStdString();
+    const QJsonObject clean = json(runEval(QStringList{sample} + steps)), left = json(run);
+    EXPECT_NEAR(left["Q"].toDouble(), clean["Q"].toDouble(), 0.5 * clean["uncertainty"].toObject()["Q"].toDouble());
+    // The broken line's outside temperature, 20.000 °C among readings of 20.50, is wild too.
+    const QJsonArray unsound = left["unsound"].toArray();
+    ASSERT_EQ(unsound.size(), 2);
+    const QJsonObject reading = unsound[0].toObject(), outside = unsound[1].toObject();
+    EXPECT_EQ(reading["column"].toString(), "T");
+    EXPECT_EQ(reading["time"].toDouble(), 1501);
+    EXPECT_EQ(reading["line"].toInt(), 1503);
+    EXPECT_EQ(reading["value"].toDouble(), 1e300);
+    EXPECT_NEAR(reading["used"].toDouble(), 21.85, 0.02) << "its neighbours'";
+    EXPECT_EQ(outside["column"].toString(), "T_out");
+    EXPECT_NEAR(outside["used"].toDouble(), 20.50, 0.02);
+    EXPECT_TRUE(clean["unsound"].toArray().isEmpty());
+    const QList<QByteArray> table = runEval({wild, "--base", "50:550", "--table"}).out.split('\n');
+    EXPECT_TRUE(table[0].trimmed().endsWith(",unsound,messages")) << table[0].toStdString();
+    EXPECT_TRUE(table[1].contains(",T 1501 s line 1503; T_out 1501 s line 1503,")) << table[1].toStdString();
 }
