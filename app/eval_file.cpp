@@ -93,6 +93,7 @@ void evaluateEnergyBalance(FileReport& report, const EvalPlan& plan) {
     const core::EnergyBalance& balance = **report.balance;
     addText(report, core::energyBalanceLine(balance, '.', plan.coverage));
     for (const QString& line : core::energyBalanceBudget(balance, '.', plan.coverage)) addText(report, "    " + line);
+    addText(report, "    " + core::energyBalanceMisfit(balance));
     const QString comparison = core::methodComparison(report.session->analysis(), balance);
     if (!comparison.isEmpty()) addText(report, "    " + comparison);
     report.printed = true;

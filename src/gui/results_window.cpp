@@ -270,10 +270,9 @@ void ResultsWindow::showEnergyBalance(const core::EvaluationSession& session, QC
     QString text;
     if (balance_) {
         text = core::energyBalanceLine(*balance_, point) +
-               QStringLiteral(", P₀ = %1 W (whole run, n = %2, r₁ = %3)")
-                   .arg(core::valueWithUncertainty(balance_->P0, balance_->uP0, point))
-                   .arg(balance_->residuals.n)
-                   .arg(QString::number(balance_->residuals.r1, 'f', 2).replace('.', point));
+               QStringLiteral(", P₀ = %1 W (whole run, %2)")
+                   .arg(core::valueWithUncertainty(balance_->P0, balance_->uP0, point),
+                        core::energyBalanceMisfit(*balance_, point));
         const QString comparison = core::methodComparison(session.analysis(), *balance_, point);
         if (!comparison.isEmpty()) text += '\n' + comparison.front().toUpper() + comparison.mid(1) + '.';
     } else if (result.error().reason != core::NO_HEATING) {

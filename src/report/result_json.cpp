@@ -125,6 +125,7 @@ QJsonValue energyBalanceJson(const EnergyBalanceResult& result, double coverage)
         {"budget", QJsonObject{{"C_P", budgetJson(b.budget.C_P, coverage)},
                                {"ALPHA", budgetJson(b.budget.ALPHA, coverage)},
                                {"P0", budgetJson(b.budget.P0, coverage)}}},
+        {"s", number(b.residuals.s)},
         {"r1", number(b.residuals.r1)},
         {"n", b.residuals.n},
         {"span", QJsonArray{number(b.first), number(b.last)}},
@@ -164,6 +165,8 @@ std::vector<std::pair<QString, QJsonValue>> flatResults(const QJsonObject& resul
             cells.emplace_back(QStringLiteral("eb_") + QLatin1String(name), balance.value(QLatin1String(name)));
             cells.emplace_back(QStringLiteral("u_eb_") + QLatin1String(name), u.value(QLatin1String(name)));
         }
+        for (const char* figure : {"s", "r1"})
+            cells.emplace_back(QStringLiteral("eb_") + QLatin1String(figure), balance.value(QLatin1String(figure)));
         addBudgetCells(cells, balance.value(QStringLiteral("budget")).toObject(), QStringLiteral("eb_"),
                        {"C_P", "ALPHA"});
     }

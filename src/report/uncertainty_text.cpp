@@ -150,6 +150,13 @@ QString energyBalanceLine(const EnergyBalance& b, QChar decimalPoint, double cov
              valueWithUncertainty(b.ALPHA, coverage * b.uALPHA, decimalPoint));
 }
 
+QString energyBalanceMisfit(const EnergyBalance& b, QChar decimalPoint) {
+    return QStringLiteral("misfit: s = %1 °C, r₁ = %2 over %3 samples")
+        .arg(QString::number(b.residuals.s, 'g', 2).replace('.', decimalPoint),
+             QString::number(b.residuals.r1, 'f', 2).replace('.', decimalPoint))
+        .arg(b.residuals.n);
+}
+
 QStringList energyBalanceBudget(const EnergyBalance& b, QChar decimalPoint, double coverage) {
     return {budgetLine(QStringLiteral("C_p"), b.budget.C_P, QStringLiteral("J/°C"), coverage, decimalPoint),
             budgetLine(QStringLiteral("α"), b.budget.ALPHA, QStringLiteral("W/°C"), coverage, decimalPoint),

@@ -41,6 +41,10 @@ namespace core {
 
 // "Energy balance: C_p = 398.6 ± 0.5 J/°C, α = 0.04971 ± 0.00033 W/°C".
 QString energyBalanceLine(const EnergyBalance& balance, QChar decimalPoint = '.', double coverage = 1);
+// How well the balance fits: "misfit: s = 0.0052 °C, r₁ = 0.03 over 6000 samples" (a
+// residual standard deviation far above the sensor's noise, or an r₁ near 1, says that
+// the model does not fit the run).
+QString energyBalanceMisfit(const EnergyBalance& balance, QChar decimalPoint = '.');
 // The budget lines of its C_p, α and P₀.
 QStringList energyBalanceBudget(const EnergyBalance& balance, QChar decimalPoint = '.', double coverage = 1);
 

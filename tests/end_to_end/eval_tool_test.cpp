@@ -378,6 +378,7 @@ TEST(EvalTool, EnergyBalanceBesideTheMethod) {
     EXPECT_TRUE(text.out.contains("Energy balance: C_p = 400.03 ± 0.52 J/°C, α = 0.05048 ± 0.00033 W/°C"))
         << text.out.toStdString();
     EXPECT_TRUE(text.out.contains("the method's C_p is 1.9 % higher: its heating line ignores the heat lost meanwhile"));
+    EXPECT_TRUE(text.out.contains("    misfit: s = 0.0") && text.out.contains(" over 6000 samples")) << text.out.toStdString();
 
     const EvalRun run = runEval({calibration, "--energy-balance-span", "0:3000", "--json"});
     const QJsonObject balance = json(run)["energy_balance"].toObject();
@@ -387,12 +388,14 @@ TEST(EvalTool, EnergyBalanceBesideTheMethod) {
     EXPECT_EQ(balance["n"].toInt(), 3000);
     EXPECT_EQ(balance["span"].toArray(), (QJsonArray{1, 3000}));
     EXPECT_LT(std::fabs(balance["r1"].toDouble()), 0.2);
+    EXPECT_NEAR(balance["s"].toDouble(), 0.005, 0.002) << "the sensor's noise: the model fits";
 
     const EvalRun table = runEval({calibration, sample, "--energy-balance", "--table"});
     EXPECT_EQ(table.exitCode, 1) << "the sample has no heating";
     const QList<QByteArray> rows = table.out.split('\n');
     const QStringList header = QString::fromUtf8(rows[0]).split(',');
-    for (const char* column : {"eb_C_P", "u_eb_C_P", "eb_ALPHA", "u_eb_ALPHA"}) EXPECT_TRUE(header.contains(column));
+    for (const char* column : {"eb_C_P", "u_eb_C_P", "eb_ALPHA", "u_eb_ALPHA", "eb_s", "eb_r1"})
+        EXPECT_TRUE(header.contains(column)) << column;
     EXPECT_TRUE(rows[1].contains(",400.03"));
     EXPECT_TRUE(rows[2].contains("The measurement holds no electrical heating: there is no energy balance."));
     EXPECT_TRUE(json(runEval({sample, "--energy-balance", "--json"}))["energy_balance"].isNull());
