@@ -48,6 +48,7 @@ enum class StepProblem {
     NotFiniteResult,   // the heat capacity is not a finite number (R near 0)
     WildSample,        // a sample of the interval lies beyond ±1000 °C
     OutsideSensorStuck, // the outside temperature never changes while T does
+    HeaterOn,          // a baseline or cooling interval holds a sample with heater voltage
 };
 struct StepFailure {
     StepProblem problem;
@@ -111,6 +112,11 @@ struct CoolingDoubt {
     std::optional<double> settlingPower;
 };
 
+// The first sample the cooling fit takes: the one after N0, as the method leaves out the
+// sample at its first marker, unless N0 is the file's first sample, which nothing precedes
+// (a cooling-only file starts at its hottest reading, and that reading counts).
+inline std::int32_t firstCoolingSample(SampleRange range) { return range.N0 == 1 ? 1 : range.N0 + 1; }
+
 struct CoolingCurveFit {
     double T_0 = 0, BETA = 0, T_OUT = 0; // the curve T_0·exp(−BETA·t) + T_OUT
     ExpSpread spread;
@@ -120,7 +126,7 @@ struct CoolingCurveFit {
     std::optional<ErrorParts> uALPHA;
     CoolingDoubt doubt;
 };
-// The cooling curve through samples N0+1..N1, and α = β·C with the heat capacity given
+// The cooling curve through samples firstCoolingSample..N1, and α = β·C with the heat capacity given
 // (none: α unknown); a fit that does not end with success is a failure.
 StepResult<CoolingCurveFit> fitCoolingCurve(FitWorkspace& work, const Measurement& m,
                                             SampleRange range,

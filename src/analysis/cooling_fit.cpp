@@ -90,15 +90,14 @@ bool soundSecondFit(const FitWorkspace& w, std::int32_t N, const ExpSpread& spre
            std::fabs(fall) > LEAST_FALL_IN_SD * spread.residuals.s;
 }
 
-// A straight line through the recorded outside temperature over the cooling fit's samples
-// N0+1..N1: its mean, its slope (°C/s) and their standard uncertainties, widened for
+// A straight line through the recorded outside temperature over the cooling fit's samples: its mean, its slope (°C/s) and their standard uncertainties, widened for
 // correlated noise; none below five samples or without a spread of times.
 struct OutsideLine {
     double mean, uMean, slope, uSlope;
 };
 
 std::optional<OutsideLine> outsideLine(const Measurement& m, SampleRange range) {
-    const std::int32_t first = range.N0 + 1, n = range.N1 - range.N0;
+    const std::int32_t first = firstCoolingSample(range), n = range.N1 - first + 1;
     if (n < 5) return std::nullopt;
     std::vector<double> x(static_cast<std::size_t>(n)), y(static_cast<std::size_t>(n));
     double meanTime = 0, meanOutside = 0;
@@ -182,12 +181,12 @@ std::optional<ErrorParts> alphaParts(const std::optional<ErrorParts>& uBETA, dou
 StepResult<CoolingCurveFit> fitCoolingCurve(FitWorkspace& w, const Measurement& m,
                                             SampleRange range,
                                             const std::optional<HeatCapacity>& heatCapacity) {
-    const std::int32_t N = range.N1 - range.N0;
+    const std::int32_t first = firstCoolingSample(range), N = range.N1 - first + 1;
     constexpr std::int32_t parameters = 3;
     if (N <= parameters) return StepFailure{StepProblem::TooFewSamples};
     for (std::int32_t i = 1; i <= N; ++i) {
-        w.XXN[i] = m.DATA_LIST[range.N0 + i].MTIME;
-        w.YY[i] = m.DATA_LIST[range.N0 + i].T;
+        w.XXN[i] = m.DATA_LIST[first + i - 1].MTIME;
+        w.YY[i] = m.DATA_LIST[first + i - 1].T;
     }
     numerics::SETPARAMBOUNDS(1, 0.01, 1000);
     numerics::SETPARAMBOUNDS(2, 0, 1e12);

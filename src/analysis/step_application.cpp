@@ -32,6 +32,19 @@ std::optional<StepFailure> wildSample(SampleRange range, const Measurement& m) {
     return std::nullopt;
 }
 
+// A baseline or a cooling curve fitted over samples with the heater on would take the
+// heating for drift or for cooling: a plainly wrong C_p or α. The first such sample of the
+// samples the fit takes (the baseline's N0..N1−1, the cooling curve's from
+// firstCoolingSample to N1), if any.
+std::optional<StepFailure> heaterOn(AnalysisStep step, SampleRange range, const Measurement& m) {
+    if (step != AnalysisStep::Baseline && step != AnalysisStep::CoolingCurve) return std::nullopt;
+    const std::int32_t first = step == AnalysisStep::Baseline ? range.N0 : firstCoolingSample(range);
+    const std::int32_t last = step == AnalysisStep::Baseline ? range.N1 - 1 : range.N1;
+    for (std::int32_t i = first; i <= last; ++i)
+        if (m.DATA_LIST[i].UOUT != 0) return StepFailure{StepProblem::HeaterOn, m.DATA_LIST[i].MTIME, m.DATA_LIST[i].T};
+    return std::nullopt;
+}
+
 void markRan(AnalysisState& s, AnalysisStep step, SampleRange range) {
     s.latestFit = {static_cast<int>(step), range.N0, range.N1};
     s.ran[static_cast<int>(step)] = true;
@@ -141,6 +154,7 @@ Result<void, StepFailure> runStep(AnalysisStep step, AnalysisState& s, const Mea
     const ReadingSoundness& sound = s.soundnessOf(recorded);
     const Measurement& m = sound.readings(recorded);
     if (const std::optional<StepFailure> wild = wildSample(range, m)) return *wild;
+    if (const std::optional<StepFailure> heating = heaterOn(step, range, m)) return *heating;
     if (step == AnalysisStep::Integral && sound.outsideStuck)
         return StepFailure{StepProblem::OutsideSensorStuck, 0, m.DATA_LIST[1].T_OUT};
     switch (step) {

@@ -146,10 +146,11 @@ QVector<QPointF> latestResiduals(const AnalysisState& s, const Measurement& m) {
     const LatestFit& fit = s.latestFit;
     if (fit.step < 0 || fit.N1 > m.DATANUM) return points;
     const auto step = static_cast<AnalysisStep>(fit.step);
-    // The straight lines were fitted to N0..N1−1, the cooling curve to N0+1..N1; the
-    // integral summed T − T_out over N0..N1−1.
+    // The straight lines were fitted to N0..N1−1, the cooling curve from its first sample
+    // (firstCoolingSample) to N1; the integral summed T − T_out over N0..N1−1.
     const bool cooling = step == AnalysisStep::CoolingCurve;
-    const std::int32_t first = cooling ? fit.N0 + 1 : fit.N0, last = cooling ? fit.N1 : fit.N1 - 1;
+    const std::int32_t first = cooling ? firstCoolingSample({fit.N0, fit.N1}) : fit.N0;
+    const std::int32_t last = cooling ? fit.N1 : fit.N1 - 1;
     for (std::int32_t i = first; i <= last; ++i) {
         const DATA_T& x = m.DATA_LIST[i];
         double value = 0;

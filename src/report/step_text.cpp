@@ -56,6 +56,10 @@ QString failureText(const StepFailure& failure) {
                    "The sample at %1 s lies beyond ±1000 °C (T = %2 °C); the step is refused!")
             .arg(QString::number(failure.time, 'g', 6),
                  QString::number(failure.temperature, 'g', 6));
+    case StepProblem::HeaterOn:
+        return QStringLiteral("The heater is on in this interval (at %1 s): this fit needs the calorimeter without "
+                              "heating; move the interval off the heating!")
+            .arg(QString::number(failure.time, 'g', 6));
     case StepProblem::OutsideSensorStuck:
         return OUTSIDE_STUCK.arg(QString::number(failure.temperature, 'f', 3)) + QStringLiteral(" The step is refused!");
     }

@@ -1,4 +1,5 @@
 #include "analysis/analysis_buttons.h"
+#include "analysis/step_application.h"
 #include "report/step_text.h"
 
 #include <gtest/gtest.h>
@@ -127,9 +128,10 @@ TEST_F(Analysis, FailedLineFitsChangeNothing) {
 }
 
 TEST_F(Analysis, ExponentialFitOfAnExactCoolingCurve) {
+    add(-10, 20);  // a sample before the interval: the fit leaves out sample N0
     add(0, -1000); // sample N0 does not enter the fit
     for (int t = 10; t <= 500; t += 10) add(t, 20 + 10 * std::exp(-0.01 * t), 20.0);
-    range(1, m->DATANUM);
+    range(2, m->DATANUM);
     s.C_P = 100; // as a heating line of this measurement left them
     s.C_P_BASE = 80;
     s.ran[static_cast<int>(AnalysisStep::HeatingLine)] = s.LINEDONE = true;
@@ -168,6 +170,38 @@ TEST_F(Analysis, ExponentialAsymptoteGuessBelowTheLastTemperature) {
     EXPECT_NEAR(s.T_OUT, 19.9, 0.01);
 }
 
+// A baseline or a cooling curve over samples with the heater on would take the heating for
+// drift or cooling: refused, naming where the heater is on.
+TEST_F(Analysis, BaselineAndCoolingRefuseTheHeating) {
+    for (int t = 1; t <= 100; ++t) add(t, 20 + (t > 40 && t <= 60 ? 0.05 * (t - 40) : t > 60 ? 1 : 0), 20, 0, t > 40 && t <= 60 ? 3.0 : 0);
+    const struct {
+        AnalysisStep step;
+        int n0, n1;
+        std::optional<StepProblem> problem;
+    } cases[] = {
+        {AnalysisStep::Baseline, 1, 41, std::nullopt},      // its last sample, 41, is not fitted
+        {AnalysisStep::Baseline, 30, 45, StepProblem::HeaterOn},
+        {AnalysisStep::CoolingCurve, 60, 100, std::nullopt}, // its first sample, 60, is not fitted
+        {AnalysisStep::CoolingCurve, 55, 100, StepProblem::HeaterOn},
+    };
+    for (const auto& c : cases) {
+        s.LINEDONE = true;
+        range(c.n0, c.n1);
+        const Result<void, StepFailure> ran = runStep(c.step, s, *m, 4.6);
+        if (!c.problem) {
+            EXPECT_TRUE(ran.ok() || ran.error().problem != StepProblem::HeaterOn) << c.n0;
+            continue;
+        }
+        ASSERT_FALSE(ran) << c.n0;
+        EXPECT_EQ(ran.error().problem, StepProblem::HeaterOn);
+        EXPECT_EQ(failureText(ran.error()).toStdString(),
+                  QStringLiteral("The heater is on in this interval (at %1 s): this fit needs the calorimeter without "
+                                 "heating; move the interval off the heating!")
+                      .arg(c.step == AnalysisStep::Baseline ? 41 : 56)
+                      .toStdString());
+    }
+}
+
 TEST_F(Analysis, ExponentialFitThatCannotStart) {
     struct Case {
         const char* name;
@@ -176,7 +210,7 @@ TEST_F(Analysis, ExponentialFitThatCannotStart) {
         StepProblem problem;
     };
     const Case cases[] = {
-        {"three samples", 10, 0.01, 20, 4, StepProblem::TooFewSamples},
+        {"three samples", 10, 0.01, 20, 3, StepProblem::TooFewSamples}, // from the file's first: all count
         {"flat: zero rate", 0, 0.01, 20, 50, StepProblem::CannotStart},
         {"warming, not cooling", -5, 0.01, 20, 50, StepProblem::CannotStart},
         {"late fast cooling", 10, 0.05, 20, 50, StepProblem::CannotStart}, // amplitude at t = 0 above 1000

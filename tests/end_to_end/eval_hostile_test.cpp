@@ -249,6 +249,25 @@ TEST(EvalHostile, AlphaTakesTheHeatCapacityInUse) {
     EXPECT_TRUE(stored.err.contains("α uses the calibration's C_p.")) << stored.err.toStdString();
 }
 
+// A cooling-only file of 16 readings by hand: a cooling curve from the file's first sample
+// takes that sample, its hottest reading (nothing precedes it); one from a later marker
+// leaves out the sample there, as the method does.
+TEST(EvalHostile, CoolingFromTheFirstSampleTakesIt) {
+    QTemporaryDir dir;
+    QByteArray contents = "R= 4.600\r\n%Time T T_out T_c U_out\r\n";
+    for (int i = 0; i < 16; ++i) {
+        const double t = 60.0 * i;
+        contents += QByteArray::number(t, 'f', 1) + ' ' + QByteArray::number(20 + 30 * std::exp(-0.002 * t), 'f', 1) +
+                    " 20.0 20.0 0\r\n";
+    }
+    const QString file = write(dir, "by-hand.txt", contents);
+    const QJsonObject fromFirst = json(runEval({file, "--exp", "0:900", "--json"}));
+    EXPECT_EQ(fromFirst["residual_sd"].toObject()["exp"].toObject()["n"].toInt(), 16);
+    EXPECT_NEAR(fromFirst["BETA"].toDouble(), 0.002, 0.0001);
+    const QJsonObject fromLater = json(runEval({file, "--exp", "60:900", "--json"}));
+    EXPECT_EQ(fromLater["residual_sd"].toObject()["exp"].toObject()["n"].toInt(), 14);
+}
+
 // A Newton cooling run without a heater: --exp on its own gives β, T_b and T_out with the
 // time constant and half-life, and α only with a C_p (unknown here, and said).
 TEST(EvalHostile, CoolingOnlyRun) {

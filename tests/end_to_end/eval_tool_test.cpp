@@ -237,8 +237,9 @@ TEST(EvalTool, FailedExponentialFitsAreRefused) {
                  {"1000:1100", "The fit did not converge on this interval!"},
                  {"50:550", "The fit did not converge on this interval!"},
                  {"100:550", "The fit did not converge on this interval!"},
-                 {"1:300", "The fit did not converge on this interval!"},
-                 {"1:550", "The fit did not converge on this interval!"},
+                 // From the file's first sample, which the fit then takes too.
+                 {"1:300", "The fit cannot start from this interval!"},
+                 {"1:550", "The fit cannot start from this interval!"},
                  {"100:300", "The fit did not converge on this interval!"}};
     for (const auto& c : cases) {
         const EvalRun run = runEval({calibration, "--base", "50:550", "--linear", "620:880", "--exp", c.interval, "--json"});
