@@ -3,6 +3,7 @@
 
 #include "numerics/fit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace core {
@@ -30,7 +31,7 @@ void FitWorkspace::allocateWorkArrays() {
     numerics::DIMMATRIX(V, 4, 4);
 }
 
-StepResult<LineFit> fitBaseline(FitWorkspace& w, const Measurement& m, SampleRange range) {
+StepResult<LineFit> fitBaseline(FitWorkspace& w, const Measurement& m, SampleRange range, double resolution) {
     const std::int32_t n = range.N1 - range.N0;
     for (std::int32_t i = 1; i <= n; ++i) {
         const DATA_T& sample = m.DATA_LIST[range.N0 + i - 1];
@@ -39,8 +40,15 @@ StepResult<LineFit> fitBaseline(FitWorkspace& w, const Measurement& m, SampleRan
         w.YY[i] = sample.T;
     }
     switch (numerics::fitLinear(w.XX, w.YY, 1, n, 2, false, w.B, w.V).outcome) {
-    case numerics::FitOutcome::Converged:
-        return LineFit{w.B[1], w.B[2], lineSpread(w.XX, w.YY, n, w.B, w.V)};
+    case numerics::FitOutcome::Converged: {
+        LineFit fit{w.B[1], w.B[2], lineSpread(w.XX, w.YY, n, w.B, w.V)};
+        const double span = w.XX[n][1] - w.XX[1][1];
+        if (resolution > 0 && span > 0) {
+            fit.spread.slope = std::max(fit.spread.slope, resolution / (std::sqrt(6.0) * span));
+            fit.spread.intercept = std::max(fit.spread.intercept, resolution / std::sqrt(12.0));
+        }
+        return fit;
+    }
     case numerics::FitOutcome::TooFewObservations:
         return StepFailure{StepProblem::TooFewSamples};
     default:
@@ -50,7 +58,7 @@ StepResult<LineFit> fitBaseline(FitWorkspace& w, const Measurement& m, SampleRan
 
 StepResult<HeatingLineFit> fitHeatingLine(FitWorkspace& w, const Measurement& m, SampleRange range,
                                           const HeatingLineOptions& options) {
-    StepResult<LineFit> line = fitBaseline(w, m, range); // the same straight line
+    StepResult<LineFit> line = fitBaseline(w, m, range, options.resolution); // the same straight line
     if (!line) return line.error();
     const double slope = line->slope, A0 = options.baselineSlope, R = options.R;
     // Without heating, or without a rise over the baseline's drift, U²/(R·a) is no heat

@@ -7,6 +7,7 @@
 #include "analysis/cooling_model.h"
 #include "analysis/fit_uncertainty.h"
 #include "analysis/noise_estimates.h"
+#include "analysis/reading_soundness.h"
 #include "analysis/uncertainty_budget.h"
 #include "base/result.h"
 #include "measurement/sample.h"
@@ -75,14 +76,18 @@ struct LineFit {
     LineSpread spread;
 };
 
-// Baseline: the straight line through samples N0..N1−1.
-StepResult<LineFit> fitBaseline(FitWorkspace& work, const Measurement& m, SampleRange range);
+// Baseline: the straight line through samples N0..N1−1. With the thermometer's resolution
+// q its uncertainties never fall below what rounding allows: q/√12 on the intercept, and on
+// the slope q/(√6·span), the tilt that rounding two ends of a slow signal can give (rounding
+// errors of a slow signal do not average out, so no floor is divided by √n).
+StepResult<LineFit> fitBaseline(FitWorkspace& work, const Measurement& m, SampleRange range, double resolution = 0);
 
 struct HeatingLineOptions {
     double R = 0;                         // heater resistance, Ω
     InstrumentUncertainties instruments;  // of R, U and T
     double baselineSlope = 0;             // A0, °C/s
     std::optional<double> uBaselineSlope; // u(A0); none: C_p's uncertainty is unknown
+    double resolution = 0;                // of the thermometer, °C (fitBaseline)
 };
 struct HeatingLineFit {
     LineFit line;
@@ -151,6 +156,9 @@ struct IntegralOptions {
     // it is taken from a slowly varying stretch of the measurement.
     std::optional<NoiseEstimate> baselineNoise;
     InstrumentUncertainties instruments;
+    // Of the two sensors: u(ΔT) never falls below q/√6 (two readings, q/√12 each), nor the
+    // integral's noise below the rounding of both sensors over the whole interval.
+    SensorResolution resolution;
 };
 struct HeatIntegral {
     double INT = 0, T1 = 0, T_INFT = 0; // integral °C·s over T1..T_INFT s

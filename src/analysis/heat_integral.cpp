@@ -44,8 +44,13 @@ void heatUncertainty(HeatIntegral& h, const Measurement& m, SampleRange range,
         sumSquaredSteps += dt * dt;
     }
     const double widening = correlationWidening(sensor->r1);
-    const double varianceDeltaT = N1 > N0 ? 2 * noise : 0.0;
-    const double varianceIntegral = 2 * noise * sumSquaredSteps * widening * widening;
+    // No fewer than the sensors' resolution allows: rounding is no noise that averages out.
+    const SensorResolution& q = options.resolution;
+    const double rounding = q.T * q.T / 12; // of one reading of T
+    const double varianceDeltaT = N1 > N0 ? 2 * std::max(noise, rounding) : 0.0;
+    const double span = m.DATA_LIST[N1].MTIME - m.DATA_LIST[N0].MTIME;
+    const double varianceIntegral = std::max(2 * noise * sumSquaredSteps * widening * widening,
+                                             (q.T * q.T + q.T_OUT * q.T_OUT) / 12 * span * span);
     const double covariance =
         N1 > N0 ? -(m.DATA_LIST[N0 + 1].MTIME - m.DATA_LIST[N0].MTIME) * noise : 0.0;
     const double uT = options.instruments.T;

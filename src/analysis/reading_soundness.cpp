@@ -95,28 +95,38 @@ private:
     ReadingColumn column_;
 };
 
-// The wild readings of one column, in sample order.
-std::vector<WildReading> wildReadings(const Measurement& m, ReadingColumn which) {
-    const Column x(m, which);
+// A column's sensor: its noise from the median successive difference, and its resolution
+// from the smallest step it shows (0 where it shows none), both over at most about 4000
+// steps; `changes` is false for a flat line.
+struct SensorScale {
+    double noise = 0, resolution = 0;
+    bool changes = false;
+};
+
+SensorScale sensorScale(const Column& x) {
     const std::int32_t n = x.size();
-    std::vector<WildReading> wild;
-    if (n < 2 * W + 2) return wild;
-    // The sensor's noise from the median successive difference, and its resolution from the
-    // smallest step it shows, both over at most about 4000 steps.
+    SensorScale scale;
+    if (n < 2) return scale;
     const std::int32_t stride = std::max<std::int32_t>(1, n / 4096);
     std::vector<double> steps;
     double resolution = INFINITY;
-    bool changes = false;
     for (std::int32_t k = 1; k < n; k += stride) {
         const double step = std::fabs(x(k + 1) - x(k));
         steps.push_back(step);
-        changes = changes || step > 0;
+        scale.changes = scale.changes || step > 0;
         if (step > 0 && step <= COARSEST_RESOLUTION) resolution = std::min(resolution, step);
     }
-    if (!changes) return wild; // a flat line
-    if (!std::isfinite(resolution)) resolution = 0; // a constant column but for its wild readings
-    const double noise = median(steps) / (0.6745 * std::sqrt(2.0));
-    const double threshold = std::max({NOISE_UNITS * noise, RESOLUTION_UNITS * resolution, LEAST_THRESHOLD});
+    scale.noise = median(steps) / (0.6745 * std::sqrt(2.0));
+    scale.resolution = std::isfinite(resolution) ? resolution : 0; // none: constant but for wild readings
+    return scale;
+}
+
+// The wild readings of one column, in sample order.
+std::vector<WildReading> wildReadings(const Column& x, ReadingColumn which, const SensorScale& scale) {
+    const std::int32_t n = x.size();
+    std::vector<WildReading> wild;
+    if (n < 2 * W + 2 || !scale.changes) return wild;
+    const double threshold = std::max({NOISE_UNITS * scale.noise, RESOLUTION_UNITS * scale.resolution, LEAST_THRESHOLD});
     // Only where a step exceeds the threshold can a reading, or a run, lie off the curve:
     // the readings within W of such a step are looked at, each once, so that a sound
     // measurement costs one pass.
@@ -164,8 +174,12 @@ ReadingSoundness assessReadings(const Measurement& m) {
     sound.samples = m.DATANUM;
     sound.newestTime = m.DATANUM > 0 ? m.last().MTIME : 0;
     sound.outsideStuck = stuckOutside(m);
-    std::vector<WildReading> T = wildReadings(m, ReadingColumn::T);
-    std::vector<WildReading> outside = sound.outsideStuck ? std::vector<WildReading>{} : wildReadings(m, ReadingColumn::T_OUT);
+    const Column T_column(m, ReadingColumn::T), outsideColumn(m, ReadingColumn::T_OUT);
+    const SensorScale T_scale = sensorScale(T_column), outsideScale = sensorScale(outsideColumn);
+    sound.resolution = {T_scale.resolution, outsideScale.resolution};
+    std::vector<WildReading> T = wildReadings(T_column, ReadingColumn::T, T_scale);
+    std::vector<WildReading> outside =
+        sound.outsideStuck ? std::vector<WildReading>{} : wildReadings(outsideColumn, ReadingColumn::T_OUT, outsideScale);
     sound.wild.resize(T.size() + outside.size());
     std::merge(T.begin(), T.end(), outside.begin(), outside.end(), sound.wild.begin(),
                [](const WildReading& a, const WildReading& b) { return a.sample < b.sample; });

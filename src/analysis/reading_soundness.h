@@ -29,6 +29,10 @@ namespace core {
 
 enum class ReadingColumn { T, T_OUT };
 
+struct SensorResolution {
+    double T = 0, T_OUT = 0;
+};
+
 struct WildReading {
     std::int32_t sample; // 1-based
     ReadingColumn column;
@@ -43,6 +47,10 @@ struct ReadingSoundness {
     std::vector<WildReading> wild; // by sample, T before T_out
     // T_out never changes while T does: an outside sensor that gives no reading.
     bool outsideStuck = false;
+    // The resolution q of each sensor, found from the smallest step its column shows (°C;
+    // 0 where it shows none): a reading is known to ±q/2 at best, a standard uncertainty
+    // of q/√12 that no number of readings of a slow signal averages away.
+    SensorResolution resolution;
     // The measurement with every wild reading replaced by its local estimate; none when
     // every reading is sound.
     std::unique_ptr<Measurement> repaired;

@@ -159,14 +159,14 @@ Result<void, StepFailure> runStep(AnalysisStep step, AnalysisState& s, const Mea
         return StepFailure{StepProblem::OutsideSensorStuck, 0, m.DATA_LIST[1].T_OUT};
     switch (step) {
     case AnalysisStep::Baseline: {
-        const StepResult<LineFit> fit = fitBaseline(s, m, range);
+        const StepResult<LineFit> fit = fitBaseline(s, m, range, sound.resolution.T);
         if (!fit) return fit.error();
         take(s, m, range, *fit);
         break;
     }
     case AnalysisStep::HeatingLine: {
         const StepResult<HeatingLineFit> fit =
-            fitHeatingLine(s, m, range, {R, s.instruments, s.A0, s.u.A0});
+            fitHeatingLine(s, m, range, {R, s.instruments, s.A0, s.u.A0, sound.resolution.T});
         if (!fit) return fit.error();
         take(s, range, *fit);
         break;
@@ -184,7 +184,7 @@ Result<void, StepFailure> runStep(AnalysisStep step, AnalysisState& s, const Mea
         const std::optional<NoiseEstimate> baselineNoise =
             baselineOfThis ? std::optional(NoiseEstimate{s.baseResiduals.s, s.baseResiduals.r1})
                            : std::nullopt;
-        take(s, range, integrate(m, range, {s.calibration(), baselineNoise, s.instruments}));
+        take(s, range, integrate(m, range, {s.calibration(), baselineNoise, s.instruments, sound.resolution}));
         break;
     }
     }

@@ -232,3 +232,25 @@ TEST(ReadingSoundness, AreSaidOnceWithTheirLine) {
     EXPECT_EQ(said[3], "Each wild reading is left out: every result takes the curve's local value in its place.");
     EXPECT_EQ(loaded.session.unsoundReadings().size(), 7u);
 }
+
+// A sensor that rounds to 0.1 °C: a baseline may fit the rounded readings exactly, yet no
+// uncertainty falls below what rounding allows (u(ΔT) ≥ q/√6), and Q from the rounded
+// readings lies within two of its uncertainties of Q from the true ones.
+TEST(ReadingSoundness, ACoarseSensorsResolutionHoldsTheUncertainty) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        const Sensor fine{0.002, 0, 0, seed}, coarse{0.002, 0, 0.1, seed};
+        const auto calibration = modelRun(fine), sample = modelRun(fine, false);
+        const auto roundedCalibration = modelRun(coarse), roundedSample = modelRun(coarse, false);
+        EXPECT_NEAR(assessReadings(*roundedSample).resolution.T, 0.1, 1e-9);
+        const Results truth = evaluate(*calibration, *sample), rounded = evaluate(*roundedCalibration, *roundedSample);
+        ASSERT_TRUE(rounded.refused.isEmpty()) << rounded.refused.toStdString();
+        Loaded loaded(*roundedSample);
+        ASSERT_TRUE(loaded.session.evaluate(AnalysisStep::Baseline, {50, 550}).succeeded());
+        EXPECT_GE(*loaded.session.analysis().u.A0, 0.1 / std::sqrt(6.0) / 499 * (1 - 1e-12));
+        loaded.session.setCalibration(Calibration{400, 0.05, ErrorParts(), ErrorParts()});
+        ASSERT_TRUE(loaded.session.evaluate(AnalysisStep::Integral, {550, 4000}).succeeded());
+        EXPECT_GE(*loaded.session.analysis().u.DELTAT, 0.1 / std::sqrt(6.0) * (1 - 1e-12));
+        EXPECT_NEAR(rounded.Q, truth.Q, 2 * rounded.uQ);
+    }
+}
