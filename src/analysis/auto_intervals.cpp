@@ -91,6 +91,30 @@ std::optional<std::int32_t> stepStart(const Measurement& m, const std::vector<do
     return std::max<std::int32_t>(1, k - w);
 }
 
+// Whether the temperature holds still over `stretch` as a baseline does: the means of its
+// first and last tenth differ by no more than ten times the noise of such a difference and
+// one and a half steps of the sensor's resolution (two means of a slow signal on a coarse
+// sensor may differ by a step without any change). A curve that falls from the start of a cooling
+// run, however coarse its sensor, is no baseline.
+bool steady(const Measurement& m, const std::vector<double>& T, const Interval& stretch) {
+    std::vector<double> inside;
+    for (std::int32_t k = 1; k <= m.DATANUM; ++k)
+        if (timeOf(m, k) >= stretch.first && timeOf(m, k) <= stretch.second) inside.push_back(T[static_cast<std::size_t>(k)]);
+    const auto tenth = static_cast<std::ptrdiff_t>(std::max<std::size_t>(1, inside.size() / 10));
+    auto mean = [tenth](auto from) {
+        double sum = 0;
+        for (auto it = from; it != from + tenth; ++it) sum += *it;
+        return sum / static_cast<double>(tenth);
+    };
+    const double change = std::fabs(mean(inside.end() - tenth) - mean(inside.begin()));
+    double resolution = 0;
+    for (std::size_t i = 1; i < inside.size(); ++i)
+        if (inside[i] != inside[i - 1])
+            resolution = resolution == 0 ? std::fabs(inside[i] - inside[i - 1]) : std::min(resolution, std::fabs(inside[i] - inside[i - 1]));
+    const double noise = readingNoise(T, m.DATANUM) * std::sqrt(2.0 / static_cast<double>(tenth));
+    return change <= std::max(10 * noise, 1.5 * resolution);
+}
+
 QString cannotPlace(AnalysisStep step, const QString& why) {
     return QStringLiteral("--auto cannot place the %1 interval: %2.").arg(stepOption(step), why);
 }
@@ -142,6 +166,7 @@ PlacedIntervals placeIntervals(const Measurement& recorded) {
     } else {
         const std::optional<std::int32_t> step = stepStart(m, T);
         if (step) base = middle(m, first, timeOf(m, *step));
+        if (base && !steady(m, T, *base)) base.reset();
         // Without a baseline before a step, a curve that falls from its start is a cooling
         // run: its cooling curve from the top to the end, and nothing else to place.
         const std::optional<std::int32_t> top = base ? std::nullopt : coolingFromStart(T, m.DATANUM);

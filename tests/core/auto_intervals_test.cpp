@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <cmath>
 
 using namespace core;
@@ -140,5 +142,49 @@ TEST(AutoIntervalsOfACoolingRun, FromTheTopToTheEnd) {
         const PressResult fit = session.evaluateCooling({cooling->first, cooling->second});
         ASSERT_TRUE(fit.succeeded()) << r.name << ": " << pressMessage(fit).toStdString();
         EXPECT_NEAR(session.analysis().BETA / (p.lossCoefficient / p.heatCapacity), 1.0, 0.05) << r.name;
+    }
+}
+
+// Cooling-only runs as students record them with a digital thermometer of 0.1 °C, every
+// second or 16 times by hand, made here apart from the model: a falling curve from its
+// start is a cooling curve, never a baseline before a "step". Every second, β lies within
+// 5 % in every run; by hand the ± is honest, β within 2u in at least 95 % of runs.
+TEST(AutoIntervalsOfACoolingRun, CoarseSensorsMonteCarlo) {
+    struct Setup {
+        const char* name;
+        double amplitude, tau, duration, every, within5, within2u; // fractions of runs, at least
+    };
+    const Setup setups[] = {
+        {"every second, slow", 10, 3000, 3600, 1, 1.0, 1.0},
+        {"every second, fast", 15, 1500, 3600, 1, 1.0, 1.0},
+        {"16 readings by hand", 8, 2000, 960, 64, 0.0, 0.95},
+    };
+    constexpr int RUNS = 30;
+    for (const Setup& s : setups) {
+        int within5 = 0, within2u = 0;
+        for (int seed = 1; seed <= RUNS; ++seed) {
+            std::mt19937 draw(static_cast<unsigned>(seed));
+            std::normal_distribution<double> noise(0, 0.01);
+            EvaluationSession session;
+            session.startRun();
+            Measurement& m = session.measurement();
+            for (double t = 0; t <= s.duration; t += s.every) {
+                DATA_T& sample = m.DATA_LIST[++m.DATANUM];
+                sample.MTIME = t;
+                sample.T = std::round((20.5 + s.amplitude * std::exp(-t / s.tau) + noise(draw)) * 10) / 10;
+                sample.T_OUT = std::round((20.5 + noise(draw)) * 10) / 10;
+            }
+            const PlacedIntervals placed = placeIntervals(m);
+            ASSERT_FALSE(placed.intervals[static_cast<std::size_t>(AnalysisStep::Baseline)]) << s.name << ", run " << seed;
+            const std::optional<Interval> cooling = placed.intervals[static_cast<std::size_t>(AnalysisStep::CoolingCurve)];
+            ASSERT_TRUE(cooling) << s.name << ", run " << seed;
+            EXPECT_EQ(cooling->first, 0) << s.name << ": from the first reading";
+            ASSERT_TRUE(session.evaluateCooling({cooling->first, cooling->second}).succeeded()) << s.name;
+            const double beta = session.analysis().BETA, truth = 1 / s.tau;
+            within5 += std::fabs(beta / truth - 1) < 0.05;
+            within2u += std::fabs(beta - truth) < 2 * *session.analysis().u.BETA;
+        }
+        EXPECT_GE(within5, s.within5 * RUNS) << s.name;
+        EXPECT_GE(within2u, s.within2u * RUNS) << s.name;
     }
 }
