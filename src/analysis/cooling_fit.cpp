@@ -140,21 +140,17 @@ std::optional<double> rateShiftPerDrift(const FitWorkspace& w, const CoolingCurv
 
 // The surroundings drift: the straight line through the recorded outside temperature
 // changes by more than three of its own uncertainties (so that sensor noise never raises
-// it), and the bias that drift gives α (or β, where α is not known) exceeds α's own
-// uncertainty. The change over the interval, where both hold.
+// it), and the bias that drift gives β (and so α = β·C_p) exceeds a third of what the
+// samples alone make uncertain in it: no ± holds that bias, so it is said whatever the
+// stated instrument uncertainties add. The change over the interval, where both hold.
 std::optional<double> surroundingsDrift(const FitWorkspace& w, const CoolingCurveFit& fit,
                                         const std::optional<OutsideLine>& outside, std::int32_t N) {
     if (!outside || !(std::fabs(outside->slope) > 3 * outside->uSlope)) return std::nullopt;
     const std::optional<double> perDrift = rateShiftPerDrift(w, fit, N);
     if (!perDrift) return std::nullopt;
     const double rateShift = std::fabs(*perDrift * outside->slope);
-    const bool alphaKnown = std::isfinite(fit.ALPHA) && fit.uALPHA;
-    const std::optional<double> uBETA =
-        fit.spread.determined ? std::optional(fit.spread.rate) : std::nullopt;
-    const bool matters = alphaKnown
-                             ? rateShift * std::fabs(fit.ALPHA / fit.BETA) > fit.uALPHA->total()
-                             : uBETA && rateShift > *uBETA;
-    if (!matters) return std::nullopt;
+    constexpr double SAID_ABOVE = 1.0 / 3; // of the samples' uncertainty
+    if (!fit.spread.determined || !(rateShift > SAID_ABOVE * fit.spread.rate)) return std::nullopt;
     return outside->slope * (w.XXN[N] - w.XXN[1]);
 }
 

@@ -85,8 +85,9 @@ QString doubtText(const CoolingDoubt& doubt) {
             ? QStringLiteral(", about %1 W").arg(QString::number(*doubt.settlingPower, 'g', 2))
             : QString();
     return QStringLiteral(
-               "The calorimeter settles %1 °C %2 the recorded surroundings (a steady power such as "
-               "stirring%3, or cooling that is not Newtonian); α and Q may be off!")
+               "The calorimeter settles %1 °C %2 the recorded surroundings: a steady power such as "
+               "stirring%3, or an offset between the calorimeter's and the outside sensor (the curve cannot "
+               "tell the two apart), or cooling that is not Newtonian; α and Q may be off!")
         .arg(QString::number(std::fabs(difference), 'f', 1),
              difference > 0 ? QStringLiteral("above") : QStringLiteral("below"), power);
 }

@@ -210,8 +210,9 @@ TEST(Uncertainty, DriftOfTheSurroundingsIsSaid) {
     sim::CalorimeterParameters stirred;
     stirred.stirringPower = 0.02;
     EXPECT_EQ(pressNotice(coolingFit(stirred)),
-              "The calorimeter settles 0.4 °C above the recorded surroundings (a steady power such as stirring, "
-              "about 0.02 W, or cooling that is not Newtonian); α and Q may be off!");
+              "The calorimeter settles 0.4 °C above the recorded surroundings: a steady power such as stirring, "
+              "about 0.02 W, or an offset between the calorimeter's and the outside sensor (the curve cannot tell "
+              "the two apart), or cooling that is not Newtonian; α and Q may be off!");
 
     // Steady runs, white or correlated noise: at most one false alarm in a hundred.
     for (double correlation : {0.0, 0.9}) {
