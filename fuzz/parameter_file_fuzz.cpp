@@ -11,6 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(file.R || !file.problems.isEmpty());
     const auto within = [](std::optional<double> u, double maximum) { return !u || (*u >= 0 && *u <= maximum); };
     FUZZ_CHECK(within(file.stated.R, core::MAX_U_R) && within(file.stated.T, core::MAX_U_T));
+    FUZZ_CHECK(within(file.stated.Tscale, core::MAX_U_T_SCALE) && within(file.stated.Toffset, core::MAX_U_T));
     FUZZ_CHECK(!file.stated.U || (*file.stated.U >= 0 && *file.stated.U < 1));
     return 0;
 }

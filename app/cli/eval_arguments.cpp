@@ -62,6 +62,14 @@ struct EvalOptions {
                           "Standard uncertainty of a temperature difference read by the thermometer, K (its offset "
                           "cancels; default 0: exact).",
                           "KELVIN"};
+    QCommandLineOption uTScale{"u-T-scale",
+                               "Standard uncertainty of the thermometer's scale, relative (0.005 for 0.5 %), shared by "
+                               "every temperature difference of both sensors (default 0: exact).",
+                               "FRACTION"};
+    QCommandLineOption uTOffset{"u-T-offset",
+                                "Standard uncertainty of the offset between the calorimeter's and the outside sensor, K "
+                                "(default 0: exact).",
+                                "KELVIN"};
     QCommandLineOption coverage{"coverage",
                                 "Report every uncertainty expanded by the coverage factor K (default 1: the standard "
                                 "uncertainty; 2 for reports that want it).",
@@ -114,7 +122,7 @@ struct EvalOptions {
         parser.addOption(R);
         for (const QCommandLineOption& step : steps) parser.addOption(step);
         for (const QCommandLineOption* option :
-             {&cpBase, &alphaBase, &cpBaseU, &alphaBaseU, &p0Base, &p0BaseU, &uR, &uU, &uT, &coverage, &energyBalance, &energyBalanceSpan, &intervals,
+             {&cpBase, &alphaBase, &cpBaseU, &alphaBaseU, &p0Base, &p0BaseU, &uR, &uU, &uT, &uTScale, &uTOffset, &coverage, &energyBalance, &energyBalanceSpan, &intervals,
               &autoIntervals, &calibration, &summary, &jobs, &force, &json, &table, &csv, &decimalComma, &picture, &help, &version})
             parser.addOption(*option);
     }
@@ -202,6 +210,8 @@ ParsedArguments parseEvalArguments(const QStringList& arguments) {
     const std::pair<Bounded, double*> stated[] = {{{&o.uR, 0, MAX_U_R, " Ω"}, &request.instruments.R},
                                                   {{&o.uU, 0, 1, ""}, &request.instruments.U},
                                                   {{&o.uT, 0, MAX_U_T, " K"}, &request.instruments.T},
+                                                  {{&o.uTScale, 0, MAX_U_T_SCALE, ""}, &request.instruments.Tscale},
+                                                  {{&o.uTOffset, 0, MAX_U_T, " K"}, &request.instruments.Toffset},
                                                   {{&o.coverage, 1e-3, 10, ""}, &request.coverage}};
     for (const auto& [bounded, target] : stated) {
         if (!o.parser.isSet(*bounded.option)) continue;

@@ -84,6 +84,8 @@ StepResult<HeatingLineFit> fitHeatingLine(FitWorkspace& w, const Measurement& m,
         if (rise > 0)
             (*fit.uC_P)[ErrorSource::ThermometerRise] =
                 -heatCapacity * options.instruments.T / rise;
+        // A scale error s of the thermometer reads the rise (1 + s) times too large.
+        (*fit.uC_P)[ErrorSource::ThermometerScale] = -heatCapacity * options.instruments.Tscale;
     }
     return fit;
 }

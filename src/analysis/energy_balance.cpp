@@ -179,8 +179,10 @@ EnergyBalanceResult energyBalance(const Measurement& recorded, double R, std::op
     for (std::size_t i = 0; i < 3; ++i) {
         *results[i] = (*fromScatter)[i] + (*fromSwitching)[i] + powerParts(values[i], R, instruments);
         if (i < 2) (*results[i])[ErrorSource::ThermometerRise] = -values[i] * thermometerScale;
+        if (i < 2) (*results[i])[ErrorSource::ThermometerScale] = -values[i] * instruments.Tscale;
     }
     balance.budget.P0[ErrorSource::ThermometerSensors] = balance.ALPHA * instruments.T;
+    balance.budget.P0[ErrorSource::ThermometerOffset] = balance.ALPHA * instruments.Toffset;
     balance.uC_P = balance.budget.C_P.total();
     balance.uALPHA = balance.budget.ALPHA.total();
     balance.uP0 = balance.budget.P0.total();

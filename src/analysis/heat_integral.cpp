@@ -53,8 +53,9 @@ void heatUncertainty(HeatIntegral& h, const Measurement& m, SampleRange range,
                                              (q.T * q.T + q.T_OUT * q.T_OUT) / 12 * span * span);
     const double covariance =
         N1 > N0 ? -(m.DATA_LIST[N0 + 1].MTIME - m.DATA_LIST[N0].MTIME) * noise : 0.0;
-    const double uT = options.instruments.T;
-    h.uDELTAT = std::sqrt(varianceDeltaT + uT * uT);
+    const double uT = options.instruments.T, scale = options.instruments.Tscale;
+    const double deltaTScale = h.DELTAT * scale;
+    h.uDELTAT = std::sqrt(varianceDeltaT + uT * uT + deltaTScale * deltaTScale);
     const Calibration& c = options.calibration;
     if (!c.uALPHA || !c.uC_P || !c.uP0) return;
     const double alpha = c.ALPHA, C = c.C_P;
@@ -64,6 +65,11 @@ void heatUncertainty(HeatIntegral& h, const Measurement& m, SampleRange range,
     parts[ErrorSource::IntegralNoise] = std::sqrt(std::max(noiseVariance, 0.0));
     parts[ErrorSource::ThermometerDeltaT] = C * uT;
     parts[ErrorSource::ThermometerSensors] = alpha * uT * (h.T_INFT - h.T1);
+    // The thermometer's scale reads INT and ΔT (1 + s) times too large, as it read the
+    // calibration's rises (whose parts, taken in above, cancel these); the sensors' offset
+    // shifts T − T_out over the whole interval, which an energy balance's P₀ took in too.
+    parts[ErrorSource::ThermometerScale] += (alpha * h.INT + C * h.DELTAT) * scale;
+    parts[ErrorSource::ThermometerOffset] += alpha * options.instruments.Toffset * (h.T_INFT - h.T1);
     h.uQ = parts;
 }
 

@@ -22,6 +22,8 @@ BudgetInput inputOf(ErrorSource source) {
     case ErrorSource::ThermometerRise:
     case ErrorSource::ThermometerDeltaT:
     case ErrorSource::ThermometerSensors:
+    case ErrorSource::ThermometerScale:
+    case ErrorSource::ThermometerOffset:
         return BudgetInput::T;
     default:
         return BudgetInput::Samples;

@@ -31,8 +31,10 @@ enum class ErrorSource {
     ThermometerRise,   // the thermometer's reading of the rise the heater gives
     ThermometerDeltaT, // its reading of the integral's ΔT
     ThermometerSensors, // the calorimeter's sensor against the outside one
+    ThermometerScale,  // the thermometer's scale, shared by every temperature difference
+    ThermometerOffset, // the offset between the calorimeter's and the outside sensor
 };
-inline constexpr int ERROR_SOURCES = static_cast<int>(ErrorSource::ThermometerSensors) + 1;
+inline constexpr int ERROR_SOURCES = static_cast<int>(ErrorSource::ThermometerOffset) + 1;
 
 // The inputs of the budget as a reader names them, each a group of sources.
 enum class BudgetInput { Samples, Switching, Calibration, R, U, T };
@@ -76,6 +78,12 @@ struct InstrumentUncertainties {
     double R = 0; // of the heater's resistance, Ω
     double U = 0; // of the measured voltage, relative (0.005 for 0.5 %), one scale for every reading
     double T = 0; // of a temperature difference read by the thermometer, K (its offset cancels)
+    // The thermometer as the two errors it has: its scale, relative (0.005 for 0.5 %), which
+    // every temperature difference shares and which largely cancels between a calibration
+    // and a sample measured alike; and the offset between the calorimeter's and the outside
+    // sensor, K, which enters T − T_out alone.
+    double Tscale = 0;
+    double Toffset = 0;
 
     bool operator==(const InstrumentUncertainties&) const = default;
 };

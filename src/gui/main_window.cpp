@@ -140,32 +140,45 @@ void Tmain::createUncertaintyEdits() {
         int decimals;
         const char* name;
         const char* tip;
+        int x, captionWidth, editWidth; // in the row of R: three before it, two after it
     };
     const Edit edits[] = {
-        {uREdit, "u(R) Ω", core::MAX_U_R, 3, "uREdit", "Standard uncertainty of the heater resistance R, ohms; 0: R is exact"},
+        {uREdit, "u(R) Ω", core::MAX_U_R, 3, "uREdit", "Standard uncertainty of the heater resistance R, ohms; 0: R is exact",
+         8, 50, 82},
         {uUEdit, "u(U)/U", U_FRACTION_MAX, 4, "uUEdit",
-         "Relative standard uncertainty of the measured voltage, one scale for every reading: 0.005 for 0.5 %; 0: exact"},
+         "Relative standard uncertainty of the measured voltage, one scale for every reading: 0.005 for 0.5 %; 0: exact",
+         142, 50, 82},
         {uTEdit, "u(T) K", core::MAX_U_T, 3, "uTEdit",
-         "Standard uncertainty of a temperature difference read by the thermometer, K (its offset cancels); 0: exact"},
+         "Standard uncertainty of a temperature difference read by the thermometer, K (its offset cancels); 0: exact",
+         276, 50, 82},
+        {uTscaleEdit, "u(T)\nscale", core::MAX_U_T_SCALE, 4, "uTscaleEdit",
+         "Relative standard uncertainty of the thermometer's scale, shared by every temperature difference of both "
+         "sensors: 0.002 for 0.2 %; it largely cancels between a calibration and a sample; 0: exact",
+         645, 54, 82},
+        {uToffsetEdit, "u(T)\noffset K", core::MAX_U_T, 3, "uToffsetEdit",
+         "Standard uncertainty of the offset between the calorimeter's and the outside sensor, K; 0: exact", 783, 54,
+         82},
     };
-    int x = 8;
     for (std::size_t i = 0; i < std::size(edits); ++i) {
         const Edit& e = edits[i];
+        const int x = e.x;
         uCaptions[i] = new QLabel(QString::fromUtf8(e.caption), this);
-        uCaptions[i]->setGeometry(x, 40, 50, 36);
-        e.edit = spinEdit(0, e.maximum, 0.001, 0, {x + 50, 40, 82, 36}, this);
+        uCaptions[i]->setGeometry(x, 40, e.captionWidth, 36);
+        e.edit = spinEdit(0, e.maximum, 0.001, 0, {x + e.captionWidth, 40, e.editWidth, 36}, this);
         e.edit->setDecimals(e.decimals);
         e.edit->setObjectName(QLatin1String(e.name));
         e.edit->setToolTip(QString::fromUtf8(e.tip) + QStringLiteral("; the steps that follow take it in"));
         uCaptions[i]->setToolTip(e.edit->toolTip());
         uCaptions[i]->hide();
         e.edit->hide();
-        x += 134;
     }
 }
 
 void Tmain::instrumentUncertaintyChanged() {
-    session_.setInstruments({uREdit->value(), uUEdit->value(), uTEdit->value()});
+    core::InstrumentUncertainties stated{uREdit->value(), uUEdit->value(), uTEdit->value()};
+    stated.Tscale = uTscaleEdit->value();
+    stated.Toffset = uToffsetEdit->value();
+    session_.setInstruments(stated);
 }
 
 void Tmain::setToolTips() {
@@ -218,7 +231,7 @@ void Tmain::connectHandlers() {
     connect(REdit, &FloatSpinEdit::enterPressed, this, &Tmain::REditKeyPress);
     connect(REdit, &FloatSpinEdit::mouseReleased, this, &Tmain::REditMouseUp);
     connect(REdit, &FloatSpinEdit::focusLost, this, &Tmain::REditExit);
-    for (FloatSpinEdit* edit : {uREdit, uUEdit, uTEdit})
+    for (FloatSpinEdit* edit : {uREdit, uUEdit, uTEdit, uTscaleEdit, uToffsetEdit})
         connect(edit, &FloatSpinEdit::valueChanged, this, &Tmain::instrumentUncertaintyChanged);
     connect(SaveButton, &QPushButton::clicked, this, &Tmain::SaveButtonClick);
     connect(RedrawButton, &QPushButton::clicked, this, &Tmain::RedrawButtonClick);
@@ -295,13 +308,16 @@ void Tmain::INITVALUES() {
     uREdit->setValueWithItsDecimals(parameters.stated.R.value_or(0));
     uUEdit->setValueWithItsDecimals(parameters.stated.U.value_or(0));
     uTEdit->setValueWithItsDecimals(parameters.stated.T.value_or(0));
+    uTscaleEdit->setValueWithItsDecimals(parameters.stated.Tscale.value_or(0));
+    uToffsetEdit->setValueWithItsDecimals(parameters.stated.Toffset.value_or(0));
     instrumentUncertaintyChanged();
     if (EVALUEB) {
         RButton->show();
         REdit->show();
         REdit->setValue(R);
-        for (QWidget* control : std::initializer_list<QWidget*>{uREdit, uUEdit, uTEdit, uCaptions[0], uCaptions[1], uCaptions[2]})
+        for (QWidget* control : std::initializer_list<QWidget*>{uREdit, uUEdit, uTEdit, uTscaleEdit, uToffsetEdit})
             control->show();
+        for (QLabel* caption : uCaptions) caption->show();
     }
 }
 

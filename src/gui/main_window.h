@@ -138,12 +138,15 @@ private:
     ColorButton* RButton;
     QLabel* StatusLine; // says briefly where a picture went
     FloatSpinEdit* REdit;
-    // The stated standard uncertainties of R (Ω), of U (relative) and of T (K), shown in
-    // evaluation mode beside R with their captions.
+    // The stated standard uncertainties of R (Ω), of U (relative), of T (K) and of the
+    // thermometer's scale (relative) and sensors' offset (K), shown in evaluation mode
+    // beside R with their captions.
     FloatSpinEdit* uREdit;
     FloatSpinEdit* uUEdit;
     FloatSpinEdit* uTEdit;
-    QLabel* uCaptions[3];
+    FloatSpinEdit* uTscaleEdit;
+    FloatSpinEdit* uToffsetEdit;
+    QLabel* uCaptions[5];
     // Chart and its ranges.
     FloatSpinEdit* TempmaxEdit;
     FloatSpinEdit* TempminEdit;

@@ -65,8 +65,11 @@ struct UncertaintyKey {
     const char* unit;
 };
 
-const std::array<UncertaintyKey, 3> KEYS = {
-    {{"u(R)", MAX_U_R, false, " Ω"}, {"u(U)", 1, true, ""}, {"u(T)", MAX_U_T, false, " K"}}};
+const std::array<UncertaintyKey, 5> KEYS = {{{"u(R)", MAX_U_R, false, " Ω"},
+                                            {"u(U)", 1, true, ""},
+                                            {"u(T)", MAX_U_T, false, " K"},
+                                            {"u(Tscale)", MAX_U_T_SCALE, false, ""},
+                                            {"u(Toffset)", MAX_U_T, false, " K"}}};
 
 // Why a stated value is left out, or empty when it is taken.
 QString problemOf(const UncertaintyKey& key, std::string_view token, std::optional<double> number) {
@@ -104,8 +107,9 @@ ParameterFile parseParameterFile(std::string_view contents, const QString& name)
                                         "R = %3 Ω is used.")
                              .arg(name, shown(firstToken(start)), QString::number(DEFAULT_R, 'f', 3));
     }
-    std::optional<double>* targets[] = {&file.stated.R, &file.stated.U, &file.stated.T};
-    std::array<int, 3> statedOn{}; // the line that each value was taken from
+    std::optional<double>* targets[] = {&file.stated.R, &file.stated.U, &file.stated.T, &file.stated.Tscale,
+                                        &file.stated.Toffset};
+    std::array<int, KEYS.size()> statedOn{}; // the line that each value was taken from
     const std::vector<std::string_view> lines = linesOf(contents);
     // The first line is R's: a u on it is no statement of its own.
     for (std::size_t i = 1; i < lines.size(); ++i) {

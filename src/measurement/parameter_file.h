@@ -18,16 +18,18 @@ namespace core {
 // warmbox-eval's options take: beyond them a value is a mistake, not a lab's statement.
 inline constexpr double MAX_U_R = 1000; // Ω
 inline constexpr double MAX_U_T = 100;  // K
+inline constexpr double MAX_U_T_SCALE = 0.5; // relative
 // u(U) is a fraction of the voltage below 1.
 
 // The bytes of the file that are read; the first line and the u lines lie within them.
 inline constexpr qint64 PARAMETER_FILE_MAX = 64 * 1024;
 
 // The uncertainties stated on lines of their own after R: "u(R)= 0.046" (Ω), "u(U)= 0.005"
-// (relative) and "u(T)= 0.01" (K), blanks allowed around "=". A value that is not a
+// (relative), "u(T)= 0.01" (K), and the thermometer as its two errors, "u(Tscale)= 0.002"
+// (relative) and "u(Toffset)= 0.02" (K); blanks allowed around "=". A value that is not a
 // finite number of at least 0 within its bound is left out (that input is taken as exact).
 struct StatedUncertainties {
-    std::optional<double> R, U, T;
+    std::optional<double> R, U, T, Tscale, Toffset;
 };
 
 struct ParameterFile {

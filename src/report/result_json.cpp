@@ -98,7 +98,11 @@ QJsonObject resultJson(const AnalysisState& s, double R, std::int32_t DATANUM, d
     }
     json.insert(QStringLiteral("budget"), budget);
     json.insert(QStringLiteral("instrument_uncertainty"),
-                QJsonObject{{"R", s.instruments.R}, {"U", s.instruments.U}, {"T", s.instruments.T}});
+                QJsonObject{{"R", s.instruments.R},
+                            {"U", s.instruments.U},
+                            {"T", s.instruments.T},
+                            {"T_scale", s.instruments.Tscale},
+                            {"T_offset", s.instruments.Toffset}});
 
     QJsonObject residualSd;
     const Residuals* fits[] = {&s.baseResiduals, &s.lineResiduals, &s.expResiduals};

@@ -40,6 +40,11 @@ QString uncertaintyScope(const InstrumentUncertainties& instruments, double cove
     QStringList stated, exact;
     const std::pair<const char*, double> inputs[] = {{"R", instruments.R}, {"U", instruments.U}, {"T", instruments.T}};
     for (const auto& [name, value] : inputs) (value > 0 ? stated : exact) << QString::fromLatin1(name);
+    // The thermometer's two errors are named where they are stated.
+    const std::pair<const char*, double> thermometer[] = {{"the thermometer's scale", instruments.Tscale},
+                                                          {"the sensors' offset", instruments.Toffset}};
+    for (const auto& [name, value] : thermometer)
+        if (value > 0) stated << QString::fromLatin1(name);
     const QString kind = coverage == 1 ? QStringLiteral("± is the combined standard uncertainty")
                                        : QStringLiteral("± is the expanded uncertainty, %1 times the combined standard "
                                                         "uncertainty,")

@@ -225,3 +225,64 @@ TEST(Uncertainty, DriftOfTheSurroundingsIsSaid) {
         EXPECT_LE(alarms, 1) << "correlation " << correlation;
     }
 }
+
+// A lab's thermometer as its two errors: one scale error drawn from u(Tscale) that every
+// reading of both sensors shares, and an offset of the outside sensor against the
+// calorimeter's drawn from u(Toffset). The scale largely cancels in Q (the calibration's
+// rises read alike), the offset enters the method's Q and only the energy balance's P₀:
+// over many labs the spread of C_p, α and Q is what the budget says.
+TEST(Uncertainty, HoldsTheThermometersScaleAndOffset) {
+    InstrumentUncertainties stated;
+    stated.Tscale = 0.005;
+    stated.Toffset = 0.05;
+    std::mt19937 draws(17);
+    std::normal_distribution<double> gauss;
+    Results method, balance;
+    constexpr int RUNS = 100;
+    constexpr double REFERENCE = 20; // °C, where the thermometer's scale error is nil
+    for (int run = 1; run <= RUNS; ++run) {
+        const double scale = 1 + stated.Tscale * gauss(draws), offset = stated.Toffset * gauss(draws);
+        auto read = [&](Measurement& m) {
+            for (std::int32_t i = 1; i <= m.DATANUM; ++i) {
+                DATA_T& x = m.DATA_LIST[i];
+                x.T = REFERENCE + (x.T - REFERENCE) * scale;
+                x.T_OUT = REFERENCE + (x.T_OUT - REFERENCE) * scale + offset;
+            }
+        };
+        sim::CalorimeterParameters p;
+        p.seed = static_cast<unsigned>(run);
+        // The heater switches anywhere between two readings, as the energy balance's
+        // switching doubt says it may.
+        p.heaterOn = 600 + std::uniform_real_distribution<double>(0, 1)(draws);
+        p.heaterOff = 900 + std::uniform_real_distribution<double>(0, 1)(draws);
+        EvaluationSession session;
+        session.setInstruments(stated);
+        session.startRun();
+        sim::calibrationRun(p, session.measurement());
+        read(session.measurement());
+        calibrate(session);
+        ASSERT_FALSE(::testing::Test::HasFailure());
+        const AnalysisState fitted = session.analysis();
+        method.C_P.add(fitted.C_P, fitted.u.C_P);
+        method.ALPHA.add(fitted.ALPHA, fitted.u.ALPHA);
+        const EnergyBalanceResult result = session.energyBalance();
+        ASSERT_TRUE(result) << result.error().reason.toStdString();
+        const EnergyBalance& b = *result;
+        balance.C_P.add(b.C_P, b.uC_P);
+        balance.ALPHA.add(b.ALPHA, b.uALPHA);
+
+        p.seed = static_cast<unsigned>(100000 + run);
+        session.startRun();
+        sim::sampleRun(p, session.measurement());
+        read(session.measurement());
+        ASSERT_TRUE(session.evaluate(AnalysisStep::Baseline, {50, 550}).succeeded());
+        for (const auto& [calibration, results] :
+             {std::pair{fitted.calibration(), &method}, std::pair{balanceCalibration(b), &balance}}) {
+            session.setCalibration(calibration);
+            ASSERT_TRUE(session.evaluate(AnalysisStep::Integral, {550, 4000}).succeeded());
+            results->Q.add(session.analysis().Q, session.analysis().u.Q);
+        }
+    }
+    expectRatios("thermometer scale and offset, method", method, 0.8, 1.25);
+    expectRatios("thermometer scale and offset, energy balance", balance, 0.8, 1.25);
+}

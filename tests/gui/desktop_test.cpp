@@ -77,7 +77,7 @@ TEST_F(DesktopWindow, EveryControlSaysWhatItDoes) {
     for (QAbstractButton* b : w.window.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) controls << b;
     for (QLineEdit* e : w.window.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) controls << e;
     for (gui::FloatSpinEdit* e : w.window.findChildren<gui::FloatSpinEdit*>(Qt::FindDirectChildrenOnly)) controls << e;
-    EXPECT_EQ(controls.size(), 30) << "with the three edits of the stated uncertainties";
+    EXPECT_EQ(controls.size(), 32) << "with the five edits of the stated uncertainties";
     for (QWidget* control : controls) EXPECT_FALSE(control->toolTip().isEmpty()) << control->metaObject()->className();
     EXPECT_TRUE(w.TempmaxEdit->toolTip().contains("Highest temperature"));
     EXPECT_TRUE(w.REdit->toolTip().contains("resistance"));

@@ -587,6 +587,30 @@ TEST_F(EvaluationWindow, StatedUncertaintiesGiveTheBudget) {
     EXPECT_TRUE(results->budget()->text().contains(", T ")) << results->budget()->text().toStdString();
 }
 
+// The thermometer as its two errors, stated in the parameter file: the two edits after R
+// show them, every step takes them in, and the line under the results names them.
+TEST_F(EvaluationWindow, StatedThermometerScaleAndOffset) {
+    QFile parameters(dir.filePath("param.dat"));
+    ASSERT_TRUE(parameters.open(QIODevice::WriteOnly));
+    parameters.write("4.6\nu(Tscale)= 0.002\nu(Toffset) = 0.05\n");
+    parameters.close();
+    WindowControls& w = start();
+    EXPECT_TRUE(w.uTscaleEdit->isVisible() && w.uToffsetEdit->isVisible());
+    EXPECT_EQ(w.uTscaleEdit->value(), 0.002);
+    EXPECT_EQ(w.uToffsetEdit->value(), 0.05);
+    EXPECT_EQ(w.session().instruments().Tscale, 0.002);
+    EXPECT_EQ(w.session().instruments().Toffset, 0.05);
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
+    gui::ResultsWindow* results = openResults();
+    ASSERT_NE(results, nullptr);
+    run("FitbaseButton", 50, 550);
+    run("FitlinButton", 620, 880);
+    EXPECT_TRUE(results->budget()->text().startsWith("u(C_p) = 0.90 J/°C: T ")) << results->budget()->text().toStdString();
+    EXPECT_TRUE(results->scope()->text().contains("the stated uncertainties of the thermometer's scale and the sensors' "
+                                                  "offset; taken as exact: R, U and T."))
+        << results->scope()->text().toStdString();
+}
+
 // The Results window comes back where the student left it on a screen of this size.
 TEST_F(EvaluationWindow, ResultsWindowKeepsItsPlace) {
     start();

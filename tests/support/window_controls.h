@@ -52,6 +52,8 @@ public:
     gui::FloatSpinEdit* uREdit = find<gui::FloatSpinEdit>("uREdit");
     gui::FloatSpinEdit* uUEdit = find<gui::FloatSpinEdit>("uUEdit");
     gui::FloatSpinEdit* uTEdit = find<gui::FloatSpinEdit>("uTEdit");
+    gui::FloatSpinEdit* uTscaleEdit = find<gui::FloatSpinEdit>("uTscaleEdit");
+    gui::FloatSpinEdit* uToffsetEdit = find<gui::FloatSpinEdit>("uToffsetEdit");
     gui::ChartWidget* TempChart = find<gui::ChartWidget>("TempChart");
     QTimer* Timer = find<QTimer>("Timer");
     QTimer* Timer1 = find<QTimer>("Timer1");
