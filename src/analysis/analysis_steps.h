@@ -115,6 +115,9 @@ struct CoolingDoubt {
     // and the steady power α·offset that would hold it there, W (none where α is unknown).
     std::optional<double> settlingOffset;
     std::optional<double> settlingPower;
+    // The stated standard uncertainty of the offset between the two sensors, K (0: none
+    // stated): whether an offset of the sensors can explain the settling.
+    double statedSensorOffset = 0;
 };
 
 // The first sample the cooling fit takes: the one after N0, as the method leaves out the

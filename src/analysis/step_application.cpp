@@ -173,10 +173,11 @@ Result<void, StepFailure> runStep(AnalysisStep step, AnalysisState& s, const Mea
     }
     case AnalysisStep::CoolingCurve: {
         const AlphaFrom from = alphaSource(s);
-        const StepResult<CoolingCurveFit> fit =
-            fitCoolingCurve(s, m, range, heatCapacityFor(s, from));
+        StepResult<CoolingCurveFit> fit = fitCoolingCurve(s, m, range, heatCapacityFor(s, from));
         if (!fit) return fit.error();
-        take(s, range, *fit, from);
+        CoolingCurveFit taken = std::move(fit).value();
+        taken.doubt.statedSensorOffset = s.instruments.Toffset;
+        take(s, range, taken, from);
         break;
     }
     case AnalysisStep::Integral: {

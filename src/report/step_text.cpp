@@ -84,12 +84,20 @@ QString doubtText(const CoolingDoubt& doubt) {
         doubt.settlingPower
             ? QStringLiteral(", about %1 W").arg(QString::number(*doubt.settlingPower, 'g', 2))
             : QString();
+    // Whether the offset the lab states for its sensors could hold the calorimeter there.
+    const double stated = doubt.statedSensorOffset;
+    const QString covered =
+        !(stated > 0) ? QString()
+        : std::fabs(difference) <= 2 * stated
+            ? QStringLiteral(" The stated offset of the sensors (u = %1 K) covers it.").arg(QString::number(stated, 'g', 2))
+            : QStringLiteral(" The stated offset of the sensors (u = %1 K) does not cover it.")
+                  .arg(QString::number(stated, 'g', 2));
     return QStringLiteral(
                "The calorimeter settles %1 °C %2 the recorded surroundings: a steady power such as "
                "stirring%3, or an offset between the calorimeter's and the outside sensor (the curve cannot "
-               "tell the two apart), or cooling that is not Newtonian; α and Q may be off!")
+               "tell the two apart), or cooling that is not Newtonian; α and Q may be off!%4")
         .arg(QString::number(std::fabs(difference), 'f', 1),
-             difference > 0 ? QStringLiteral("above") : QStringLiteral("below"), power);
+             difference > 0 ? QStringLiteral("above") : QStringLiteral("below"), power, covered);
 }
 
 QString pressNotice(const PressResult& result) {

@@ -214,6 +214,20 @@ TEST(Uncertainty, DriftOfTheSurroundingsIsSaid) {
               "about 0.02 W, or an offset between the calorimeter's and the outside sensor (the curve cannot tell "
               "the two apart), or cooling that is not Newtonian; α and Q may be off!");
 
+    // With an offset of the sensors stated, the notice says whether it covers the settling.
+    for (const auto& [offset, words] : {std::pair{0.3, " The stated offset of the sensors (u = 0.3 K) covers it."},
+                                        std::pair{0.05, " The stated offset of the sensors (u = 0.05 K) does not cover it."}}) {
+        EvaluationSession session;
+        InstrumentUncertainties stated;
+        stated.Toffset = offset;
+        session.setInstruments(stated);
+        session.startRun();
+        sim::calibrationRun(stirred, session.measurement());
+        session.evaluate(AnalysisStep::Baseline, {50, 550});
+        session.evaluate(AnalysisStep::HeatingLine, {620, 880});
+        EXPECT_TRUE(pressNotice(session.evaluate(AnalysisStep::CoolingCurve, {1000, 6000})).endsWith(words)) << offset;
+    }
+
     // Steady runs, white or correlated noise: at most one false alarm in a hundred.
     for (double correlation : {0.0, 0.9}) {
         int alarms = 0;
