@@ -29,7 +29,8 @@ void showEvaluation(TemperatureChart& chart, const core::EvaluationSession& sess
     }
     if (m.DATANUM > 0) window.timeMax = core::TIMEMAX(m);
     chart.setWindow(window);
-    for (std::int32_t i = 1; i <= m.DATANUM; ++i) chart.plot(m.DATA_LIST[i], window);
+    const core::ReadingSoundness sound = core::assessReadings(m);
+    chart.plotAll(m, window, &sound.wild);
     if (!view.lastStep) return;
     chart.marker1.setPosition(view.markers.first);
     chart.marker2.setPosition(view.markers.second);

@@ -20,7 +20,7 @@ constexpr int TEXT_PADDING = 2;
 TemperatureChart::TemperatureChart(const core::AnalysisState& analysis,
                                    std::function<std::vector<core::ResultLine>()> resultText,
                                    const core::Measurement* measurement)
-    : marker1(10, clLime), marker2(200, clRed), samples(clGreen),
+    : marker1(10, clLime), marker2(200, clRed), samples(clGreen), leftOut(clRed),
       heatingLine([&analysis](double x) { return analysis.LINFUNC(x); }, QPen(clRed, 1, Qt::DashDotLine, Qt::FlatCap)),
       coolingCurve([&analysis](double x) { return analysis.EXPFUNC(x); },
                    QPen(clRed, 1, Qt::DashDotLine, Qt::FlatCap)),
@@ -34,9 +34,9 @@ TemperatureChart::TemperatureChart(const core::AnalysisState& analysis,
     renderer.setAxisTitle(ChartRenderer::BOTTOM_AXIS, QStringLiteral("Time [s]"));
     renderer.setAxisMin(ChartRenderer::BOTTOM_AXIS, 0);
     renderer.setAxisMax(ChartRenderer::BOTTOM_AXIS, 2000);
-    for (Series* series : std::initializer_list<Series*>{&marker1, &marker2, &samples, &heatingLine, &coolingCurve,
-                                                         &baseline}) {
-        series->setVisible(series == &samples);
+    for (Series* series : std::initializer_list<Series*>{&marker1, &marker2, &samples, &leftOut, &heatingLine,
+                                                         &coolingCurve, &baseline}) {
+        series->setVisible(series == &samples || series == &leftOut);
         renderer.addSeries(series);
     }
     renderer.setAfterDraw([this](QPainter& painter, const QSize& size) {
@@ -54,11 +54,19 @@ void TemperatureChart::plot(const core::DATA_T& sample, const core::PlotWindow& 
     if (window.contains(sample)) samples.append(sample.MTIME, sample.T);
 }
 
-void TemperatureChart::plotAll(const core::Measurement& m, const core::PlotWindow& window) {
+void TemperatureChart::plotAll(const core::Measurement& m, const core::PlotWindow& window,
+                               const std::vector<core::WildReading>* wild) {
     // After a paint the processor may run plain double arithmetic slowly (see
     // numerics/vector_state.h); the loop over 20000 samples goes first.
     numerics::clearUpperVectorState();
     for (std::int32_t i = 1; i <= m.DATANUM; ++i) plot(m.DATA_LIST[i], window);
+    leftOut.clear();
+    if (!wild) return;
+    for (const core::WildReading& reading : *wild) {
+        core::DATA_T taken = m.DATA_LIST[reading.sample];
+        taken.T = reading.local;
+        if (reading.column == core::ReadingColumn::T && window.contains(taken)) leftOut.append(taken.MTIME, taken.T);
+    }
 }
 
 QString TemperatureChart::hiddenSamples() const {

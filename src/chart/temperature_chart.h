@@ -31,6 +31,7 @@ public:
     ConstantLine marker1;   // green: start of the interval
     ConstantLine marker2;   // red: end of the interval
     PointSeries samples;
+    PointSeries leftOut; // red: where a wild reading was left out, at the value taken instead
     FunctionSeries heatingLine;
     FunctionSeries coolingCurve;
     FunctionSeries baseline;
@@ -39,8 +40,10 @@ public:
     void setWindow(const core::PlotWindow& window);
     // Appends a sample as a point when it lies inside the window.
     void plot(const core::DATA_T& sample, const core::PlotWindow& window);
-    // Appends every sample of the measurement that lies inside the window.
-    void plotAll(const core::Measurement& m, const core::PlotWindow& window);
+    // Appends every sample of the measurement that lies inside the window, and marks the
+    // wild readings of T that results leave out (`wild`, where given) anew.
+    void plotAll(const core::Measurement& m, const core::PlotWindow& window,
+                 const std::vector<core::WildReading>* wild = nullptr);
 
     // Draws the result text of the visible result blocks and the notice of samples beyond
     // the temperature axis, and returns what each of them covers; the chart is `size`.

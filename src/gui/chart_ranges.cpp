@@ -22,7 +22,7 @@ void ChartRanges::plot(const core::DATA_T& sample) {
 }
 
 void ChartRanges::plotAll() {
-    chart_.plotAll(session_.measurement(), window());
+    chart_.plotAll(session_.measurement(), window(), &session_.analysis().soundnessOf(session_.measurement()).wild);
 }
 
 void ChartRanges::fitTemperatures() {

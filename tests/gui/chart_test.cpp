@@ -216,6 +216,30 @@ TEST_F(ChartWindow, SamplesBeyondTheTemperatureAxisAreSaid) {
     EXPECT_EQ(w.state.chart.hiddenSamples(), "19 samples (10 above 40 °C, 9 below 30 °C) are not shown");
 }
 
+// A wild reading is marked on the chart in red where the curve's value was taken in its
+// place, on the screen and in warmbox-eval's picture alike.
+TEST_F(ChartWindow, WildReadingsAreMarked) {
+    WindowControls& w = start();
+    QByteArray contents = "R= 4.600\r\n%Time\r\n";
+    for (int i = 1; i <= 60; ++i)
+        contents += QByteArray::number(10 * i) + " " + QByteArray::number(i == 30 ? 999.0 : 21 + 0.01 * i) + " 20 25 0\r\n";
+    reload(writeFile("wild.txt", contents));
+    ASSERT_EQ(w.state.chart.leftOut.count(), 1);
+    EXPECT_EQ(w.state.chart.leftOut.point(0).x(), 300);
+    EXPECT_NEAR(w.state.chart.leftOut.point(0).y(), 21.3, 0.02) << "at the value the results take";
+    const QImage saved = w.TempChart->renderImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = QImage::fromData(
+        chart::evaluationPicture(w.session(), {}, QStringLiteral("wild.png"))).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(picture, saved);
+    int red = 0;
+    for (int y = 0; y < saved.height(); ++y)
+        for (int x = 0; x < saved.width(); ++x) {
+            const QColor c = saved.pixelColor(x, y);
+            red += c.red() > 2 * c.green() + 20 && c.red() > 2 * c.blue() + 20;
+        }
+    EXPECT_GE(red, 4) << "a dot that can be seen";
+}
+
 // Every axis has a scale: at least two labelled marks, also where the nice step for the
 // spacing would leave 0 alone (a residual plot of ±0.017 °C on 160 pixels).
 TEST(AxisMarks, EveryAxisHasAScale) {
