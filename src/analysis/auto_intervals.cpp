@@ -64,11 +64,11 @@ std::optional<std::int32_t> coolingFromStart(const std::vector<double>& T, std::
     return top;
 }
 
-// The sample where a measurement without heating starts its temperature step: the
-// steepest change of a moving mean, followed back to where the change falls below a tenth
-// of it. None when nothing changes beyond the noise.
-std::optional<std::int32_t> stepStart(const Measurement& m, const std::vector<double>& T) {
-    const std::int32_t n = m.DATANUM, w = std::max<std::int32_t>(5, n / 200);
+// The sample where samples 1..n start their temperature step (a process: a reaction, a
+// salt dissolving): the steepest change of a moving mean, followed back to where the
+// change falls below a tenth of it. None when nothing changes beyond the noise.
+std::optional<std::int32_t> stepStart(const std::vector<double>& T, std::int32_t n) {
+    const std::int32_t w = std::max<std::int32_t>(5, n / 200);
     if (n < 4 * w) return std::nullopt;
     auto at = [](std::int32_t k) { return static_cast<std::size_t>(k); };
     std::vector<double> prefix(at(n) + 1, 0.0);
@@ -152,8 +152,20 @@ PlacedIntervals placeIntervals(const Measurement& recorded) {
     std::optional<Interval> base;
     if (const std::optional<HeatingSamples> heater = heatingSamples(m, 1, m.DATANUM)) {
         const std::int32_t on = heater->on, off = heater->off;
-        base = middle(m, first, timeOf(m, on));
-        set(AnalysisStep::Baseline, base, QStringLiteral("too few samples before the heater goes on"));
+        // A process before the heating (a salt dissolving, then the electric calibration):
+        // the baseline where the curve holds still before it, and the integral over it.
+        const std::optional<std::int32_t> process = on > 1 ? stepStart(T, on - 1) : std::nullopt;
+        const std::optional<Interval> beforeProcess = process ? middle(m, first, timeOf(m, *process)) : std::nullopt;
+        if (beforeProcess && steady(m, T, *beforeProcess)) {
+            base = beforeProcess;
+            set(AnalysisStep::Baseline, base, {});
+            placed.intervals[static_cast<std::size_t>(AnalysisStep::Integral)] = Interval{base->second, timeOf(m, on - 1)};
+        } else {
+            base = middle(m, first, timeOf(m, on));
+            if (base && !steady(m, T, *base)) base.reset();
+            set(AnalysisStep::Baseline, base,
+                QStringLiteral("too few samples before the heater goes on, or the temperature does not hold still there"));
+        }
         const double heating = timeOf(m, off) - timeOf(m, on);
         set(AnalysisStep::HeatingLine, middle(m, timeOf(m, on), timeOf(m, off)), QStringLiteral("the heating is too short"));
         std::int32_t peak = off;
@@ -164,7 +176,7 @@ PlacedIntervals placeIntervals(const Measurement& recorded) {
         set(AnalysisStep::CoolingCurve, enough ? std::optional(Interval{coolingStart, last}) : std::nullopt,
             QStringLiteral("the measurement ends too soon after the heating"));
     } else {
-        const std::optional<std::int32_t> step = stepStart(m, T);
+        const std::optional<std::int32_t> step = stepStart(T, m.DATANUM);
         if (step) base = middle(m, first, timeOf(m, *step));
         if (base && !steady(m, T, *base)) base.reset();
         // Without a baseline before a step, a curve that falls from its start is a cooling
@@ -178,8 +190,9 @@ PlacedIntervals placeIntervals(const Measurement& recorded) {
             step ? QStringLiteral("too few samples before the temperature step")
                  : QStringLiteral("the measurement holds no heating and no temperature step"));
     }
-    if (base) placed.intervals[static_cast<std::size_t>(AnalysisStep::Integral)] = Interval{base->second, last};
-    else set(AnalysisStep::Integral, std::nullopt, QStringLiteral("it starts where the baseline ends"));
+    std::optional<Interval>& integral = placed.intervals[static_cast<std::size_t>(AnalysisStep::Integral)];
+    if (base && !integral) integral = Interval{base->second, last};
+    else if (!base) set(AnalysisStep::Integral, std::nullopt, QStringLiteral("it starts where the baseline ends"));
     return placed;
 }
 

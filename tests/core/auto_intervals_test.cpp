@@ -188,3 +188,37 @@ TEST(AutoIntervalsOfACoolingRun, CoarseSensorsMonteCarlo) {
         EXPECT_GE(within2u, s.within2u * RUNS) << s.name;
     }
 }
+
+// A solution-calorimetry lab in one file: a salt dissolves (its heat, here −300 J, taken
+// over a minute from 300 s), then an electric calibration heats from 900 s to 1200 s. The
+// baseline is placed where the curve holds still, before the process, the integral over
+// the process, the heating line on the heating: C_p comes out as without the process.
+TEST(AutoIntervals, AProcessBeforeTheCalibrationHeating) {
+    sim::CalorimeterParameters p;
+    sim::CalorimeterModel model(p);
+    EvaluationSession session;
+    session.startRun();
+    Measurement& m = session.measurement();
+    for (int second = 1; second <= 6000; ++second) {
+        if (second == 301) model.releaseHeat(-300, 60);
+        model.setHeaterVoltage(second > 900 && second <= 1200 ? sim::CALIBRATION_VOLTAGE : 0);
+        model.advance(1);
+        m.DATA_LIST[++m.DATANUM] = sim::readSample(model);
+    }
+    const PlacedIntervals placed = placeIntervals(m);
+    auto interval = [&placed](AnalysisStep step) { return placed.intervals[static_cast<std::size_t>(step)]; };
+    ASSERT_TRUE(interval(AnalysisStep::Baseline)) << placed.problems[0].toStdString();
+    EXPECT_LT(interval(AnalysisStep::Baseline)->second, 300) << "before the process";
+    ASSERT_TRUE(interval(AnalysisStep::Integral));
+    EXPECT_LT(interval(AnalysisStep::Integral)->first, 300);
+    EXPECT_GT(interval(AnalysisStep::Integral)->second, 360);
+    EXPECT_LE(interval(AnalysisStep::Integral)->second, 900) << "over the process, not the heating";
+    ASSERT_TRUE(interval(AnalysisStep::HeatingLine));
+    EXPECT_GT(interval(AnalysisStep::HeatingLine)->first, 900);
+    EXPECT_LT(interval(AnalysisStep::HeatingLine)->second, 1200);
+    for (AnalysisStep step : {AnalysisStep::Baseline, AnalysisStep::HeatingLine}) {
+        const Interval times = *interval(step);
+        ASSERT_TRUE(session.evaluate(step, {times.first, times.second}).succeeded()) << stepOption(step).toStdString();
+    }
+    EXPECT_NEAR(session.analysis().C_P, p.heatCapacity, 0.03 * p.heatCapacity);
+}
