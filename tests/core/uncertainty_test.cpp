@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -51,6 +53,41 @@ void calibrate(EvaluationSession& session) {
                                       std::pair{AnalysisStep::HeatingLine, MarkerPositions{620, 880}},
                                       std::pair{AnalysisStep::CoolingCurve, MarkerPositions{1000, 6000}}})
         EXPECT_TRUE(session.evaluate(step, times).succeeded());
+}
+
+// One lab of a Monte-Carlo over labs: its calibration run and its sample (seeds from
+// `run`), each read through the lab's instruments (`read`), the method's and the energy
+// balance's C_p and α, and Q of the sample with each calibration; the ± as stated.
+void evaluateLab(sim::CalorimeterParameters p, int run, const InstrumentUncertainties& stated,
+                 const std::function<void(Measurement&)>& read, Results& method, Results& balance) {
+    p.seed = static_cast<unsigned>(run);
+    EvaluationSession session;
+    session.setInstruments(stated);
+    session.startRun();
+    sim::calibrationRun(p, session.measurement());
+    read(session.measurement());
+    calibrate(session);
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    const AnalysisState fitted = session.analysis();
+    method.C_P.add(fitted.C_P, fitted.u.C_P);
+    method.ALPHA.add(fitted.ALPHA, fitted.u.ALPHA);
+    const EnergyBalanceResult result = session.energyBalance();
+    ASSERT_TRUE(result) << result.error().reason.toStdString();
+    const EnergyBalance& b = *result;
+    balance.C_P.add(b.C_P, b.uC_P);
+    balance.ALPHA.add(b.ALPHA, b.uALPHA);
+
+    p.seed = static_cast<unsigned>(100000 + run);
+    session.startRun();
+    sim::sampleRun(p, session.measurement());
+    read(session.measurement());
+    ASSERT_TRUE(session.evaluate(AnalysisStep::Baseline, {50, 550}).succeeded());
+    for (const auto& [calibration, results] :
+         {std::pair{fitted.calibration(), &method}, std::pair{balanceCalibration(b), &balance}}) {
+        session.setCalibration(calibration);
+        ASSERT_TRUE(session.evaluate(AnalysisStep::Integral, {550, 4000}).succeeded());
+        results->Q.add(session.analysis().Q, session.analysis().u.Q);
+    }
 }
 
 Results monteCarlo(sim::CalorimeterParameters p, int runs) {
@@ -146,36 +183,12 @@ TEST(Uncertainty, HoldsTheInstrumentsStatedUncertainties) {
     constexpr int RUNS = 100;
     for (int run = 1; run <= RUNS; ++run) {
         sim::CalorimeterParameters p;
-        p.seed = static_cast<unsigned>(run);
         p.resistance = DEFAULT_R + stated.R * gauss(draws); // the truth; the program is told 4.6
         const double voltageScale = 1 + stated.U * gauss(draws);
-        EvaluationSession session;
-        session.setInstruments(stated);
-        session.startRun();
-        sim::calibrationRun(p, session.measurement());
-        for (std::int32_t i = 1; i <= session.measurement().DATANUM; ++i)
-            session.measurement().DATA_LIST[i].UOUT *= voltageScale;
-        calibrate(session);
+        evaluateLab(p, run, stated, [voltageScale](Measurement& m) {
+            for (std::int32_t i = 1; i <= m.DATANUM; ++i) m.DATA_LIST[i].UOUT *= voltageScale;
+        }, method, balance);
         ASSERT_FALSE(::testing::Test::HasFailure());
-        const AnalysisState fitted = session.analysis();
-        method.C_P.add(fitted.C_P, fitted.u.C_P);
-        method.ALPHA.add(fitted.ALPHA, fitted.u.ALPHA);
-        const EnergyBalanceResult result = session.energyBalance();
-        ASSERT_TRUE(result) << result.error().reason.toStdString();
-        const EnergyBalance& b = *result;
-        balance.C_P.add(b.C_P, b.uC_P);
-        balance.ALPHA.add(b.ALPHA, b.uALPHA);
-
-        p.seed = static_cast<unsigned>(100000 + run);
-        session.startRun();
-        sim::sampleRun(p, session.measurement());
-        ASSERT_TRUE(session.evaluate(AnalysisStep::Baseline, {50, 550}).succeeded());
-        for (const auto& [calibration, results] :
-             {std::pair{fitted.calibration(), &method}, std::pair{balanceCalibration(b), &balance}}) {
-            session.setCalibration(calibration);
-            ASSERT_TRUE(session.evaluate(AnalysisStep::Integral, {550, 4000}).succeeded());
-            results->Q.add(session.analysis().Q, session.analysis().u.Q);
-        }
     }
     expectRatios("stated R and U, method", method, 0.8, 1.25);
     expectRatios("stated R and U, energy balance", balance, 0.8, 1.25);
@@ -251,51 +264,25 @@ TEST(Uncertainty, HoldsTheThermometersScaleAndOffset) {
     stated.Toffset = 0.05;
     std::mt19937 draws(17);
     std::normal_distribution<double> gauss;
+    std::uniform_real_distribution<double> betweenReadings(0, 1);
     Results method, balance;
     constexpr int RUNS = 100;
     constexpr double REFERENCE = 20; // °C, where the thermometer's scale error is nil
     for (int run = 1; run <= RUNS; ++run) {
         const double scale = 1 + stated.Tscale * gauss(draws), offset = stated.Toffset * gauss(draws);
-        auto read = [&](Measurement& m) {
+        sim::CalorimeterParameters p;
+        // The heater switches anywhere between two readings, as the energy balance's
+        // switching doubt says it may.
+        p.heaterOn = 600 + betweenReadings(draws);
+        p.heaterOff = 900 + betweenReadings(draws);
+        evaluateLab(p, run, stated, [scale, offset](Measurement& m) {
             for (std::int32_t i = 1; i <= m.DATANUM; ++i) {
                 DATA_T& x = m.DATA_LIST[i];
                 x.T = REFERENCE + (x.T - REFERENCE) * scale;
                 x.T_OUT = REFERENCE + (x.T_OUT - REFERENCE) * scale + offset;
             }
-        };
-        sim::CalorimeterParameters p;
-        p.seed = static_cast<unsigned>(run);
-        // The heater switches anywhere between two readings, as the energy balance's
-        // switching doubt says it may.
-        p.heaterOn = 600 + std::uniform_real_distribution<double>(0, 1)(draws);
-        p.heaterOff = 900 + std::uniform_real_distribution<double>(0, 1)(draws);
-        EvaluationSession session;
-        session.setInstruments(stated);
-        session.startRun();
-        sim::calibrationRun(p, session.measurement());
-        read(session.measurement());
-        calibrate(session);
+        }, method, balance);
         ASSERT_FALSE(::testing::Test::HasFailure());
-        const AnalysisState fitted = session.analysis();
-        method.C_P.add(fitted.C_P, fitted.u.C_P);
-        method.ALPHA.add(fitted.ALPHA, fitted.u.ALPHA);
-        const EnergyBalanceResult result = session.energyBalance();
-        ASSERT_TRUE(result) << result.error().reason.toStdString();
-        const EnergyBalance& b = *result;
-        balance.C_P.add(b.C_P, b.uC_P);
-        balance.ALPHA.add(b.ALPHA, b.uALPHA);
-
-        p.seed = static_cast<unsigned>(100000 + run);
-        session.startRun();
-        sim::sampleRun(p, session.measurement());
-        read(session.measurement());
-        ASSERT_TRUE(session.evaluate(AnalysisStep::Baseline, {50, 550}).succeeded());
-        for (const auto& [calibration, results] :
-             {std::pair{fitted.calibration(), &method}, std::pair{balanceCalibration(b), &balance}}) {
-            session.setCalibration(calibration);
-            ASSERT_TRUE(session.evaluate(AnalysisStep::Integral, {550, 4000}).succeeded());
-            results->Q.add(session.analysis().Q, session.analysis().u.Q);
-        }
     }
     expectRatios("thermometer scale and offset, method", method, 0.8, 1.25);
     expectRatios("thermometer scale and offset, energy balance", balance, 0.8, 1.25);

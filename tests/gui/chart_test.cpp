@@ -12,6 +12,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <functional>
 #include <QLineEdit>
 #include <QTest>
 
@@ -26,6 +27,14 @@ void typeAndEnter(gui::FloatSpinEdit* edit, const QString& text) {
     edit->lineEdit()->clear();
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// How many pixels of the image are of the colour that `is` tells.
+int pixelsWhere(const QImage& image, const std::function<bool(const QColor&)>& is) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += is(image.pixelColor(x, y));
+    return count;
 }
 
 } // namespace
@@ -204,13 +213,8 @@ TEST_F(ChartWindow, SamplesBeyondTheTemperatureAxisAreSaid) {
         chart::evaluationPicture(w.session(), {}, QStringLiteral("hot.png"))).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(picture, saved);
     // 30 visible samples on a plot some 580 pixels wide are dots that can be seen, not pixels.
-    int green = 0;
-    for (int y = 0; y < saved.height(); ++y)
-        for (int x = 0; x < saved.width(); ++x) {
-            const QColor c = saved.pixelColor(x, y);
-            green += c.green() > 2 * c.red() + 20 && c.green() > 2 * c.blue() + 20;
-        }
-    EXPECT_GE(green, 30 * 8);
+    EXPECT_GE(pixelsWhere(saved, [](const QColor& c) { return c.green() > 2 * c.red() + 20 && c.green() > 2 * c.blue() + 20; }),
+              30 * 8);
     w.TempminEdit->setValue(30);
     QTest::keyClick(w.TempminEdit, Qt::Key_Return);
     EXPECT_EQ(w.state.chart.hiddenSamples(), "19 samples (10 above 40 °C, 9 below 30 °C) are not shown");
@@ -231,13 +235,9 @@ TEST_F(ChartWindow, WildReadingsAreMarked) {
     const QImage picture = QImage::fromData(
         chart::evaluationPicture(w.session(), {}, QStringLiteral("wild.png"))).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(picture, saved);
-    int red = 0;
-    for (int y = 0; y < saved.height(); ++y)
-        for (int x = 0; x < saved.width(); ++x) {
-            const QColor c = saved.pixelColor(x, y);
-            red += c.red() > 2 * c.green() + 20 && c.red() > 2 * c.blue() + 20;
-        }
-    EXPECT_GE(red, 4) << "a dot that can be seen";
+    EXPECT_GE(pixelsWhere(saved, [](const QColor& c) { return c.red() > 2 * c.green() + 20 && c.red() > 2 * c.blue() + 20; }),
+              4)
+        << "a dot that can be seen";
 }
 
 // Every axis has a scale: at least two labelled marks, also where the nice step for the

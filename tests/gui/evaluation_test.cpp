@@ -590,10 +590,7 @@ TEST_F(EvaluationWindow, StatedUncertaintiesGiveTheBudget) {
 // The thermometer as its two errors, stated in the parameter file: the two edits after R
 // show them, every step takes them in, and the line under the results names them.
 TEST_F(EvaluationWindow, StatedThermometerScaleAndOffset) {
-    QFile parameters(dir.filePath("param.dat"));
-    ASSERT_TRUE(parameters.open(QIODevice::WriteOnly));
-    parameters.write("4.6\nu(Tscale)= 0.002\nu(Toffset) = 0.05\n");
-    parameters.close();
+    writeFile("param.dat", "4.6\nu(Tscale)= 0.002\nu(Toffset) = 0.05\n");
     WindowControls& w = start();
     EXPECT_TRUE(w.uTscaleEdit->isVisible() && w.uToffsetEdit->isVisible());
     EXPECT_EQ(w.uTscaleEdit->value(), 0.002);
