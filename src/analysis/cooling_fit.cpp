@@ -167,6 +167,26 @@ std::optional<double> settlingAway(const CoolingCurveFit& fit,
     return difference;
 }
 
+// Where the surroundings drift, whether the calorimeter also settles away from them: the
+// drift of the recorded outside line, d·(t − t̄), taken out of the samples leaves the
+// curve A·e^(−βt) + T̄_out − d/β + P/α of a calorimeter that follows drifting surroundings
+// with its lag d/β and a steady power P inside; fitted again, its asymptote less
+// T̄_out − d/β is the settling the drift would hide. The samples and B are the fit's
+// scratch and are overwritten.
+std::optional<double> settlingBeneathDrift(FitWorkspace& w, std::int32_t N, const CoolingCurveFit& fit,
+                                           const OutsideLine& outside) {
+    double meanTime = 0;
+    for (std::int32_t i = 1; i <= N; ++i) meanTime += w.XXN[i] / N;
+    for (std::int32_t i = 1; i <= N; ++i) w.YY[i] -= outside.slope * (w.XXN[i] - meanTime);
+    w.B[1] = fit.T_0;
+    w.B[2] = fit.BETA;
+    w.B[3] = fit.T_OUT;
+    if (fitFromStart(w, N)) return std::nullopt;
+    CoolingCurveFit detrended = fit;
+    detrended.T_OUT = w.B[3] + outside.slope / w.B[2];
+    return settlingAway(detrended, outside);
+}
+
 } // namespace
 
 std::optional<ErrorParts> alphaParts(const std::optional<ErrorParts>& uBETA, double BETA,
@@ -216,14 +236,14 @@ StepResult<CoolingCurveFit> fitCoolingCurve(FitWorkspace& w, const Measurement& 
     fit.ALPHA =
         heatCapacity ? fit.BETA * heatCapacity->C : std::numeric_limits<double>::quiet_NaN();
     if (heatCapacity) fit.uALPHA = alphaParts(fit.uBETA, fit.BETA, *heatCapacity);
-    // Drifting surroundings also move the asymptote: the drift is said first.
+    // Drifting surroundings also move the asymptote: the drift is said first, and the
+    // settling judged with the drift taken out of the samples.
     const std::optional<OutsideLine> outside = outsideLine(m, range);
     fit.doubt.surroundingsChange = surroundingsDrift(w, fit, outside, N);
-    if (!fit.doubt.surroundingsChange) {
-        fit.doubt.settlingOffset = settlingAway(fit, outside);
-        if (fit.doubt.settlingOffset && std::isfinite(fit.ALPHA))
-            fit.doubt.settlingPower = fit.ALPHA * *fit.doubt.settlingOffset;
-    }
+    fit.doubt.settlingOffset =
+        fit.doubt.surroundingsChange ? settlingBeneathDrift(w, N, fit, *outside) : settlingAway(fit, outside);
+    if (fit.doubt.settlingOffset && std::isfinite(fit.ALPHA))
+        fit.doubt.settlingPower = fit.ALPHA * *fit.doubt.settlingOffset;
     return fit;
 }
 

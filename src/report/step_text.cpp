@@ -73,12 +73,10 @@ QString pressMessage(const PressResult& result) {
     return {};
 }
 
-QString doubtText(const CoolingDoubt& doubt) {
-    if (doubt.surroundingsChange)
-        return QStringLiteral("The temperature of the surroundings changes by %1 °C in this "
-                              "interval; α may be off!")
-            .arg(QString::number(*doubt.surroundingsChange, 'f', 2));
-    if (!doubt.settlingOffset) return {};
+namespace {
+
+// The settling of the calorimeter away from the recorded surroundings, in words.
+QString settlingText(const CoolingDoubt& doubt) {
     const double difference = *doubt.settlingOffset;
     const QString power =
         doubt.settlingPower
@@ -98,6 +96,18 @@ QString doubtText(const CoolingDoubt& doubt) {
                "tell the two apart), or cooling that is not Newtonian; α and Q may be off!%4")
         .arg(QString::number(std::fabs(difference), 'f', 1),
              difference > 0 ? QStringLiteral("above") : QStringLiteral("below"), power, covered);
+}
+
+} // namespace
+
+QString doubtText(const CoolingDoubt& doubt) {
+    const QString drift = doubt.surroundingsChange
+                              ? QStringLiteral("The temperature of the surroundings changes by %1 °C in this "
+                                               "interval; α may be off!")
+                                    .arg(QString::number(*doubt.surroundingsChange, 'f', 2))
+                              : QString();
+    if (!doubt.settlingOffset) return drift;
+    return (drift.isEmpty() ? QString() : drift + ' ') + settlingText(doubt);
 }
 
 QString pressNotice(const PressResult& result) {

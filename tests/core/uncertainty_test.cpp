@@ -227,6 +227,14 @@ TEST(Uncertainty, DriftOfTheSurroundingsIsSaid) {
               "about 0.02 W, or an offset between the calorimeter's and the outside sensor (the curve cannot tell "
               "the two apart), or cooling that is not Newtonian; α and Q may be off!");
 
+    // Both at once: each is said, the settling judged with the drift taken out.
+    sim::CalorimeterParameters both = stirred;
+    both.outsideDrift = 0.2 / 3600;
+    EXPECT_TRUE(pressNotice(coolingFit(both)).startsWith(
+        "The temperature of the surroundings changes by 0.28 °C in this interval; α may be off! The calorimeter settles "
+        "0.4 °C above the recorded surroundings: a steady power such as stirring, about "))
+        << pressNotice(coolingFit(both)).toStdString();
+
     // With an offset of the sensors stated, the notice says whether it covers the settling.
     for (const auto& [offset, words] : {std::pair{0.3, " The stated offset of the sensors (u = 0.3 K) covers it."},
                                         std::pair{0.05, " The stated offset of the sensors (u = 0.05 K) does not cover it."}}) {
