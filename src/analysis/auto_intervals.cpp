@@ -64,12 +64,12 @@ std::optional<std::int32_t> coolingFromStart(const std::vector<double>& T, std::
     return top;
 }
 
-// The sample where samples 1..n start their temperature step (a process: a reaction, a
+// The sample where samples from..n start their temperature step (a process: a reaction, a
 // salt dissolving): the steepest change of a moving mean, followed back to where the
 // change falls below a tenth of it. None when nothing changes beyond the noise.
-std::optional<std::int32_t> stepStart(const std::vector<double>& T, std::int32_t n) {
-    const std::int32_t w = std::max<std::int32_t>(5, n / 200);
-    if (n < 4 * w) return std::nullopt;
+std::optional<std::int32_t> stepStart(const std::vector<double>& T, std::int32_t n, std::int32_t from = 1) {
+    const std::int32_t w = std::max<std::int32_t>(5, (n - from + 1) / 200);
+    if (n - from + 1 < 4 * w) return std::nullopt;
     auto at = [](std::int32_t k) { return static_cast<std::size_t>(k); };
     std::vector<double> prefix(at(n) + 1, 0.0);
     for (std::int32_t k = 1; k <= n; ++k) prefix[at(k)] = prefix[at(k - 1)] + T[at(k)];
@@ -79,7 +79,7 @@ std::optional<std::int32_t> stepStart(const std::vector<double>& T, std::int32_t
     // change[k]: the mean of the w samples after k less that of the w samples up to k.
     std::vector<double> change(at(n) + 1, 0.0);
     std::int32_t steepest = 0;
-    for (std::int32_t k = w; k + w <= n; ++k) {
+    for (std::int32_t k = from - 1 + w; k + w <= n; ++k) {
         change[at(k)] = meanOf(k + 1, k + w) - meanOf(k - w + 1, k);
         if (steepest == 0 || std::fabs(change[at(k)]) > std::fabs(change[at(steepest)])) steepest = k;
     }
@@ -87,8 +87,8 @@ std::optional<std::int32_t> stepStart(const std::vector<double>& T, std::int32_t
     const double largest = std::fabs(change[at(steepest)]);
     if (steepest == 0 || !(largest > 10 * noise)) return std::nullopt;
     std::int32_t k = steepest;
-    while (k > w && std::fabs(change[at(k)]) > 0.1 * largest) --k;
-    return std::max<std::int32_t>(1, k - w);
+    while (k > from - 1 + w && std::fabs(change[at(k)]) > 0.1 * largest) --k;
+    return std::max<std::int32_t>(from, k - w);
 }
 
 // Whether the temperature holds still over `stretch` as a baseline does: the means of its
@@ -168,13 +168,23 @@ PlacedIntervals placeIntervals(const Measurement& recorded) {
         }
         const double heating = timeOf(m, off) - timeOf(m, on);
         set(AnalysisStep::HeatingLine, middle(m, timeOf(m, on), timeOf(m, off)), QStringLiteral("the heating is too short"));
+        // A process after the heating (the calibration first, then the salt): the cooling
+        // curve ends where it starts, and the integral runs over it to the end.
+        std::int32_t afterHeating = off;
+        while (afterHeating < m.DATANUM && timeOf(m, afterHeating) < timeOf(m, off) + heating) ++afterHeating;
+        const std::optional<std::int32_t> later = process ? std::nullopt : stepStart(T, m.DATANUM, afterHeating);
+        const std::int32_t coolingEnd = later ? *later : m.DATANUM;
         std::int32_t peak = off;
-        for (std::int32_t k = off; k <= m.DATANUM; ++k)
+        for (std::int32_t k = off; k <= coolingEnd; ++k)
             if (T[at(k)] > T[at(peak)]) peak = k;
         const double coolingStart = std::max(timeOf(m, peak), timeOf(m, off)) + heating / 3;
-        const bool enough = last - coolingStart >= heating && samplesWithin(m, coolingStart, last) >= FEWEST_SAMPLES;
-        set(AnalysisStep::CoolingCurve, enough ? std::optional(Interval{coolingStart, last}) : std::nullopt,
+        const double coolingLast = timeOf(m, coolingEnd);
+        const bool enough =
+            coolingLast - coolingStart >= heating && samplesWithin(m, coolingStart, coolingLast) >= FEWEST_SAMPLES;
+        set(AnalysisStep::CoolingCurve, enough ? std::optional(Interval{coolingStart, coolingLast}) : std::nullopt,
             QStringLiteral("the measurement ends too soon after the heating"));
+        if (later && enough)
+            placed.intervals[static_cast<std::size_t>(AnalysisStep::Integral)] = Interval{coolingLast, last};
     } else {
         const std::optional<std::int32_t> step = stepStart(T, m.DATANUM);
         if (step) base = middle(m, first, timeOf(m, *step));

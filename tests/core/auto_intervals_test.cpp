@@ -193,18 +193,29 @@ TEST(AutoIntervalsOfACoolingRun, CoarseSensorsMonteCarlo) {
 // over a minute from 300 s), then an electric calibration heats from 900 s to 1200 s. The
 // baseline is placed where the curve holds still, before the process, the integral over
 // the process, the heating line on the heating: C_p comes out as without the process.
-TEST(AutoIntervals, AProcessBeforeTheCalibrationHeating) {
+namespace {
+
+// One second after another of the model: heating between the two times, a process
+// releasing `joules` over a minute from `processAt`.
+void recordLab(Measurement& m, int seconds, std::pair<int, int> heating, int processAt, double joules) {
     sim::CalorimeterParameters p;
     sim::CalorimeterModel model(p);
-    EvaluationSession session;
-    session.startRun();
-    Measurement& m = session.measurement();
-    for (int second = 1; second <= 6000; ++second) {
-        if (second == 301) model.releaseHeat(-300, 60);
-        model.setHeaterVoltage(second > 900 && second <= 1200 ? sim::CALIBRATION_VOLTAGE : 0);
+    for (int second = 1; second <= seconds; ++second) {
+        if (second == processAt + 1) model.releaseHeat(joules, 60);
+        model.setHeaterVoltage(second > heating.first && second <= heating.second ? sim::CALIBRATION_VOLTAGE : 0);
         model.advance(1);
         m.DATA_LIST[++m.DATANUM] = sim::readSample(model);
     }
+}
+
+} // namespace
+
+TEST(AutoIntervals, AProcessBeforeTheCalibrationHeating) {
+    const sim::CalorimeterParameters p;
+    EvaluationSession session;
+    session.startRun();
+    Measurement& m = session.measurement();
+    recordLab(m, 6000, {900, 1200}, 300, -300);
     const PlacedIntervals placed = placeIntervals(m);
     auto interval = [&placed](AnalysisStep step) { return placed.intervals[static_cast<std::size_t>(step)]; };
     ASSERT_TRUE(interval(AnalysisStep::Baseline)) << placed.problems[0].toStdString();
@@ -221,4 +232,26 @@ TEST(AutoIntervals, AProcessBeforeTheCalibrationHeating) {
         ASSERT_TRUE(session.evaluate(step, {times.first, times.second}).succeeded()) << stepOption(step).toStdString();
     }
     EXPECT_NEAR(session.analysis().C_P, p.heatCapacity, 0.03 * p.heatCapacity);
+}
+
+// The calibration first, then the process (the heater from 300 s to 600 s, a salt from
+// 4000 s): the cooling curve ends where the process starts, and the integral runs over the
+// process to the end; Q is the process's heat.
+TEST(AutoIntervals, AProcessAfterTheCalibrationHeating) {
+    EvaluationSession session;
+    session.startRun();
+    Measurement& m = session.measurement();
+    recordLab(m, 8000, {300, 600}, 4000, -300);
+    const PlacedIntervals placed = placeIntervals(m);
+    auto interval = [&placed](AnalysisStep step) { return placed.intervals[static_cast<std::size_t>(step)]; };
+    for (AnalysisStep step : ANALYSIS_STEPS) ASSERT_TRUE(interval(step)) << placed.problems[static_cast<std::size_t>(step)].toStdString();
+    EXPECT_LT(interval(AnalysisStep::Baseline)->second, 300);
+    EXPECT_LT(interval(AnalysisStep::CoolingCurve)->second, 4000) << "before the process";
+    EXPECT_GT(interval(AnalysisStep::CoolingCurve)->second, 3500);
+    EXPECT_EQ(interval(AnalysisStep::Integral)->first, interval(AnalysisStep::CoolingCurve)->second);
+    for (AnalysisStep step : ANALYSIS_STEPS) {
+        const Interval times = *interval(step);
+        ASSERT_TRUE(session.evaluate(step, {times.first, times.second}).succeeded()) << stepOption(step).toStdString();
+    }
+    EXPECT_NEAR(session.analysis().Q, -300, 15);
 }
