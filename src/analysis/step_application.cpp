@@ -22,8 +22,9 @@ namespace {
 
 using AlphaFrom = AnalysisState::AlphaFrom;
 
-// A sample beyond ±1000 °C in the interval (a glitch, a broken line of the file) would
-// give a result without meaning, or one that is not a finite number: the step refuses it.
+// A sample beyond ±1000 °C in the interval that the soundness of the readings left as it is
+// (a run of wild readings longer than it finds) would give a result without meaning, or one
+// that is not a finite number: the step refuses it.
 std::optional<StepFailure> wildSample(SampleRange range, const Measurement& m) {
     constexpr double LARGEST_TEMPERATURE = 1000;
     for (std::int32_t i = range.N0; i <= range.N1; ++i)
