@@ -323,12 +323,12 @@ private:
             headerPrinted_ = true;
             out(core::csvLine(QStringList{"file"} + columns_ + QStringList{"messages"}, style_));
         }
-        QStringList fields{report.file};
+        QStringList fields{core::csvText(report.file)};
         for (const QString& name : columns_) {
             const auto found = std::find_if(cells.begin(), cells.end(), [&name](const auto& c) { return c.first == name; });
             fields << (found == cells.end() ? QString() : cell(found->second));
         }
-        fields << report.messages.join(QStringLiteral(" | "));
+        fields << core::csvText(report.messages.join(QStringLiteral(" | ")));
         out(core::csvLine(fields, style_));
     }
 

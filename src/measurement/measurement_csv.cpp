@@ -10,6 +10,11 @@ QString csvField(const QString& text, const CsvStyle& style) {
     return '"' + QString(text).replace('"', QLatin1String("\"\"")) + '"';
 }
 
+QString csvText(const QString& text) {
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    return !text.isEmpty() && formulaStarts.contains(text.front()) ? '\'' + text : text;
+}
+
 QString csvNumber(double value, const CsvStyle& style) {
     QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
     if (style.decimalComma) text.replace('.', ',');

@@ -18,6 +18,10 @@ struct CsvStyle {
 
 // One field, quoted when it must be.
 QString csvField(const QString& text, const CsvStyle& style);
+// A text cell (a file's name, a message) that a spreadsheet would take for a formula, one
+// that starts with "=", "+", "-", "@", a tab or a CR, with an apostrophe before it, so that
+// it stays the text it is; any other text as it is.
+QString csvText(const QString& text);
 // A number with all the digits needed to give the same double back.
 QString csvNumber(double value, const CsvStyle& style);
 // The fields joined into one line with its CR LF.

@@ -148,3 +148,18 @@ TEST(EvalOutputs, NamesAreTheirBytes) {
     EXPECT_NE(ascii["intervals"].toObject()["base"], latin["intervals"].toObject()["base"]) << "each its own row";
     runShell(dir.path(), "rm -f -- *"); // names that QDir, decoding them, cannot remove
 }
+
+// A file's name that a spreadsheet would take for a formula stays text in the table; the
+// numbers stay numbers, a negative one included.
+TEST(EvalOutputs, TableCellsThatLookLikeFormulasStayText) {
+    QTemporaryDir dir;
+    const QByteArray sampleBytes = contentsOf(QDir(WARMBOX_SOURCE_DIR).filePath(sample));
+    for (const char* name : {"=1+2.txt", "@SUM(A1).txt", "+1.txt", "-1.txt"}) {
+        write(dir, name, sampleBytes);
+        const ShellRun run = runShell(dir.path(), QString("\"$EVAL\" --base 50:550 --table -- '%1'").arg(name));
+        ASSERT_EQ(run.exitCode, 0) << name << ": " << run.err.toStdString();
+        const QList<QByteArray> cells = run.out.split('\n').value(1).split(',');
+        EXPECT_EQ(cells.value(0), "'" + QByteArray(name)) << name;
+        EXPECT_TRUE(cells.value(2).startsWith("-5.6")) << "A0, a number: " << cells.value(2).toStdString();
+    }
+}
