@@ -109,11 +109,12 @@ void InstrumentControls::followSetPoints(const device::PollReport& report) {
                                ? QString()
                                : QStringLiteral(" and \"%1\"").arg(outcome->command);
     notices_.warn(SET_POINT_NOTICE,
-                  QStringLiteral("The instrument has not taken the %1: it reports %2 %3 after \"%4\"%5 was sent. "
+                  QStringLiteral("The instrument has not taken the %1: it reports %2 %3 after \"%4\"%5 %6 sent. "
                                  "Switch it to remote control, or set the value on the instrument itself.")
                       .arg(voltage ? QStringLiteral("output voltage") : QStringLiteral("heater's target temperature"),
                            core::formatFixed(outcome->reported, 3), voltage ? QStringLiteral("V") : QStringLiteral("°C"),
-                           outcome->firstCommand, resent));
+                           outcome->firstCommand, resent,
+                           resent.isEmpty() ? QStringLiteral("was") : QStringLiteral("were")));
 }
 
 QString InstrumentControls::setPointText(double value) const {

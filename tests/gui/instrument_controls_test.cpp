@@ -8,6 +8,8 @@
 #include "widgets/float_spin_edit.h"
 #include "widgets/notices.h"
 
+#include <QMessageBox>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,4 +71,26 @@ TEST_F(Controls, SendWhatTheModeAllows) {
     EXPECT_FALSE(device.UOUTRUNNING);
     EXPECT_EQ(sent(),
               (QStringList{"MANUAL 0", "UOUTSTART 0", "UOUT 1.500", "UOUTSTART 1", "UOUTSTART 0"}));
+}
+
+// A set-point that the blocks never report as taken is said with what was sent and what
+// the instrument reports, after three blocks.
+TEST_F(Controls, ASetPointNotTakenIsSaid) {
+    channel.search();
+    device.CONNECTED = true;
+    controls.connected();
+    sent();
+    target.setValue(25.5);
+    controls.sendTargetTemperature();
+    EXPECT_EQ(sent(), QStringList{"TTARGET 25.500"});
+    device::PollReport report;
+    report.step = device::PollStep::Accepted;
+    report.CURDATA.T_TARGET = 18;
+    for (int block = 0; block < device::SetPointEcho::BLOCKS; ++block) controls.observe(report);
+    auto* notice = window.findChild<QMessageBox*>("SetPointNotice");
+    ASSERT_TRUE(notice && notice->isVisible());
+    EXPECT_EQ(notice->text(), "The instrument has not taken the heater's target temperature: it reports 18.000 °C after "
+                              "\"TTARGET 25.500\" was sent. Switch it to remote control, or set the value on the "
+                              "instrument itself.");
+    EXPECT_TRUE(sent().isEmpty()) << "a point is not sent again";
 }
