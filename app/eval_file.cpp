@@ -123,7 +123,7 @@ void evaluateFile(FileReport& report, const EvalPlan& plan) {
 
     core::StepIntervals intervals = plan.intervals;
     const core::PlacedIntervals placed =
-        plan.placeIntervals ? core::placeIntervals(session.measurement()) : core::PlacedIntervals{};
+        plan.placeIntervals ? session.placeIntervals() : core::PlacedIntervals{};
     for (std::size_t i = 0; i < intervals.size(); ++i) {
         if (plan.placeIntervals) intervals[i] = placed.intervals[i];
         if (!plan.steps[i]) intervals[i].reset();

@@ -1,5 +1,7 @@
 #include "output_targets.h"
 
+#include "measurement/number_parse.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -96,6 +98,5 @@ bool holdsMeasurement(const OutputTarget& target) {
     const ssize_t got = ::read(descriptor, start, sizeof start);
     ::close(descriptor);
     // A byte-order mark before "R=" is a measurement too.
-    const QByteArray head(start, got > 0 ? static_cast<int>(got) : 0);
-    return head.startsWith("R=") || head.startsWith("\xEF\xBB\xBFR=");
+    return core::withoutByteOrderMark(std::string_view(start, got > 0 ? static_cast<std::size_t>(got) : 0)).substr(0, 2) == "R=";
 }

@@ -85,8 +85,8 @@ struct AnalysisState : FitWorkspace {
     void clearDisplayFlags() { BASEFITB = LINFITB = EXPFITB = INTB = false; }
 
     // The soundness of the readings of `m`, assessed once per measurement (and again when a
-    // run has added samples).
-    const ReadingSoundness& soundnessOf(const Measurement& m) {
+    // run has added samples) and kept for every step, the energy balance and --auto.
+    const ReadingSoundness& soundnessOf(const Measurement& m) const {
         if (!soundness_ || !soundness_->isOf(m)) soundness_ = std::make_shared<const ReadingSoundness>(assessReadings(m));
         return *soundness_;
     }
@@ -96,7 +96,7 @@ struct AnalysisState : FitWorkspace {
     double EXPFUNC(double X) const { return cooling::value(X, T_0, BETA, T_OUT); }
 
 private:
-    std::shared_ptr<const ReadingSoundness> soundness_;
+    mutable std::shared_ptr<const ReadingSoundness> soundness_; // a cache of what `m` holds
 };
 
 } // namespace core

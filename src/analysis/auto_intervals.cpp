@@ -121,9 +121,10 @@ QString cannotPlace(AnalysisStep step, const QString& why) {
 
 } // namespace
 
-PlacedIntervals placeIntervals(const Measurement& recorded) {
+PlacedIntervals placeIntervals(const Measurement& m) { return placeIntervals(m, assessReadings(m)); }
+
+PlacedIntervals placeIntervals(const Measurement& recorded, const ReadingSoundness& sound) {
     // The curve as it runs, not led by wild readings.
-    const ReadingSoundness sound = assessReadings(recorded);
     const Measurement& m = sound.readings(recorded);
     PlacedIntervals placed;
     auto set = [&placed](AnalysisStep step, std::optional<Interval> interval, const QString& why) {

@@ -13,6 +13,7 @@
 // A quantized sensor's single steps count as noise, not as a temperature step.
 // Where an interval cannot be placed, that step gets the reason instead.
 
+#include "analysis/reading_soundness.h"
 #include "analysis/step_intervals.h"
 #include "measurement/sample.h"
 
@@ -28,5 +29,7 @@ struct PlacedIntervals {
 };
 
 PlacedIntervals placeIntervals(const Measurement& m);
+// The same with the soundness of the readings of `m` assessed already.
+PlacedIntervals placeIntervals(const Measurement& m, const ReadingSoundness& sound);
 
 } // namespace core

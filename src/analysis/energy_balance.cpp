@@ -60,11 +60,15 @@ Row times(const Square& a, const Row& v) {
 
 } // namespace
 
-EnergyBalanceResult energyBalance(const Measurement& recorded, double R, std::optional<TimeSpan> span,
+EnergyBalanceResult energyBalance(const Measurement& m, double R, std::optional<TimeSpan> span,
                                   const InstrumentUncertainties& instruments) {
+    return energyBalance(m, assessReadings(m), R, span, instruments);
+}
+
+EnergyBalanceResult energyBalance(const Measurement& recorded, const ReadingSoundness& sound, double R,
+                                  std::optional<TimeSpan> span, const InstrumentUncertainties& instruments) {
     // Wild readings would lead the fit (and every later excess): each is read as its local
     // estimate; without an outside temperature there is no heat lost to tell.
-    const ReadingSoundness sound = assessReadings(recorded);
     if (sound.outsideStuck)
         return Failure{OUTSIDE_STUCK.arg(QString::number(recorded.DATA_LIST[1].T_OUT, 'f', 3))};
     const Measurement& m = sound.readings(recorded);

@@ -56,6 +56,9 @@ struct TimeSpan {
 // stated uncertainties of the instruments.
 EnergyBalanceResult energyBalance(const Measurement& m, double R, std::optional<TimeSpan> span = {},
                                   const InstrumentUncertainties& instruments = {});
+// The same with the soundness of the readings of `m` assessed already.
+EnergyBalanceResult energyBalance(const Measurement& m, const ReadingSoundness& sound, double R,
+                                  std::optional<TimeSpan> span, const InstrumentUncertainties& instruments);
 
 // Why there is no energy balance.
 inline const QString NO_HEATING =

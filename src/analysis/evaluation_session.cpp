@@ -1,6 +1,5 @@
 #include "analysis/evaluation_session.h"
 
-
 #include <QFileInfo>
 
 #include <algorithm>
@@ -34,45 +33,57 @@ LoadResult EvaluationSession::took(LoadResult loaded, const QString& name) {
 }
 
 EnergyBalanceResult EvaluationSession::energyBalance(std::optional<TimeSpan> span) const {
-    return core::energyBalance(*measurement_, R_, span, analysis_.instruments);
+    return core::energyBalance(*measurement_, readingSoundness(), R_, span, analysis_.instruments);
 }
+
+PlacedIntervals EvaluationSession::placeIntervals() const {
+    return core::placeIntervals(*measurement_, readingSoundness());
+}
+
+namespace {
+
+// A wild reading, or a run of them in one column (first..last), in words with its times and
+// lines, and how far off the farthest of them lies.
+QString wildRunText(const Measurement& m, const ParsedMeasurement& parsed, const WildReading& first,
+                    const WildReading& last, double farthest) {
+    auto seconds = [&m](std::int32_t k) { return QString::number(m.DATA_LIST[k].MTIME, 'g', 6); };
+    const bool outside = first.column == ReadingColumn::T_OUT;
+    const QString off = QString::number(farthest, 'g', 3);
+    if (first.sample == last.sample)
+        return QStringLiteral("The %1 at %2 s (line %3) lies %4 °C off its neighbours")
+            .arg(outside ? QStringLiteral("outside temperature") : QStringLiteral("sample"), seconds(first.sample))
+            .arg(parsed.lineOf(first.sample))
+            .arg(off);
+    return QStringLiteral("The %1 %2 from %3 s to %4 s (lines %5 to %6) lie up to %7 °C off the curve around them")
+        .arg(last.sample - first.sample + 1)
+        .arg(outside ? QStringLiteral("outside temperatures") : QStringLiteral("samples"), seconds(first.sample),
+             seconds(last.sample))
+        .arg(parsed.lineOf(first.sample))
+        .arg(parsed.lineOf(last.sample))
+        .arg(off);
+}
+
+} // namespace
 
 void EvaluationSession::noteWildReadings(const ParsedMeasurement& parsed) {
     constexpr qsizetype NAMED = 5;
-    const ReadingSoundness& sound = analysis_.soundnessOf(*measurement_);
+    const ReadingSoundness& sound = readingSoundness();
     const Measurement& m = *measurement_;
-    auto seconds = [&m](std::int32_t k) { return QString::number(m.DATA_LIST[k].MTIME, 'g', 6); };
     if (sound.outsideStuck) readingWarnings_ << OUTSIDE_STUCK.arg(QString::number(m.DATA_LIST[1].T_OUT, 'f', 3));
     // Consecutive wild readings of one column are one run, said once.
     qsizetype runs = 0;
     for (std::size_t i = 0; i < sound.wild.size();) {
         std::size_t j = i;
-        double farthest = std::fabs(sound.wild[i].value - sound.wild[i].local);
         while (j + 1 < sound.wild.size() && sound.wild[j + 1].column == sound.wild[i].column &&
-               sound.wild[j + 1].sample == sound.wild[j].sample + 1) {
+               sound.wild[j + 1].sample == sound.wild[j].sample + 1)
             ++j;
-            farthest = std::max(farthest, std::fabs(sound.wild[j].value - sound.wild[j].local));
+        double farthest = 0;
+        for (std::size_t k = i; k <= j; ++k) {
+            const WildReading& w = sound.wild[k];
+            farthest = std::max(farthest, std::fabs(w.value - w.local));
+            unsound_.push_back({w.column, m.DATA_LIST[w.sample].MTIME, parsed.lineOf(w.sample), w.value, w.local});
         }
-        const WildReading &first = sound.wild[i], &last = sound.wild[j];
-        for (std::size_t k = i; k <= j; ++k)
-            unsound_.push_back({sound.wild[k].column, m.DATA_LIST[sound.wild[k].sample].MTIME,
-                                parsed.lineOf(sound.wild[k].sample), sound.wild[k].value, sound.wild[k].local});
-        const bool outside = first.column == ReadingColumn::T_OUT;
-        const QString off = QString::number(farthest, 'g', 3);
-        if (++runs <= NAMED)
-            readingWarnings_ << (i == j ? QStringLiteral("The %1 at %2 s (line %3) lies %4 °C off its neighbours")
-                                              .arg(outside ? QStringLiteral("outside temperature") : QStringLiteral("sample"),
-                                                   seconds(first.sample))
-                                              .arg(parsed.lineOf(first.sample))
-                                              .arg(off)
-                                        : QStringLiteral("The %1 %2 from %3 s to %4 s (lines %5 to %6) lie up to %7 °C "
-                                                         "off the curve around them")
-                                              .arg(j - i + 1)
-                                              .arg(outside ? QStringLiteral("outside temperatures") : QStringLiteral("samples"),
-                                                   seconds(first.sample), seconds(last.sample))
-                                              .arg(parsed.lineOf(first.sample))
-                                              .arg(parsed.lineOf(last.sample))
-                                              .arg(off));
+        if (++runs <= NAMED) readingWarnings_ << wildRunText(m, parsed, sound.wild[i], sound.wild[j], farthest);
         i = j + 1;
     }
     if (runs > NAMED) readingWarnings_ << QStringLiteral("%1 more wild readings or runs of them").arg(runs - NAMED);

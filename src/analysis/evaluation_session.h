@@ -5,6 +5,7 @@
 // outcomes into their own words; neither holds evaluation logic of its own.
 
 #include "analysis/analysis_buttons.h"
+#include "analysis/auto_intervals.h"
 #include "analysis/energy_balance.h"
 #include "analysis/time_steps.h"
 #include "measurement/measurement_file.h"
@@ -66,6 +67,10 @@ public:
 
     // The energy balance of this measurement with this R and these instruments.
     EnergyBalanceResult energyBalance(std::optional<TimeSpan> span = {}) const;
+    // The intervals that --auto and "Suggest intervals" place on this measurement.
+    PlacedIntervals placeIntervals() const;
+    // Which readings of this measurement are sound, assessed once for all that takes them.
+    const ReadingSoundness& readingSoundness() const { return analysis_.soundnessOf(*measurement_); }
 
     // The stated uncertainties of the instruments (R, U, T) that every result takes in.
     const InstrumentUncertainties& instruments() const { return analysis_.instruments; }

@@ -29,8 +29,7 @@ void showEvaluation(TemperatureChart& chart, const core::EvaluationSession& sess
     }
     if (m.DATANUM > 0) window.timeMax = core::TIMEMAX(m);
     chart.setWindow(window);
-    const core::ReadingSoundness sound = core::assessReadings(m);
-    chart.plotAll(m, window, &sound.wild);
+    chart.plotAll(m, window, &session.readingSoundness().wild);
     if (!view.lastStep) return;
     chart.marker1.setPosition(view.markers.first);
     chart.marker2.setPosition(view.markers.second);

@@ -22,7 +22,7 @@ void ChartRanges::plot(const core::DATA_T& sample) {
 }
 
 void ChartRanges::plotAll() {
-    chart_.plotAll(session_.measurement(), window(), &session_.analysis().soundnessOf(session_.measurement()).wild);
+    chart_.plotAll(session_.measurement(), window(), &session_.readingSoundness().wild);
 }
 
 void ChartRanges::fitTemperatures() {

@@ -131,7 +131,7 @@ QString StepButtons::suggestMarkers() {
     if (selected == std::end(selecting))
         return QStringLiteral("Press a step's button first; then \"Suggest intervals\" places its markers.");
     const auto step = static_cast<std::size_t>(selected - std::begin(selecting));
-    const core::PlacedIntervals placed = core::placeIntervals(session_.measurement());
+    const core::PlacedIntervals placed = session_.placeIntervals();
     const std::optional<core::Interval>& interval = placed.intervals[step];
     if (!interval)
         return placed.problems[step].isEmpty() ? QStringLiteral("No interval to suggest for this step.")

@@ -159,7 +159,7 @@ void MeasurementParser::takeLine(std::string_view line) {
     ++lineNumber_;
     if (lineNumber_ == 1) {
         // An editor's UTF-8 byte-order mark is no part of the line.
-        if (line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+        line = withoutByteOrderMark(line);
         parsed_.R = resistanceFrom(line);
         return;
     }

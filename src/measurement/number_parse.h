@@ -6,6 +6,12 @@
 
 namespace core {
 
+// The text without the UTF-8 byte-order mark that an editor may put before it.
+inline std::string_view withoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view MARK = "\xEF\xBB\xBF";
+    return text.substr(0, MARK.size()) == MARK ? text.substr(MARK.size()) : text;
+}
+
 // Reads the number that starts at `first`: an optional sign, digits with an optional "."
 // and exponent, or "nan"/"inf". Returns the end of the number, or nullptr when there is
 // none or it lies beyond the range of double.

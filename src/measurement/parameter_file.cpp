@@ -20,8 +20,6 @@ namespace core {
 
 namespace {
 
-constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-
 // READPARAM's codes for a file that exists but gives no R.
 constexpr int UNREADABLE = 2;
 constexpr int NO_RESISTANCE = 106;
@@ -88,8 +86,7 @@ QString problemOf(const UncertaintyKey& key, std::string_view token, std::option
 } // namespace
 
 std::optional<double> parameterR(std::string_view head) {
-    if (head.substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK) head.remove_prefix(BYTE_ORDER_MARK.size());
-    head = trimmedFront(head);
+    head = trimmedFront(withoutByteOrderMark(head));
     if (head.substr(0, 2) == "R=") head.remove_prefix(2);
     const std::optional<double> value = parseNumber(firstToken(head));
     if (!value || !(*value > 0) || !std::isfinite(*value)) return std::nullopt;
@@ -101,8 +98,7 @@ ParameterFile parseParameterFile(std::string_view contents, const QString& name)
     file.state = ParameterFile::State::Read;
     file.R = parameterR(contents);
     if (!file.R) {
-        std::string_view start = contents;
-        if (start.substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK) start.remove_prefix(BYTE_ORDER_MARK.size());
+        const std::string_view start = withoutByteOrderMark(contents);
         file.problems << QStringLiteral("The parameter file %1 does not start with a positive resistance (\"%2\"); "
                                         "R = %3 Ω is used.")
                              .arg(name, shown(firstToken(start)), QString::number(DEFAULT_R, 'f', 3));

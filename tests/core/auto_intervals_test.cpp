@@ -196,62 +196,64 @@ TEST(AutoIntervalsOfACoolingRun, CoarseSensorsMonteCarlo) {
 namespace {
 
 // One second after another of the model: heating between the two times, a process
-// releasing `joules` over a minute from `processAt`.
-void recordLab(Measurement& m, int seconds, std::pair<int, int> heating, int processAt, double joules) {
-    sim::CalorimeterParameters p;
-    sim::CalorimeterModel model(p);
-    for (int second = 1; second <= seconds; ++second) {
-        if (second == processAt + 1) model.releaseHeat(joules, 60);
-        model.setHeaterVoltage(second > heating.first && second <= heating.second ? sim::CALIBRATION_VOLTAGE : 0);
-        model.advance(1);
-        m.DATA_LIST[++m.DATANUM] = sim::readSample(model);
+// releasing `joules` over a minute from `processAt`; and the intervals --auto places on it.
+struct PlacedLab {
+    EvaluationSession session;
+    PlacedIntervals placed;
+
+    PlacedLab(int seconds, std::pair<int, int> heating, int processAt, double joules) {
+        session.startRun();
+        Measurement& m = session.measurement();
+        sim::CalorimeterModel model{sim::CalorimeterParameters{}};
+        for (int second = 1; second <= seconds; ++second) {
+            if (second == processAt + 1) model.releaseHeat(joules, 60);
+            model.setHeaterVoltage(second > heating.first && second <= heating.second ? sim::CALIBRATION_VOLTAGE : 0);
+            model.advance(1);
+            m.DATA_LIST[++m.DATANUM] = sim::readSample(model);
+        }
+        placed = session.placeIntervals();
     }
-}
+    const std::optional<Interval>& interval(AnalysisStep step) const {
+        return placed.intervals[static_cast<std::size_t>(step)];
+    }
+    // Evaluates each step on its placed interval.
+    void evaluate(std::initializer_list<AnalysisStep> steps) {
+        for (AnalysisStep step : steps) {
+            const Interval times = *interval(step);
+            ASSERT_TRUE(session.evaluate(step, {times.first, times.second}).succeeded()) << stepOption(step).toStdString();
+        }
+    }
+};
 
 } // namespace
 
 TEST(AutoIntervals, AProcessBeforeTheCalibrationHeating) {
-    const sim::CalorimeterParameters p;
-    EvaluationSession session;
-    session.startRun();
-    Measurement& m = session.measurement();
-    recordLab(m, 6000, {900, 1200}, 300, -300);
-    const PlacedIntervals placed = placeIntervals(m);
-    auto interval = [&placed](AnalysisStep step) { return placed.intervals[static_cast<std::size_t>(step)]; };
-    ASSERT_TRUE(interval(AnalysisStep::Baseline)) << placed.problems[0].toStdString();
-    EXPECT_LT(interval(AnalysisStep::Baseline)->second, 300) << "before the process";
-    ASSERT_TRUE(interval(AnalysisStep::Integral));
-    EXPECT_LT(interval(AnalysisStep::Integral)->first, 300);
-    EXPECT_GT(interval(AnalysisStep::Integral)->second, 360);
-    EXPECT_LE(interval(AnalysisStep::Integral)->second, 900) << "over the process, not the heating";
-    ASSERT_TRUE(interval(AnalysisStep::HeatingLine));
-    EXPECT_GT(interval(AnalysisStep::HeatingLine)->first, 900);
-    EXPECT_LT(interval(AnalysisStep::HeatingLine)->second, 1200);
-    for (AnalysisStep step : {AnalysisStep::Baseline, AnalysisStep::HeatingLine}) {
-        const Interval times = *interval(step);
-        ASSERT_TRUE(session.evaluate(step, {times.first, times.second}).succeeded()) << stepOption(step).toStdString();
-    }
-    EXPECT_NEAR(session.analysis().C_P, p.heatCapacity, 0.03 * p.heatCapacity);
+    PlacedLab lab(6000, {900, 1200}, 300, -300);
+    ASSERT_TRUE(lab.interval(AnalysisStep::Baseline)) << lab.placed.problems[0].toStdString();
+    EXPECT_LT(lab.interval(AnalysisStep::Baseline)->second, 300) << "before the process";
+    ASSERT_TRUE(lab.interval(AnalysisStep::Integral));
+    EXPECT_LT(lab.interval(AnalysisStep::Integral)->first, 300);
+    EXPECT_GT(lab.interval(AnalysisStep::Integral)->second, 360);
+    EXPECT_LE(lab.interval(AnalysisStep::Integral)->second, 900) << "over the process, not the heating";
+    ASSERT_TRUE(lab.interval(AnalysisStep::HeatingLine));
+    EXPECT_GT(lab.interval(AnalysisStep::HeatingLine)->first, 900);
+    EXPECT_LT(lab.interval(AnalysisStep::HeatingLine)->second, 1200);
+    lab.evaluate({AnalysisStep::Baseline, AnalysisStep::HeatingLine});
+    const double truth = sim::CalorimeterParameters{}.heatCapacity;
+    EXPECT_NEAR(lab.session.analysis().C_P, truth, 0.03 * truth);
 }
 
 // The calibration first, then the process (the heater from 300 s to 600 s, a salt from
 // 4000 s): the cooling curve ends where the process starts, and the integral runs over the
 // process to the end; Q is the process's heat.
 TEST(AutoIntervals, AProcessAfterTheCalibrationHeating) {
-    EvaluationSession session;
-    session.startRun();
-    Measurement& m = session.measurement();
-    recordLab(m, 8000, {300, 600}, 4000, -300);
-    const PlacedIntervals placed = placeIntervals(m);
-    auto interval = [&placed](AnalysisStep step) { return placed.intervals[static_cast<std::size_t>(step)]; };
-    for (AnalysisStep step : ANALYSIS_STEPS) ASSERT_TRUE(interval(step)) << placed.problems[static_cast<std::size_t>(step)].toStdString();
-    EXPECT_LT(interval(AnalysisStep::Baseline)->second, 300);
-    EXPECT_LT(interval(AnalysisStep::CoolingCurve)->second, 4000) << "before the process";
-    EXPECT_GT(interval(AnalysisStep::CoolingCurve)->second, 3500);
-    EXPECT_EQ(interval(AnalysisStep::Integral)->first, interval(AnalysisStep::CoolingCurve)->second);
-    for (AnalysisStep step : ANALYSIS_STEPS) {
-        const Interval times = *interval(step);
-        ASSERT_TRUE(session.evaluate(step, {times.first, times.second}).succeeded()) << stepOption(step).toStdString();
-    }
-    EXPECT_NEAR(session.analysis().Q, -300, 15);
+    PlacedLab lab(8000, {300, 600}, 4000, -300);
+    for (AnalysisStep step : ANALYSIS_STEPS)
+        ASSERT_TRUE(lab.interval(step)) << lab.placed.problems[static_cast<std::size_t>(step)].toStdString();
+    EXPECT_LT(lab.interval(AnalysisStep::Baseline)->second, 300);
+    EXPECT_LT(lab.interval(AnalysisStep::CoolingCurve)->second, 4000) << "before the process";
+    EXPECT_GT(lab.interval(AnalysisStep::CoolingCurve)->second, 3500);
+    EXPECT_EQ(lab.interval(AnalysisStep::Integral)->first, lab.interval(AnalysisStep::CoolingCurve)->second);
+    lab.evaluate({AnalysisStep::Baseline, AnalysisStep::HeatingLine, AnalysisStep::CoolingCurve, AnalysisStep::Integral});
+    EXPECT_NEAR(lab.session.analysis().Q, -300, 15);
 }
