@@ -14,12 +14,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
+
 #include <chrono>
+#include <random>
 
 namespace {
 
 const QString CALIBRATION = QStringLiteral(WARMBOX_SOURCE_DIR "/examples/calibration.txt");
-const QStringList STEPS = {"--base", "50:550", "--linear", "620:880", "--exp", "1000:6000", "--json"};
+// The four steps of the lab on the calibration example.
+const QStringList STEPS = {"--base",      "50:550",   "--linear", "620:880", "--exp",
+                           "1000:6000",  "--integral", "550:4000", "--json"};
 
 // Runs a program to its end; false when it failed.
 bool run(const QString& program, const QStringList& arguments) {
@@ -41,7 +46,7 @@ void BM_QtCoreProcessFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_QtCoreProcessFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Part: load, the three fits and the JSON text, in this process.
+// Part: load, the four steps and the JSON text, in this process.
 void BM_EvalInProcess(benchmark::State& state) {
     for (auto _ : state) {
         core::EvaluationSession session;
@@ -49,6 +54,7 @@ void BM_EvalInProcess(benchmark::State& state) {
         session.evaluate(core::AnalysisStep::Baseline, {50, 550});
         session.evaluate(core::AnalysisStep::HeatingLine, {620, 880});
         session.evaluate(core::AnalysisStep::CoolingCurve, {1000, 6000});
+        session.evaluate(core::AnalysisStep::Integral, {550, 4000});
         const QJsonObject json = core::resultJson(session.analysis(), session.R(), session.measurement().DATANUM);
         benchmark::DoNotOptimize(QJsonDocument(json).toJson(QJsonDocument::Compact).size());
     }
@@ -70,13 +76,33 @@ void BM_PythonReference(benchmark::State& state) {
 }
 BENCHMARK(BM_PythonReference)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A class of 300 files, each a copy of the calibration example, the three fits each.
+// A class of files in a temporary folder: copies of the calibration example, or with
+// `noisy` each a run of its own, the example's T with noise of its own added (σ 3 mK).
 class ClassOfFiles {
 public:
-    explicit ClassOfFiles(int count) {
+    ClassOfFiles(int count, bool noisy) {
+        QFile example(CALIBRATION);
+        example.open(QIODevice::ReadOnly);
+        const QList<QByteArray> lines = example.readAll().split('\n');
         for (int i = 0; i < count; ++i) {
             files_ << dir_.filePath(QStringLiteral("student%1.txt").arg(i));
-            QFile::copy(CALIBRATION, files_.back());
+            if (!noisy) {
+                QFile::copy(CALIBRATION, files_.back());
+                continue;
+            }
+            std::mt19937 gen(static_cast<unsigned>(i));
+            std::normal_distribution<double> noise(0, 0.003);
+            QByteArray text = lines[0] + '\n' + lines[1] + '\n';
+            for (qsizetype k = 2; k < lines.size(); ++k) {
+                QList<QByteArray> columns = lines[k].simplified().split(' ');
+                if (columns.size() < 5) continue;
+                columns[1] = QByteArray::number(columns[1].toDouble() + noise(gen), 'f', 6);
+                for (const QByteArray& column : columns) text += column.rightJustified(14) + ' ';
+                text.back() = '\n';
+            }
+            QFile file(files_.back());
+            file.open(QIODevice::WriteOnly);
+            file.write(text);
         }
     }
     const QStringList& files() const { return files_; }
@@ -97,7 +123,7 @@ double timed(const QString& program, const QStringList& arguments) {
 // numpy/scipy process, run in turn with it so that both see the same machine; `ratio` is
 // warmbox-eval's total time over the script's.
 void BM_EvalClass300(benchmark::State& state) {
-    const ClassOfFiles students(300);
+    const ClassOfFiles students(300, false);
     const QString python = systemPython();
     double eval = 0, reference = 0;
     for (auto _ : state) {
@@ -114,6 +140,41 @@ void BM_EvalClass300(benchmark::State& state) {
     state.counters["ratio"] = eval / reference;
 }
 BENCHMARK(BM_EvalClass300)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// Per core: warmbox-eval --jobs 1 over a class of 400 runs of their own, against the
+// script over the same files, both whole processes (the script's imports included) pinned
+// with this process to the one core that `core` reports; `ratio` is warmbox-eval's time
+// over the script's, `ms_per_file` warmbox-eval's per file.
+void BM_EvalClassPerCore(benchmark::State& state) {
+    cpu_set_t allowed;
+    sched_getaffinity(0, sizeof allowed, &allowed);
+    int core = 0;
+    while (core < CPU_SETSIZE && !CPU_ISSET(core, &allowed)) ++core;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(core, &one);
+    if (sched_setaffinity(0, sizeof one, &one) != 0) return state.SkipWithError("cannot pin to one core");
+    const ClassOfFiles students(400, true);
+    const QString python = systemPython();
+    double eval = 0, reference = 0;
+    for (auto _ : state) {
+        const double seconds = timed(WARMBOX_EVAL, QStringList{"--jobs", "1"} + students.files() + STEPS);
+        const double script = timed(python, QStringList{WARMBOX_SOURCE_DIR "/bench/eval_reference_batch.py"} +
+                                                students.files());
+        if (seconds < 0 || script < 0) break;
+        state.SetIterationTime(seconds);
+        eval += seconds;
+        reference += script;
+    }
+    sched_setaffinity(0, sizeof allowed, &allowed);
+    if (eval == 0) return state.SkipWithError("warmbox-eval or python3 with numpy and scipy failed");
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["core"] = core;
+    state.counters["script_ms"] = 1000 * reference / runs;
+    state.counters["ms_per_file"] = 1000 * eval / runs / 400;
+    state.counters["ratio"] = eval / reference;
+}
+BENCHMARK(BM_EvalClassPerCore)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // A class's worth of files in one call: files per second.
 void BM_EvalBatch100(benchmark::State& state) {

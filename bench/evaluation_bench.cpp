@@ -3,6 +3,7 @@
 // result text, and one picture.
 #include "analysis/step_application.h"
 #include "analysis/energy_balance.h"
+#include "analysis/noise_estimates.h"
 #include "analysis/reading_soundness.h"
 #include "widgets/dialog_service.h"
 #include "gui/main_window.h"
@@ -84,38 +85,87 @@ void BM_Integral(benchmark::State& state) {
 }
 BENCHMARK(BM_Integral)->Unit(benchmark::kMillisecond);
 
-// The energy balance of the whole run: integrals, normal equations, residuals with their
-// correlation, and the sensitivity to each heater switch.
+// The energy balance of the whole run as "Energy balance" runs it: the soundness of the
+// readings, then the balance (integrals, normal equations, residuals with their
+// correlation, the sensitivity to each heater switch, the error budget).
 void BM_EnergyBalance(benchmark::State& state) {
     Steps d;
     for (auto _ : state) benchmark::DoNotOptimize(core::energyBalance(*d.m, 4.6));
 }
 BENCHMARK(BM_EnergyBalance)->Unit(benchmark::kMillisecond);
 
-// Its floor: one pass over the samples that builds the trapezoid integrals and the normal
-// equations of the four regressors, the least any such fit must do.
+// The balance alone, on readings already assessed: what its floor compares with.
+void BM_EnergyBalanceOfAssessedReadings(benchmark::State& state) {
+    Steps d;
+    const core::ReadingSoundness sound = core::assessReadings(*d.m);
+    for (auto _ : state) benchmark::DoNotOptimize(core::energyBalance(*d.m, sound, 4.6, std::nullopt, {}));
+}
+BENCHMARK(BM_EnergyBalanceOfAssessedReadings)->Unit(benchmark::kMillisecond);
+
+// One of the balance's extras: the lag-1 correlation of its 20000 residuals (r₁).
+void BM_EnergyBalanceResidualCorrelation(benchmark::State& state) {
+    Steps d;
+    std::vector<double> x(core::DATASIZE), r(core::DATASIZE);
+    for (std::int32_t i = 0; i < d.m->DATANUM; ++i) {
+        x[static_cast<std::size_t>(i)] = d.m->DATA_LIST[i + 1].MTIME;
+        r[static_cast<std::size_t>(i)] = d.m->DATA_LIST[i + 1].T - 20.5;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(core::detrendedLagOneCorrelation(x.data(), r.data(), d.m->DATANUM));
+}
+BENCHMARK(BM_EnergyBalanceResidualCorrelation)->Unit(benchmark::kMillisecond);
+
+// The balance's floor: the least any such fit must do, as fast as it can be done. The
+// samples' columns in contiguous arrays (as the balance holds them), one pass building the
+// trapezoid integrals and the fourteen sums of the normal equations in locals, and a second
+// pass for the residuals' sum of squares at given parameters.
 void BM_EnergyBalanceFloor(benchmark::State& state) {
     Steps d;
+    const std::int32_t n = d.m->DATANUM;
+    std::vector<double> t(static_cast<std::size_t>(n)), T(t.size()), outside(t.size()), power(t.size());
+    for (std::int32_t i = 0; i < n; ++i) {
+        const core::DATA_T& s = d.m->DATA_LIST[i + 1];
+        const auto k = static_cast<std::size_t>(i);
+        t[k] = s.MTIME;
+        T[k] = s.T;
+        outside[k] = s.T_OUT;
+        power[k] = s.UOUT * s.UOUT / 4.6;
+    }
+    std::vector<double> heatColumn(t.size()), excessColumn(t.size());
     for (auto _ : state) {
-        double normal[4][4] = {}, moment[4] = {}, heat = 0, excess = 0;
-        const core::DATA_T* samples = &d.m->DATA_LIST[1];
-        const double start = samples[0].MTIME;
-        for (std::int32_t i = 0; i < d.m->DATANUM; ++i) {
-            const core::DATA_T& s = samples[i];
-            if (i > 0) {
-                const core::DATA_T& before = samples[i - 1];
-                const double dt = s.MTIME - before.MTIME;
-                heat += 0.5 * dt * (before.UOUT * before.UOUT + s.UOUT * s.UOUT) / 4.6;
-                excess += 0.5 * dt * (before.T - before.T_OUT + s.T - s.T_OUT);
+        double n11 = 0, n12 = 0, n13 = 0, n14 = 0, n22 = 0, n23 = 0, n24 = 0, n33 = 0, n34 = 0, n44 = 0;
+        double m1 = 0, m2 = 0, m3 = 0, m4 = 0, heat = 0, excess = 0;
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            if (k > 0) {
+                const double dt = t[k] - t[k - 1];
+                heat += 0.5 * dt * (power[k - 1] + power[k]);
+                excess += 0.5 * dt * ((T[k - 1] - outside[k - 1]) + (T[k] - outside[k]));
             }
-            const double z[4] = {1.0, heat, -excess, s.MTIME - start};
-            for (int j = 0; j < 4; ++j) {
-                moment[j] += z[j] * s.T;
-                for (int k = j; k < 4; ++k) normal[j][k] += z[j] * z[k];
-            }
+            heatColumn[k] = heat;
+            excessColumn[k] = -excess;
+            const double z2 = heat, z3 = -excess, z4 = t[k] - t[0];
+            n11 += 1;
+            n12 += z2;
+            n13 += z3;
+            n14 += z4;
+            n22 += z2 * z2;
+            n23 += z2 * z3;
+            n24 += z2 * z4;
+            n33 += z3 * z3;
+            n34 += z3 * z4;
+            n44 += z4 * z4;
+            m1 += T[k];
+            m2 += z2 * T[k];
+            m3 += z3 * T[k];
+            m4 += z4 * T[k];
         }
-        benchmark::DoNotOptimize(normal);
-        benchmark::DoNotOptimize(moment);
+        const double b0 = m1 / n11, b1 = 1e-3, b2 = 1e-4, b3 = 1e-5; // any parameters: the pass costs the same
+        double ssr = 0;
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            const double r = T[k] - (b0 + b1 * heatColumn[k] + b2 * excessColumn[k] + b3 * (t[k] - t[0]));
+            ssr += r * r;
+        }
+        benchmark::DoNotOptimize(n11 + n12 + n13 + n14 + n22 + n23 + n24 + n33 + n34 + n44);
+        benchmark::DoNotOptimize(m1 + m2 + m3 + m4 + ssr);
     }
 }
 BENCHMARK(BM_EnergyBalanceFloor)->Unit(benchmark::kMillisecond);

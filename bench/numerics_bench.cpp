@@ -1,11 +1,14 @@
 // Costs of the fits against plain loops doing the same arithmetic (the floors).
+#include "numerics/decay_passes.h"
 #include "numerics/errors.h"
+#include "numerics/fit.h"
 #include "numerics/marquardt.h"
 #include "numerics/mulfit.h"
 #include "numerics/nlfit.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -109,16 +112,43 @@ void derivatives(double X, double Y, const TVector& B, const TVector& D) {
     D[3] = 1.0;
 }
 
-long objectiveCalls = 0, derivativePasses = 0;
+// The passes a fit through the given objective and Gauss–Newton system makes from the
+// start, counted in one fit through the same driver steps.
+struct PassCount {
+    long objective = 0, derivative = 0;
+};
+thread_local TFUNCNVAR countedObjective;
+thread_local THESSGRAD countedHessGrad;
+thread_local PassCount counted;
 
-double countingObjective(const TVector& B) {
-    ++objectiveCalls;
-    return OLS_OBJFUNC(B);
+PassCount countPasses(CoolingData& d, TFUNCNVAR objective, THESSGRAD hessGrad) {
+    d.resetStart();
+    SETGLOBALVAR(model, derivatives, d.x, d.y, 1, d.n, 1, 3);
+    countedObjective = objective;
+    countedHessGrad = hessGrad;
+    counted = {};
+    TVector g;
+    DIMVECTOR(g, 3);
+    double fMin;
+    MARQUARDT(
+        [](const TVector& B) {
+            ++counted.objective;
+            return countedObjective(B);
+        },
+        [](const TVector& B, const TVector& G, const TMatrix& H) {
+            ++counted.derivative;
+            countedHessGrad(B, G, H);
+        },
+        d.b, 1, 3, 1000, 1e-8, fMin, g, d.v);
+    if (MATHERR() != OPTOK) counted.objective = -1;
+    return counted;
 }
 
-void countingHessGrad(const TVector& B, const TVector& G, const TMatrix& H) {
-    ++derivativePasses;
-    OLS_HESSGRAD(B, G, H);
+void reportFit(benchmark::State& state, const PassCount& passes, const CoolingData& d) {
+    if (passes.objective < 0) state.SkipWithError("fit did not converge");
+    state.counters["objective_evals"] = static_cast<double>(passes.objective);
+    state.counters["derivative_passes"] = static_cast<double>(passes.derivative);
+    state.counters["beta"] = d.b[2];
 }
 
 void setBounds() {
@@ -130,17 +160,7 @@ void setBounds() {
 void BM_Nlfit(benchmark::State& state) {
     CoolingData d(static_cast<int>(state.range(0)));
     setBounds();
-
-    // One counted fit through the same driver steps, to learn how many passes a fit makes.
-    d.resetStart();
-    SETGLOBALVAR(model, derivatives, d.x, d.y, 1, d.n, 1, 3);
-    TVector g;
-    DIMVECTOR(g, 3);
-    double fMin;
-    objectiveCalls = derivativePasses = 0;
-    MARQUARDT(countingObjective, countingHessGrad, d.b, 1, 3, 1000, 1e-8, fMin, g, d.v);
-    if (MATHERR() != OPTOK) state.SkipWithError("fit did not converge");
-
+    const PassCount passes = countPasses(d, OLS_OBJFUNC, OLS_HESSGRAD);
     const bool builtIn = state.range(1) != 0;
     for (auto _ : state) {
         d.resetStart();
@@ -150,9 +170,7 @@ void BM_Nlfit(benchmark::State& state) {
             NLFIT(model, derivatives, d.x, d.y, 1, d.n, 1000, 1e-8, d.b, 1, 3, d.v);
         benchmark::DoNotOptimize(d.b[2]);
     }
-    state.counters["objective_evals"] = static_cast<double>(objectiveCalls);
-    state.counters["derivative_passes"] = static_cast<double>(derivativePasses);
-    state.counters["beta"] = d.b[2];
+    reportFit(state, passes, d);
 }
 // Second argument: 1 with the model built in at compile time, 0 through function pointers.
 BENCHMARK(BM_Nlfit)
@@ -160,41 +178,62 @@ BENCHMARK(BM_Nlfit)
     ->ArgNames({"samples", "built_in"})
     ->Unit(benchmark::kMillisecond);
 
+// The cooling fit as the program runs it: the same method through the decay's own passes.
+void BM_CoolingFit(benchmark::State& state) {
+    CoolingData d(static_cast<int>(state.range(0)));
+    setBounds();
+    prepareDecayPasses(d.x, d.y, 1, d.n);
+    const PassCount passes = countPasses(d, DECAY_OBJFUNC, DECAY_HESSGRAD);
+    for (auto _ : state) {
+        d.resetStart();
+        fitDecay<model, derivatives>(d.x, d.y, 1, d.n, d.b, d.v, {.maxIterations = 1000, .tolerance = 1e-8});
+        benchmark::DoNotOptimize(d.b[2]);
+    }
+    reportFit(state, passes, d);
+}
+BENCHMARK(BM_CoolingFit)->ArgName("samples")->Arg(20000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// One evaluation of the objective: 0 through a function pointer, 1 built in, 2 the decay's.
 void BM_NlfitObjective(benchmark::State& state) {
     CoolingData d(static_cast<int>(state.range(0)));
     setBounds();
     d.resetStart();
     SETGLOBALVAR(model, derivatives, d.x, d.y, 1, d.n, 1, 3);
-    const TFUNCNVAR objective = state.range(1) ? detail::builtInObjective<model> : OLS_OBJFUNC;
+    prepareDecayPasses(d.x, d.y, 1, d.n);
+    const TFUNCNVAR objectives[] = {OLS_OBJFUNC, detail::builtInObjective<model>, DECAY_OBJFUNC};
+    const TFUNCNVAR objective = objectives[state.range(1)];
     for (auto _ : state) benchmark::DoNotOptimize(objective(d.b));
     state.counters["ns_per_sample"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * d.n,
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_NlfitObjective)
-    ->ArgsProduct({{20000, 2000}, {1, 0}})
-    ->ArgNames({"samples", "built_in"})
+    ->ArgsProduct({{20000, 2000}, {1, 0, 2}})
+    ->ArgNames({"samples", "passes"})
     ->Unit(benchmark::kMicrosecond);
 
+// One derivative pass: 0 through a function pointer, 1 built in, 2 the decay's.
 void BM_NlfitDerivativePass(benchmark::State& state) {
     CoolingData d(static_cast<int>(state.range(0)));
     setBounds();
     d.resetStart();
     SETGLOBALVAR(model, derivatives, d.x, d.y, 1, d.n, 1, 3);
+    prepareDecayPasses(d.x, d.y, 1, d.n);
     OLS_OBJFUNC(d.b);
     TVector g;
     TMatrix h;
     DIMVECTOR(g, 3);
     DIMMATRIX(h, 3, 3);
-    const THESSGRAD hessGrad = state.range(1) ? detail::builtInHessGrad<derivatives> : OLS_HESSGRAD;
+    const THESSGRAD hessGrads[] = {OLS_HESSGRAD, detail::builtInHessGrad<derivatives>, DECAY_HESSGRAD};
+    const THESSGRAD hessGrad = hessGrads[state.range(1)];
     for (auto _ : state) {
         hessGrad(d.b, g, h);
         benchmark::DoNotOptimize(g[1]);
     }
 }
 BENCHMARK(BM_NlfitDerivativePass)
-    ->ArgsProduct({{20000, 2000}, {1, 0}})
-    ->ArgNames({"samples", "built_in"})
+    ->ArgsProduct({{20000, 2000}, {1, 0, 2}})
+    ->ArgNames({"samples", "passes"})
     ->Unit(benchmark::kMicrosecond);
 
 // Floor: the sum of squared residuals over the same arrays in the plainest loop, storing
@@ -248,6 +287,95 @@ void BM_DerivativePassFloor(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DerivativePassFloor)->ArgName("samples")->Arg(20000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// The exponentials of evenly spaced times as the decay's passes take them, in the plainest
+// form: blocks of `size` times, each exp(−rate·first time) times a table of exp(−rate·k·Δ).
+struct ProductExponentials {
+    int size;
+    double step;
+    std::vector<double> table;
+    explicit ProductExponentials(const CoolingData& d)
+        : size(static_cast<int>(std::ceil(std::sqrt(double(d.n))))), step((d.x[d.n] - d.x[1]) / (d.n - 1)),
+          table(static_cast<std::size_t>(size)) {}
+    void fill(double rate) {
+        for (int k = 0; k < size; ++k) table[static_cast<std::size_t>(k)] = std::exp(-rate * (k * step));
+    }
+};
+
+// Floor of the decay's objective: its sum of squared residuals from product exponentials
+// (the block's exponential folded into the amplitude), in four partial sums over contiguous
+// arrays, storing nothing.
+void BM_DecayObjectiveFloor(benchmark::State& state) {
+    CoolingData d(static_cast<int>(state.range(0)));
+    d.resetStart();
+    ProductExponentials exponentials(d);
+    const double b1 = d.b[1], b2 = d.b[2], b3 = d.b[3];
+    const double* x = d.x.data();
+    const double* y = d.y.data();
+    for (auto _ : state) {
+        exponentials.fill(b2);
+        const double* table = exponentials.table.data();
+        double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+        for (int first = 1; first <= d.n; first += exponentials.size) {
+            const double amplitude = std::exp(-b2 * x[first]) * b1; // of the block's exponentials
+            const int count = std::min(exponentials.size, d.n - first + 1);
+            const double* yb = y + first;
+            auto squared = [&](int k) {
+                const double r = yb[k] - (table[k] * amplitude + b3);
+                return r * r;
+            };
+            int k = 0;
+            for (; k + 3 < count; k += 4) {
+                s0 += squared(k);
+                s1 += squared(k + 1);
+                s2 += squared(k + 2);
+                s3 += squared(k + 3);
+            }
+            for (; k < count; ++k) s0 += squared(k);
+        }
+        benchmark::DoNotOptimize((s0 + s1) + (s2 + s3));
+    }
+    state.counters["ns_per_sample"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * d.n,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DecayObjectiveFloor)->ArgName("samples")->Arg(20000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// Floor of the decay's derivative pass: product exponentials, the three derivatives and the
+// nine sums in locals, with the residuals of the latest objective read as the pass reads them.
+void BM_DecayDerivativePassFloor(benchmark::State& state) {
+    CoolingData d(static_cast<int>(state.range(0)));
+    d.resetStart();
+    ProductExponentials exponentials(d);
+    const double b1 = d.b[1], b2 = d.b[2], b3 = d.b[3];
+    const double* x = d.x.data();
+    std::vector<double> r(static_cast<std::size_t>(d.n + 1));
+    for (int k = 1; k <= d.n; ++k) r[static_cast<std::size_t>(k)] = d.y[k] - (std::exp(-b2 * x[k]) * b1 + b3);
+    for (auto _ : state) {
+        exponentials.fill(b2);
+        const double* table = exponentials.table.data();
+        double g1 = 0, g2 = 0, g3 = 0, h11 = 0, h12 = 0, h13 = 0, h22 = 0, h23 = 0, h33 = 0;
+        for (int first = 1; first <= d.n; first += exponentials.size) {
+            const double start = std::exp(-b2 * x[first]);
+            const int count = std::min(exponentials.size, d.n - first + 1);
+            for (int k = 0; k < count; ++k) {
+                const double e = start * table[k], residual = r[static_cast<std::size_t>(first + k)];
+                const double d2 = e * (-x[first + k] * b1);
+                g1 -= e * residual;
+                g2 -= d2 * residual;
+                g3 -= residual;
+                h11 += e * e;
+                h12 += e * d2;
+                h13 += e;
+                h22 += d2 * d2;
+                h23 += d2;
+                h33 += 1.0;
+            }
+        }
+        benchmark::DoNotOptimize(g1 + g2 + g3 + h11 + h12 + h13 + h22 + h23 + h33);
+    }
+}
+BENCHMARK(BM_DecayDerivativePassFloor)->ArgName("samples")->Arg(20000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 // Floor of the whole fit: plain Gauss–Newton on the same model, samples and start, each
 // step one fused pass (residuals, gradient and normal equations together) and a 3×3 solve

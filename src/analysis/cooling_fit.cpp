@@ -38,8 +38,8 @@ bool coolingStart(FitWorkspace& w, std::int32_t N, double asymptote) {
 
 // The fit from the start in B; none when it converged inside the box.
 std::optional<StepProblem> fitFromStart(FitWorkspace& w, std::int32_t N) {
-    const numerics::FitSummary fit = numerics::fitCurve<REGFUNC, DERIVPROC>(
-        w.XXN, w.YY, 1, N, w.B, 1, 3, w.V, {.maxIterations = MAXITER, .tolerance = TOL});
+    const numerics::FitSummary fit =
+        numerics::fitDecay<REGFUNC, DERIVPROC>(w.XXN, w.YY, 1, N, w.B, w.V, {.maxIterations = MAXITER, .tolerance = TOL});
     switch (fit.outcome) {
     case numerics::FitOutcome::Converged:
         break;

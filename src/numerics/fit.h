@@ -3,6 +3,7 @@
 // state, and these calls run them and return what they found (outcome, iterations,
 // objective at the solution, parameters, covariance), with the settings named.
 
+#include "numerics/decay_passes.h"
 #include "numerics/errors.h"
 #include "numerics/mulfit.h"
 #include "numerics/nlfit.h"
@@ -45,6 +46,20 @@ template <TREGFUNC RegFunc, TDERIVPROC DerivProc>
 FitSummary fitCurve(const TVector& X, const TVector& Y, std::int32_t LB, std::int32_t UB, const TVector& B,
                     std::int32_t FirstPar, std::int32_t LastPar, const TMatrix& V, const CurveFitOptions& options) {
     NLFIT<RegFunc, DerivProc>(X, Y, LB, UB, options.maxIterations, options.tolerance, B, FirstPar, LastPar, V);
+    return detail::curveFitSummary(B, V);
+}
+
+// fitCurve of the exponential decay B[1]·e^(−B[2]·x) + B[3] (parameters 1..3; RegFunc and
+// DerivProc compute it and its derivatives), through the cheaper passes of
+// numerics/decay_passes.h from DECAY_PASSES_MIN observations on; fewer are fitted as
+// fitCurve does, bit for bit.
+template <TREGFUNC RegFunc, TDERIVPROC DerivProc>
+FitSummary fitDecay(const TVector& X, const TVector& Y, std::int32_t LB, std::int32_t UB, const TVector& B,
+                    const TMatrix& V, const CurveFitOptions& options) {
+    if (UB - LB + 1 < DECAY_PASSES_MIN) return fitCurve<RegFunc, DerivProc>(X, Y, LB, UB, B, 1, 3, V, options);
+    prepareDecayPasses(X, Y, LB, UB);
+    GENNLFIT(RegFunc, DerivProc, X, Y, LB, UB, options.maxIterations, options.tolerance, B, 1, 3, V, DECAY_OBJFUNC,
+             DECAY_HESSGRAD);
     return detail::curveFitSummary(B, V);
 }
 
