@@ -15,6 +15,15 @@ namespace core {
 
 namespace {
 
+// The box of the cooling fit's parameters: the amplitude T_b and the asymptote T_out in
+// °C, the rate β in 1/s.
+constexpr double AMPLITUDE_MIN = 0.01, AMPLITUDE_MAX = 1000;
+constexpr double RATE_MIN = 0, RATE_MAX = 1e12;
+constexpr double ASYMPTOTE_MIN = 0.01, ASYMPTOTE_MAX = 1000;
+// How far below the last sample the method starts its asymptote when the outside sensor
+// does not read lower, °C.
+constexpr double ASYMPTOTE_BELOW_LAST = 0.1;
+
 // A starting value the optimizer can use: not zero, finite and inside its box.
 bool usableStart(double value, double lower, double upper) {
     return value != 0.0 && std::isfinite(value) && value >= lower && value <= upper;
@@ -27,8 +36,8 @@ bool coolingStart(FitWorkspace& w, std::int32_t N, double asymptote) {
     const double rate =
         -(std::log(w.YY[N] - asymptote) - std::log(w.YY[1] - asymptote)) / (w.XXN[N] - w.XXN[1]);
     const double amplitude = (w.YY[1] - asymptote) / std::exp(-rate * w.XXN[1]);
-    if (!usableStart(amplitude, 0.01, 1000) || !usableStart(rate, 0, 1e12) ||
-        !usableStart(asymptote, 0.01, 1000))
+    if (!usableStart(amplitude, AMPLITUDE_MIN, AMPLITUDE_MAX) || !usableStart(rate, RATE_MIN, RATE_MAX) ||
+        !usableStart(asymptote, ASYMPTOTE_MIN, ASYMPTOTE_MAX))
         return false;
     w.B[1] = amplitude;
     w.B[2] = rate;
@@ -76,7 +85,7 @@ std::optional<double> asymptoteOfTheCurve(const FitWorkspace& w, std::int32_t N)
     if (!std::isfinite(asymptote)) return std::nullopt;
     // A curve that does not decay cleanly from its first point (the heating's lag still in
     // it) can put the estimate above its end: then just below the end, as the method does.
-    return std::min(asymptote, w.YY[N] - 0.1);
+    return std::min(asymptote, w.YY[N] - ASYMPTOTE_BELOW_LAST);
 }
 
 // A fit from the second start counts only where it describes a decay that the interval
@@ -204,14 +213,14 @@ StepResult<CoolingCurveFit> fitCoolingCurve(FitWorkspace& w, const Measurement& 
         w.XXN[i] = m.DATA_LIST[first + i - 1].MTIME;
         w.YY[i] = m.DATA_LIST[first + i - 1].T;
     }
-    numerics::SETPARAMBOUNDS(1, 0.01, 1000);
-    numerics::SETPARAMBOUNDS(2, 0, 1e12);
-    numerics::SETPARAMBOUNDS(3, 0.01, 1000);
+    numerics::SETPARAMBOUNDS(1, AMPLITUDE_MIN, AMPLITUDE_MAX);
+    numerics::SETPARAMBOUNDS(2, RATE_MIN, RATE_MAX);
+    numerics::SETPARAMBOUNDS(3, ASYMPTOTE_MIN, ASYMPTOTE_MAX);
 
     // The method's start: the asymptote from the outside sensor of the last sample (its
-    // temperature less 0.1 °C when the sensor does not read lower).
+    // temperature less ASYMPTOTE_BELOW_LAST when the sensor does not read lower).
     const DATA_T& last = m.DATA_LIST[range.N1];
-    const double asymptote = last.T_OUT < last.T ? last.T_OUT : last.T - 0.1;
+    const double asymptote = last.T_OUT < last.T ? last.T_OUT : last.T - ASYMPTOTE_BELOW_LAST;
     const std::optional<StepProblem> problem =
         coolingStart(w, N, asymptote) ? fitFromStart(w, N) : StepProblem::CannotStart;
     CoolingCurveFit fit;

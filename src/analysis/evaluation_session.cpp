@@ -20,9 +20,9 @@ LoadResult EvaluationSession::loadDescriptor(int descriptor, const QString& name
 }
 
 LoadResult EvaluationSession::took(LoadResult loaded, const QString& name) {
-    endSelections();
-    analysis_.clearDisplayFlags();
     if (loaded.loaded) {
+        endSelections();
+        analysis_.clearDisplayFlags();
         ++measurement_->number;
         forgetMeasurementResults(name);
         noteWildReadings(loaded.parsed);

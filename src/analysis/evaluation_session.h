@@ -33,8 +33,8 @@ public:
 
     // "ReLoad": reads the file into the measurement and takes R from its first line when it
     // holds one. The result blocks are hidden and a pending interval selection ends, so
-    // that no second press fits the new measurement on markers left from the old one.
-    // `systemPath`: the file's name as the system's bytes where `path` cannot say it.
+    // that no second press fits the new measurement on markers left from the old one. A
+    // file that cannot be read changes nothing. `systemPath`: the file's name as the system's bytes where `path` cannot say it.
     // A recovery journal is read past its bad lines (`BadLines::Skip`).
     LoadResult load(const QString& path, const QByteArray& systemPath = {},
                     BadLines badLines = BadLines::EndTheLoad);

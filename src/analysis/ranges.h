@@ -11,6 +11,10 @@ namespace core {
 // Start values of the temperature search: any real temperature replaces them.
 inline constexpr double defaultmin = 500.0;
 inline constexpr double defaultmax = -500.0;
+// The chart's window when the program starts, and after a load that holds no sample: °C
+// for the temperature axis, s for the time axis.
+inline constexpr double START_TEMPMAX = 35, START_TEMPMIN = 20, START_TIMEMAX = 2000;
+
 // Margin added on each side of the temperatures found.
 inline constexpr double TEMPERATURE_MARGIN = 0.1;
 

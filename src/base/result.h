@@ -13,6 +13,12 @@
 
 namespace core {
 
+namespace detail {
+// Stops the program, in every build: a result's value taken from a failure, or its
+// failure from a value, is a fault of the caller that no later step could survive.
+[[noreturn]] inline void misusedResult(const char* what) { qFatal("Result: %s", what); }
+} // namespace detail
+
 // Why an operation failed, in words for the user (the system's reason included).
 struct Failure {
     QString reason;
@@ -27,17 +33,17 @@ template <class T, class E = Failure> class [[nodiscard]] Result {
     explicit operator bool() const { return ok(); }
 
     const T& value() const& {
-        Q_ASSERT(ok());
+        if (!ok()) detail::misusedResult("value() of a failure");
         return *std::get_if<0>(&state_);
     }
     T&& value() && {
-        Q_ASSERT(ok());
+        if (!ok()) detail::misusedResult("value() of a failure");
         return std::move(*std::get_if<0>(&state_));
     }
     const T& operator*() const& { return value(); }
     const T* operator->() const { return &value(); }
     const E& error() const {
-        Q_ASSERT(!ok());
+        if (ok()) detail::misusedResult("error() of a value");
         return *std::get_if<1>(&state_);
     }
 
@@ -54,7 +60,7 @@ template <class E> class [[nodiscard]] Result<void, E> {
     bool ok() const { return !failure_; }
     explicit operator bool() const { return ok(); }
     const E& error() const {
-        Q_ASSERT(!ok());
+        if (ok()) detail::misusedResult("error() of a success");
         return *failure_;
     }
 

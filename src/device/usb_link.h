@@ -108,10 +108,6 @@ public:
     void numberNextSearch(std::uint64_t number) { nextNumber_ = number; }
     // Ends the searches numbered up to `number` as failed ones; callable from any thread.
     void cancelSearchesThrough(std::uint64_t number);
-    // Ends the search in progress (or the latest) as a failed one; callable from any
-    // thread. A cancel that comes after the search has ended (in the moment before the
-    // window learns of it) leaves the found link's waits as they are.
-    void cancelSearch() { cancelSearchesThrough(searchNumber_); }
     // What the last search tried: per port name its device and why it was passed over
     // (absent, permission denied, no answer, wrong identification, cancelled).
     const QStringList& searchReport() const { return searchReport_; }

@@ -35,6 +35,14 @@ void ChartRanges::fitTemperatures() {
     widget_.setAxisMin(ChartWidget::LEFT_AXIS, tempMin_.value());
 }
 
+void ChartRanges::showStartWindow() {
+    tempMax_.setValue(core::START_TEMPMAX);
+    tempMin_.setValue(core::START_TEMPMIN);
+    timeMax_.setValue(core::START_TIMEMAX);
+    widget_.setAxisMax(ChartWidget::BOTTOM_AXIS, timeMax_.value());
+    showTemperatures();
+}
+
 void ChartRanges::applyTempMax() {
     if (tempMin_.value() >= tempMax_.value()) tempMax_.setValue(tempMin_.value() + 0.001);
     showTemperatures();

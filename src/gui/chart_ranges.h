@@ -27,6 +27,8 @@ class ChartRanges {
     void plotAll();
     // The temperature axis fitted to the measurement's samples.
     void fitTemperatures();
+    // The window of the program's start, for a measurement that holds no sample.
+    void showStartWindow();
 
     // A typed highest or lowest temperature, or latest time, applied.
     void applyTempMax();

@@ -100,9 +100,9 @@ void Tmain::createControls() {
     REdit = spinEdit(0.0001, 10, 0.01, 4.7, {496, 40, 141, 36}, this);
     REdit->hide();
     createUncertaintyEdits();
-    TempmaxEdit = spinEdit(core::TEMPMAX_LIMITS.MIN, core::TEMPMAX_LIMITS.MAX, 0.01, 35, {8, 172, 128, 36}, this);
-    TempminEdit = spinEdit(core::TEMPMIN_LIMITS.MIN, core::TEMPMIN_LIMITS.MAX, 0.01, 20, {8, 679, 128, 36}, this);
-    TimeEdit = spinEdit(0, 1000000, 0.1, 2000, {616, 680, 128, 36}, this);
+    TempmaxEdit = spinEdit(core::TEMPMAX_LIMITS.MIN, core::TEMPMAX_LIMITS.MAX, 0.01, core::START_TEMPMAX, {8, 172, 128, 36}, this);
+    TempminEdit = spinEdit(core::TEMPMIN_LIMITS.MIN, core::TEMPMIN_LIMITS.MAX, 0.01, core::START_TEMPMIN, {8, 679, 128, 36}, this);
+    TimeEdit = spinEdit(0, 1000000, 0.1, core::START_TIMEMAX, {616, 680, 128, 36}, this);
 
     StatusLine = new QLabel(this);
     // Across the top, up to "Quit": room for a sentence and a folder's name.

@@ -108,8 +108,9 @@ void Tmain::showRecorded(const core::RecordingStep& step) {
     if (step.journalFailed) store_->journalFailed();
     if (!ranges_->follow(*step.sample)) ADD_DRAW(*step.sample);
     if (step.bufferFull)
-        dialogs_.message(QStringLiteral("The measurement is full (19999 samples): each further sample replaces the "
-                                        "newest one. Save it and start a new run to keep recording."));
+        dialogs_.message(QStringLiteral("The measurement is full (%1 samples): each further sample replaces the "
+                                        "newest one. Save it and start a new run to keep recording.")
+                             .arg(core::RECORDED_MAX));
     if (step.gap) {
         session_.noteGap(*step.gap);
         showStatus(core::gapText(*step.gap));

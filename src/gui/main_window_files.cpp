@@ -74,31 +74,35 @@ void Tmain::RedrawButtonClick() {
     QDir().mkpath(settings.SAVEDIRECTORY);
     const QString fileName = dialogs_.openFile(settings.SAVEDIRECTORY);
     if (fileName.isEmpty()) return;
-    steps_->hideCurves();
     LOADDRAW(fileName);
 }
 
 void Tmain::openMeasurement(const QString& path) {
     if (session_.measurement().RUNNING || !SAVEQUESTION()) return;
-    steps_->hideCurves();
     LOADDRAW(path);
 }
 
+// A file that cannot be read changes nothing on screen; one that loads, even without a
+// sample, replaces the title, the results, the chart's window and the read-outs.
 void Tmain::LOADDRAW(const QString& fileName, core::BadLines badLines) {
-    steps_->endSelections();
     const core::LoadResult loaded = session_.load(fileName, {}, badLines);
     if (!loaded.loaded) {
         dialogs_.message(loaded.problem);
         return;
     }
+    steps_->endSelections();
+    steps_->hideCurves();
     if (loaded.R) REdit->setValue(session_.R());
     showFileName(fileName);
     showResults(); // the results of the measurement before go with it
 
-    // An empty measurement keeps the ranges and read-outs of the chart as they are.
+    // A measurement without a sample has no ranges of its own: the chart shows the
+    // program's start window, and the read-outs a sample of zeros.
     const bool empty = session_.measurement().DATANUM == 0;
-    MINMAX();
-    if (!empty) {
+    if (empty) {
+        ranges_->showStartWindow();
+    } else {
+        MINMAX();
         TimeEdit->setValue(core::TIMEMAX(session_.measurement()));
         TempChart->setAxisMax(ChartWidget::BOTTOM_AXIS, TimeEdit->value());
     }
@@ -106,8 +110,8 @@ void Tmain::LOADDRAW(const QString& fileName, core::BadLines badLines) {
     TempChartLineSeries.clear();
     REDRAW();
 
-    if (EVALUEB && !empty) {
-        session_.measurement().CURDATA = session_.measurement().last();
+    if (EVALUEB) {
+        session_.measurement().CURDATA = empty ? core::DATA_T{} : session_.measurement().last();
         showReadouts(session_.measurement().CURDATA);
         mtimeedit->setText("t=" + core::formatFixed(session_.measurement().CURDATA.MTIME, 1) + " s");
     }

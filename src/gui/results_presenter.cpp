@@ -58,7 +58,7 @@ void ResultsPresenter::place() {
         return window_->setGeometry(*left);
     const QRect main(shown->mapToGlobal(QPoint(0, 0)), shown->size());
     window_->setGeometry(
-        placeBeside(main, QSize(560, 860), screen->availableGeometry(), NARROWEST));
+        placeBeside(main, RESULTS_WINDOW_SIZE, screen->availableGeometry(), NARROWEST));
 }
 
 // A Q shown is always the one of the calibration named beside it: the session computed it

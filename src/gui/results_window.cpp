@@ -146,7 +146,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(copyButton_);
     layout->addLayout(buttons);
-    resize(560, 860);
+    resize(RESULTS_WINDOW_SIZE);
 }
 
 void ResultsWindow::showResults(const core::EvaluationSession& session) {

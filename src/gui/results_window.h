@@ -13,6 +13,7 @@
 #include "analysis/energy_balance.h"
 #include "analysis/evaluation_session.h"
 
+#include <QSize>
 #include <QWidget>
 
 #include <map>
@@ -27,6 +28,9 @@ class QTableWidget;
 namespace gui {
 
 class ChartWidget;
+
+// The Results window's size when it opens, where the screen has room for it.
+inline constexpr QSize RESULTS_WINDOW_SIZE{560, 860};
 
 class ResultsWindow : public QWidget {
     Q_OBJECT

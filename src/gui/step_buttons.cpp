@@ -111,7 +111,10 @@ void StepButtons::press(AnalysisStep step) {
 }
 
 void StepButtons::endSelections() {
-    for (AnalysisStep step : session_.endSelections()) {
+    session_.endSelections();
+    // Also those that a load of the session ended already.
+    for (const AnalysisStep step : {AnalysisStep::Baseline, AnalysisStep::HeatingLine, AnalysisStep::CoolingCurve,
+                                    AnalysisStep::Integral}) {
         button(step).setText(core::stepCaption(step));
         button(step).setFaceColor(clSilver);
     }

@@ -34,7 +34,8 @@ public:
                 std::function<void(const QString&)> status);
 
     void press(core::AnalysisStep step);
-    // Every pending selection ends: the captions go back and the markers are hidden.
+    // Every pending selection ends (also one that a load ended already): every caption
+    // goes back and the markers are hidden.
     void endSelections();
     // The baseline, heating line and cooling curve are hidden.
     void hideCurves();

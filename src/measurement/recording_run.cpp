@@ -41,7 +41,7 @@ RecordingStep RecordingRun::record(const DATA_T& instrumentBlock, const PollPosi
     if (m_.DATANUM > 0 && !(block.MTIME > m_.last().MTIME)) return step;
     step.sample = &m_.record(block);
     step.journalFailed = journal_.isOpen() && !journal_.append(*step.sample);
-    if (m_.DATANUM == DATASIZE - 1 && !fullBufferSaid_) {
+    if (m_.DATANUM == RECORDED_MAX && !fullBufferSaid_) {
         fullBufferSaid_ = true;
         step.bufferFull = true;
     }

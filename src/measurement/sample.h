@@ -23,6 +23,8 @@ struct DATA_T {
 
 // Highest index of the buffer; samples live at 1..DATANUM, index 0 is never written.
 inline constexpr std::int32_t DATASIZE = 20000;
+// The most samples a run records: past them each further sample replaces the newest one.
+inline constexpr std::int32_t RECORDED_MAX = DATASIZE - 1;
 
 // The measurement: one fixed block of DATASIZE + 1 records, allocated once.
 struct Measurement {
@@ -39,11 +41,11 @@ struct Measurement {
 
     const DATA_T& last() const { return DATA_LIST[DATANUM]; }
 
-    // Appends a sample as the newest one; once the buffer holds DATASIZE − 1 samples,
+    // Appends a sample as the newest one; once the buffer holds RECORDED_MAX samples,
     // every further sample replaces the newest one. The measurement is unsaved again, also
     // when it was saved during the run.
     const DATA_T& record(const DATA_T& sample) {
-        if (++DATANUM >= DATASIZE) DATANUM = DATASIZE - 1;
+        if (++DATANUM > RECORDED_MAX) DATANUM = RECORDED_MAX;
         DATA_LIST[DATANUM] = sample;
         SAVEREQUEST = true;
         return DATA_LIST[DATANUM];

@@ -132,7 +132,7 @@ TEST_F(OpenLinkTest, SlowBytesMakeOneLineAndEveryByteRestartsTheCount) {
 // A Cancel that comes after the search has found the instrument (in the moment before the
 // window learns of it) leaves the found link's waits as they are.
 TEST_F(OpenLinkTest, ACancelAfterTheSearchLeavesTheLinkAlone) {
-    link->cancelSearch();
+    link->cancelSearchesThrough(1); // the search that found it, the first of this link
     std::thread late([this] {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         pty.send("late line\n");

@@ -74,16 +74,33 @@ TEST_F(FilesWindow, ReloadSetsResistanceOnlyFromAPositiveNumber) {
     EXPECT_EQ(w.session().R(), 12.5);
 }
 
-TEST_F(FilesWindow, EmptyMeasurementKeepsRangesAndReadouts) {
+// A file that loads without a sample replaces the title, the chart's window (the program's
+// start window) and the read-outs (a sample of zeros); one that cannot be read changes
+// nothing, its title and the fitted curves included.
+TEST_F(FilesWindow, EmptyMeasurementReplacesWhatTheOldOneShowedAndAFailedLoadNothing) {
     WindowControls& w = start();
     reload(measurementFile(3));
+    const QString title = w.window.windowTitle();
+    w.BaseFuncSeries.setVisible(true);
+    reload(dir.filePath("nothing.txt"));
+    EXPECT_EQ(w.window.windowTitle(), title) << "a file that cannot be opened";
+    EXPECT_TRUE(w.BaseFuncSeries.isVisible());
+    EXPECT_EQ(w.T->text(), "T=20.300 °C");
+    EXPECT_DOUBLE_EQ(w.TempChart->axis(Chart::BOTTOM_AXIS).max, 31.5);
+    EXPECT_EQ(w.session().measurement().DATANUM, 3);
+    dialogs.messages.clear();
+
     reload(writeFile("empty.txt", "R= 4.600\r\n%Time\r\n"));
     EXPECT_EQ(w.session().measurement().DATANUM, 0);
+    EXPECT_TRUE(w.window.windowTitle().endsWith("empty.txt"));
     EXPECT_EQ(w.TempChartLineSeries.count(), 0);
     EXPECT_DOUBLE_EQ(w.TempChart->axis(Chart::LEFT_AXIS).min, 20.0);
-    EXPECT_DOUBLE_EQ(w.TempChart->axis(Chart::LEFT_AXIS).max, 20.4);
-    EXPECT_DOUBLE_EQ(w.TempChart->axis(Chart::BOTTOM_AXIS).max, 31.5);
-    EXPECT_EQ(w.T->text(), "T=20.300 °C");
+    EXPECT_DOUBLE_EQ(w.TempChart->axis(Chart::LEFT_AXIS).max, 35.0);
+    EXPECT_DOUBLE_EQ(w.TempChart->axis(Chart::BOTTOM_AXIS).max, 2000.0);
+    EXPECT_EQ(w.TempmaxEdit->value(), 35.0);
+    EXPECT_EQ(w.TimeEdit->value(), 2000.0);
+    EXPECT_EQ(w.T->text(), "T=0.000 °C");
+    EXPECT_EQ(w.mtimeedit->text(), "t=0.0 s");
     EXPECT_EQ(dialogs.messages, QStringList{"The measurement holds no samples!"});
 }
 
