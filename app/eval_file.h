@@ -5,7 +5,7 @@
 // stays in its report, so that files can be evaluated at once on several threads and
 // printed in the order of the arguments.
 
-#include "chart/evaluation_picture.h"
+#include "plots/evaluation_picture.h"
 #include "analysis/energy_balance.h"
 #include "cli/eval_arguments.h"
 #include "analysis/evaluation_session.h"
@@ -43,7 +43,7 @@ struct FileReport {
     std::string text;          // for standard output
     QJsonObject intervals;     // sample ranges N0, N1 of the steps that ran
     QJsonObject intervalTimes; // their marker times in seconds
-    chart::EvaluationView view;
+    plots::EvaluationView view;
     std::optional<core::EnergyBalanceResult> balance;
     bool loaded = false;
     bool failed = false;  // an error or a refused step; warnings leave it false

@@ -1,7 +1,7 @@
 // The pictures of warmbox-eval, in a module of their own: Qt GUI and its libraries take a
 // third of a process start, and only --picture needs them, so warmbox-eval loads this
 // module (and with it Qt GUI) only then.
-#include "chart/evaluation_picture.h"
+#include "plots/evaluation_picture.h"
 
 #include <QGuiApplication>
 
@@ -12,7 +12,7 @@ extern "C" Q_DECL_EXPORT QCoreApplication* warmboxPictureApplication(int& argc, 
 
 // The chart of the evaluation, in the format that the file name's extension names.
 extern "C" Q_DECL_EXPORT void warmboxPictureBytes(const core::EvaluationSession& session,
-                                                  const chart::EvaluationView& view, const QString& fileName,
+                                                  const plots::EvaluationView& view, const QString& fileName,
                                                   QByteArray& bytes) {
-    bytes = chart::evaluationPicture(session, view, fileName);
+    bytes = plots::evaluationPicture(session, view, fileName);
 }

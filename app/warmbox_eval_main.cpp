@@ -53,7 +53,7 @@ public:
     QString problem() const { return library_.errorString(); }
 
     QCoreApplication* application(int& argc, char** argv) const { return application_(argc, argv); }
-    QByteArray bytes(const core::EvaluationSession& session, const chart::EvaluationView& view,
+    QByteArray bytes(const core::EvaluationSession& session, const plots::EvaluationView& view,
                      const QString& file) const {
         QByteArray picture;
         bytes_(session, view, file, picture);
@@ -62,7 +62,7 @@ public:
 
 private:
     using MakeApplication = QCoreApplication* (*)(int&, char**);
-    using Bytes = void (*)(const core::EvaluationSession&, const chart::EvaluationView&, const QString&, QByteArray&);
+    using Bytes = void (*)(const core::EvaluationSession&, const plots::EvaluationView&, const QString&, QByteArray&);
     QLibrary library_;
     MakeApplication application_ = nullptr;
     Bytes bytes_ = nullptr;

@@ -1,6 +1,6 @@
 #include "chart/axis_marks.h"
 
-#include "report/number_format.h"
+#include "base/number_format.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 
 namespace gui {
 
-ChartRanges::ChartRanges(ChartWidget& widget, chart::TemperatureChart& chart,
+ChartRanges::ChartRanges(ChartWidget& widget, plots::TemperatureChart& chart,
                          core::EvaluationSession& session, FloatSpinEdit& tempMax,
                          FloatSpinEdit& tempMin, FloatSpinEdit& timeMax)
     : widget_(widget), chart_(chart), session_(session), tempMax_(tempMax), tempMin_(tempMin),

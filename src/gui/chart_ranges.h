@@ -6,7 +6,7 @@
 
 #include "analysis/evaluation_session.h"
 #include "analysis/ranges.h"
-#include "chart/temperature_chart.h"
+#include "plots/temperature_chart.h"
 
 namespace gui {
 
@@ -16,7 +16,7 @@ class FloatSpinEdit;
 class ChartRanges {
   public:
     // Every part must outlive the ranges.
-    ChartRanges(ChartWidget& widget, chart::TemperatureChart& chart,
+    ChartRanges(ChartWidget& widget, plots::TemperatureChart& chart,
                 core::EvaluationSession& session, FloatSpinEdit& tempMax, FloatSpinEdit& tempMin,
                 FloatSpinEdit& timeMax);
 
@@ -46,7 +46,7 @@ class ChartRanges {
     void showTemperatures();
 
     ChartWidget& widget_;
-    chart::TemperatureChart& chart_;
+    plots::TemperatureChart& chart_;
     core::EvaluationSession& session_;
     FloatSpinEdit& tempMax_;
     FloatSpinEdit& tempMin_;

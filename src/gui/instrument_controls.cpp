@@ -1,6 +1,6 @@
 #include "gui/instrument_controls.h"
 
-#include "report/number_format.h"
+#include "base/number_format.h"
 #include "widgets/color_button.h"
 #include "widgets/dialog_service.h"
 #include "widgets/float_spin_edit.h"

@@ -104,7 +104,7 @@ private:
     // What the window shows and works on, made before it: the evaluation, the chart that
     // draws it, the directories and the instrument's state.
     core::EvaluationSession& session_;
-    chart::TemperatureChart& temperatureChart_;
+    plots::TemperatureChart& temperatureChart_;
     core::Settings& settings;
     device::DeviceState& device;
     std::int32_t& IMAGENUM; // pictures saved since start-up

@@ -7,7 +7,7 @@
 #include "measurement/atomic_write.h"
 #include "measurement/picture_name.h"
 #include "report/chart_text.h"
-#include "report/number_format.h"
+#include "base/number_format.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -82,7 +82,7 @@ void Tmain::createChart() {
     TempChart->setFocusPolicy(Qt::ClickFocus); // for the arrow keys on a marker
     TempChart->setToolTip(QStringLiteral(
         "Drag a line, or double-click it to type its time; arrow keys move it by one sample"));
-    TempChart->setGeometry(24, 224, chart::TemperatureChart::WIDTH, chart::TemperatureChart::HEIGHT);
+    TempChart->setGeometry(24, 224, plots::TemperatureChart::WIDTH, plots::TemperatureChart::HEIGHT);
     ranges_ = std::make_unique<ChartRanges>(*TempChart, temperatureChart_, session_, *TempmaxEdit, *TempminEdit, *TimeEdit);
 }
 

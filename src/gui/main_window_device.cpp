@@ -2,7 +2,7 @@
 // the measurement runs.
 #include "gui/main_window.h"
 
-#include "report/number_format.h"
+#include "base/number_format.h"
 #include "report/result_table.h"
 #include "widgets/color_button.h"
 #include "widgets/dialog_service.h"

@@ -1,7 +1,7 @@
 // Saving and reloading measurements.
 #include "gui/main_window.h"
 
-#include "report/number_format.h"
+#include "base/number_format.h"
 #include "report/step_text.h"
 #include "widgets/dialog_service.h"
 #include "widgets/float_spin_edit.h"

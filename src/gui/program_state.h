@@ -5,7 +5,7 @@
 // sees it, and the pictures saved since start-up.
 
 #include "analysis/evaluation_session.h"
-#include "chart/temperature_chart.h"
+#include "plots/temperature_chart.h"
 #include "device/device_state.h"
 #include "measurement/settings.h"
 
@@ -19,7 +19,7 @@ struct ProgramState {
     ProgramState& operator=(const ProgramState&) = delete;
 
     core::EvaluationSession session;
-    chart::TemperatureChart chart; // draws the session's measurement and analysis
+    plots::TemperatureChart chart; // draws the session's measurement and analysis
     core::Settings settings;
     device::DeviceState device;
     std::int32_t IMAGENUM = 0; // pictures saved since start-up

@@ -32,7 +32,7 @@ QString withWhatToDo(AnalysisStep step, const core::PressResult& result) {
 
 } // namespace
 
-StepButtons::StepButtons(const Buttons& buttons, core::EvaluationSession& session, chart::TemperatureChart& chart,
+StepButtons::StepButtons(const Buttons& buttons, core::EvaluationSession& session, plots::TemperatureChart& chart,
                          ChartWidget& widget, DialogService& dialogs, ResultsPresenter& results,
                          std::function<void(const QString&)> status)
     : buttons_(buttons), session_(session), chart_(chart), widget_(widget), dialogs_(dialogs), results_(results),

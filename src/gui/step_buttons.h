@@ -6,7 +6,7 @@
 // the markers of the step being selected; a reload or a new run ends every selection.
 
 #include "analysis/evaluation_session.h"
-#include "chart/temperature_chart.h"
+#include "plots/temperature_chart.h"
 
 #include <QString>
 
@@ -29,7 +29,7 @@ public:
     };
     // Every part must outlive the buttons. `status` puts a short text on the window's
     // status line.
-    StepButtons(const Buttons& buttons, core::EvaluationSession& session, chart::TemperatureChart& chart,
+    StepButtons(const Buttons& buttons, core::EvaluationSession& session, plots::TemperatureChart& chart,
                 ChartWidget& widget, DialogService& dialogs, ResultsPresenter& results,
                 std::function<void(const QString&)> status);
 
@@ -48,7 +48,7 @@ private:
 
     Buttons buttons_;
     core::EvaluationSession& session_;
-    chart::TemperatureChart& chart_;
+    plots::TemperatureChart& chart_;
     ChartWidget& widget_;
     DialogService& dialogs_;
     ResultsPresenter& results_;

@@ -1,6 +1,6 @@
 #include "report/result_table.h"
 
-#include "report/number_format.h"
+#include "base/number_format.h"
 #include "report/step_text.h"
 #include "report/uncertainty_text.h"
 

@@ -1,6 +1,6 @@
 #include "widgets/float_spin_edit.h"
 
-#include "report/number_format.h"
+#include "base/number_format.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

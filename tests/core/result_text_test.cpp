@@ -1,4 +1,4 @@
-#include "report/number_format.h"
+#include "base/number_format.h"
 #include "measurement/picture_name.h"
 #include "report/chart_text.h"
 #include "report/uncertainty_text.h"

@@ -1,6 +1,6 @@
 // warmbox-eval as a user runs it: on the example measurements, and with bad input.
 #include "measurement/measurement_file.h"
-#include "report/number_format.h"
+#include "base/number_format.h"
 #include "eval_run.h"
 #include "sim/example_runs.h"
 

@@ -1,6 +1,6 @@
 // The chart's ranges, its point series and its rendering.
 #include "chart/axis_marks.h"
-#include "chart/evaluation_picture.h"
+#include "plots/evaluation_picture.h"
 #include "widgets/fitting_window.h"
 #include "gui/results_window.h"
 #include "widgets/float_spin_edit.h"
@@ -210,7 +210,7 @@ TEST_F(ChartWindow, SamplesBeyondTheTemperatureAxisAreSaid) {
     // warmbox-eval's --picture of the same file draws what "Save image" draws, notice included.
     const QImage saved = w.TempChart->renderImage().convertToFormat(QImage::Format_RGB32);
     const QImage picture = QImage::fromData(
-        chart::evaluationPicture(w.session(), {}, QStringLiteral("hot.png"))).convertToFormat(QImage::Format_RGB32);
+        plots::evaluationPicture(w.session(), {}, QStringLiteral("hot.png"))).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(picture, saved);
     // 30 visible samples on a plot some 580 pixels wide are dots that can be seen, not pixels.
     EXPECT_GE(pixelsWhere(saved, [](const QColor& c) { return c.green() > 2 * c.red() + 20 && c.green() > 2 * c.blue() + 20; }),
@@ -233,7 +233,7 @@ TEST_F(ChartWindow, WildReadingsAreMarked) {
     EXPECT_NEAR(w.state.chart.leftOut.point(0).y(), 21.3, 0.02) << "at the value the results take";
     const QImage saved = w.TempChart->renderImage().convertToFormat(QImage::Format_RGB32);
     const QImage picture = QImage::fromData(
-        chart::evaluationPicture(w.session(), {}, QStringLiteral("wild.png"))).convertToFormat(QImage::Format_RGB32);
+        plots::evaluationPicture(w.session(), {}, QStringLiteral("wild.png"))).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(picture, saved);
     EXPECT_GE(pixelsWhere(saved, [](const QColor& c) { return c.red() > 2 * c.green() + 20 && c.red() > 2 * c.blue() + 20; }),
               4)

@@ -1,6 +1,6 @@
 // Working the chart: marker times shown and typed, a fast drag from the cached chart, a
 // chart that follows a run, and result text on a readable ground.
-#include "chart/temperature_chart.h"
+#include "plots/temperature_chart.h"
 #include "analysis/evaluation_session.h"
 #include "widgets/color_button.h"
 #include "widgets/float_spin_edit.h"
@@ -61,14 +61,14 @@ TEST(MarkerLabels, CoverNoTextNorEachOther) {
     ASSERT_TRUE(session.load(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt")).loaded);
     session.evaluate(core::AnalysisStep::Baseline, {50, 550});
     session.evaluate(core::AnalysisStep::HeatingLine, {610.035, 876.232});
-    chart::TemperatureChart chart(session.analysis(), [&session] { return core::resultText(session.analysis()); });
+    plots::TemperatureChart chart(session.analysis(), [&session] { return core::resultText(session.analysis()); });
     chart.setWindow({20, 35, 6300});
     chart.marker1.setPosition(610.035);
     chart.marker2.setPosition(876.232);
     chart.marker1.setVisible(true);
     chart.marker2.setVisible(true);
     const chart::ChartStyle style{QGuiApplication::font()};
-    const QSize size(chart::TemperatureChart::WIDTH, chart::TemperatureChart::HEIGHT);
+    const QSize size(plots::TemperatureChart::WIDTH, plots::TemperatureChart::HEIGHT);
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
     const chart::TextRects whole = chart.renderer.render(painter, size, style);

@@ -1,7 +1,7 @@
-#include "chart/evaluation_picture.h"
+#include "plots/evaluation_picture.h"
 
 #include "chart/picture_bytes.h"
-#include "chart/temperature_chart.h"
+#include "plots/temperature_chart.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -10,7 +10,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
-namespace chart {
+namespace plots {
 
 namespace {
 
@@ -51,7 +51,7 @@ void showEvaluation(TemperatureChart& chart, const core::EvaluationSession& sess
 }
 
 template <class Device>
-void paint(Device& device, TemperatureChart& chart, const ChartStyle& style) {
+void paint(Device& device, TemperatureChart& chart, const chart::ChartStyle& style) {
     QPainter painter(&device);
     chart.renderer.render(painter, QSize(TemperatureChart::WIDTH, TemperatureChart::HEIGHT), style);
 }
@@ -63,10 +63,10 @@ QByteArray evaluationPicture(const core::EvaluationSession& session, const Evalu
     TemperatureChart chart(session.analysis(), [&session] { return core::resultText(session.analysis()); },
                            &session.measurement());
     showEvaluation(chart, session, view);
-    const ChartStyle style{QGuiApplication::font()};
+    const chart::ChartStyle style{QGuiApplication::font()};
     const QString extension = QFileInfo(fileName).suffix().toLower();
-    if (extension == "jpg" || extension == "jpeg") return imageBytes(chart.image(style), "JPG");
-    if (extension == "png") return imageBytes(chart.image(style), "PNG");
+    if (extension == "jpg" || extension == "jpeg") return chart::imageBytes(chart.image(style), "JPG");
+    if (extension == "png") return chart::imageBytes(chart.image(style), "PNG");
 
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -94,4 +94,4 @@ QByteArray evaluationPicture(const core::EvaluationSession& session, const Evalu
     return {};
 }
 
-} // namespace chart
+} // namespace plots

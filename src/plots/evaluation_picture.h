@@ -11,7 +11,7 @@
 
 #include <optional>
 
-namespace chart {
+namespace plots {
 
 struct EvaluationView {
     std::optional<core::AnalysisStep> lastStep; // the step that ran last, if any
@@ -23,4 +23,4 @@ struct EvaluationView {
 QByteArray evaluationPicture(const core::EvaluationSession& session, const EvaluationView& view,
                              const QString& fileName);
 
-} // namespace chart
+} // namespace plots

@@ -12,7 +12,7 @@
 
 #include <QImage>
 
-namespace chart {
+namespace plots {
 
 class TemperatureChart {
 public:
@@ -27,14 +27,14 @@ public:
     TemperatureChart(const core::AnalysisState& analysis, std::function<std::vector<core::ResultLine>()> resultText,
                      const core::Measurement* measurement = nullptr);
 
-    ChartRenderer renderer;
-    ConstantLine marker1;   // green: start of the interval
-    ConstantLine marker2;   // red: end of the interval
-    PointSeries samples;
-    PointSeries leftOut; // red: where a wild reading was left out, at the value taken instead
-    FunctionSeries heatingLine;
-    FunctionSeries coolingCurve;
-    FunctionSeries baseline;
+    chart::ChartRenderer renderer;
+    chart::ConstantLine marker1;   // green: start of the interval
+    chart::ConstantLine marker2;   // red: end of the interval
+    chart::PointSeries samples;
+    chart::PointSeries leftOut; // red: where a wild reading was left out, at the value taken instead
+    chart::FunctionSeries heatingLine;
+    chart::FunctionSeries coolingCurve;
+    chart::FunctionSeries baseline;
 
     // Sets the axes to the visible window: temperatures tempMin..tempMax, times 0..timeMax.
     void setWindow(const core::PlotWindow& window);
@@ -47,19 +47,19 @@ public:
 
     // Draws the result text of the visible result blocks and the notice of samples beyond
     // the temperature axis, and returns what each of them covers; the chart is `size`.
-    TextRects drawResultText(QPainter& painter, const QSize& size, const QFont& font);
+    chart::TextRects drawResultText(QPainter& painter, const QSize& size, const QFont& font);
 
     // Samples within the time axis that lie above or below the temperature axis, in words;
     // empty when every one is inside.
     QString hiddenSamples() const;
 
     // The chart painted at its own size, with the default style of the program's window.
-    QImage image(const ChartStyle& style);
+    QImage image(const chart::ChartStyle& style);
 
 private:
     std::function<std::vector<core::ResultLine>()> resultText_;
     const core::Measurement* measurement_;
-    RichTextDrawer resultDrawer_;
+    chart::RichTextDrawer resultDrawer_;
 };
 
-} // namespace chart
+} // namespace plots

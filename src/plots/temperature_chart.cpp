@@ -1,4 +1,4 @@
-#include "chart/temperature_chart.h"
+#include "plots/temperature_chart.h"
 
 #include "chart/colors.h"
 #include "numerics/vector_state.h"
@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace chart {
+namespace plots {
 
 namespace {
 
@@ -20,21 +20,21 @@ constexpr int TEXT_PADDING = 2;
 TemperatureChart::TemperatureChart(const core::AnalysisState& analysis,
                                    std::function<std::vector<core::ResultLine>()> resultText,
                                    const core::Measurement* measurement)
-    : marker1(10, clLime), marker2(200, clRed), samples(clGreen), leftOut(clRed),
-      heatingLine([&analysis](double x) { return analysis.LINFUNC(x); }, QPen(clRed, 1, Qt::DashDotLine, Qt::FlatCap)),
+    : marker1(10, chart::clLime), marker2(200, chart::clRed), samples(chart::clGreen), leftOut(chart::clRed),
+      heatingLine([&analysis](double x) { return analysis.LINFUNC(x); }, QPen(chart::clRed, 1, Qt::DashDotLine, Qt::FlatCap)),
       coolingCurve([&analysis](double x) { return analysis.EXPFUNC(x); },
-                   QPen(clRed, 1, Qt::DashDotLine, Qt::FlatCap)),
+                   QPen(chart::clRed, 1, Qt::DashDotLine, Qt::FlatCap)),
       baseline([&analysis](double x) { return analysis.BASEFUNC(x); }, QPen(Qt::black, 1)),
       resultText_(std::move(resultText)), measurement_(measurement) {
     marker1.setLabelUnit(QStringLiteral("s"));
     marker2.setLabelUnit(QStringLiteral("s"));
-    renderer.setAxisTitle(ChartRenderer::LEFT_AXIS, QStringLiteral("Temp [°C]"));
-    renderer.setAxisMin(ChartRenderer::LEFT_AXIS, 20);
-    renderer.setAxisMax(ChartRenderer::LEFT_AXIS, 35);
-    renderer.setAxisTitle(ChartRenderer::BOTTOM_AXIS, QStringLiteral("Time [s]"));
-    renderer.setAxisMin(ChartRenderer::BOTTOM_AXIS, 0);
-    renderer.setAxisMax(ChartRenderer::BOTTOM_AXIS, 2000);
-    for (Series* series : std::initializer_list<Series*>{&marker1, &marker2, &samples, &leftOut, &heatingLine,
+    renderer.setAxisTitle(chart::ChartRenderer::LEFT_AXIS, QStringLiteral("Temp [°C]"));
+    renderer.setAxisMin(chart::ChartRenderer::LEFT_AXIS, core::START_TEMPMIN);
+    renderer.setAxisMax(chart::ChartRenderer::LEFT_AXIS, core::START_TEMPMAX);
+    renderer.setAxisTitle(chart::ChartRenderer::BOTTOM_AXIS, QStringLiteral("Time [s]"));
+    renderer.setAxisMin(chart::ChartRenderer::BOTTOM_AXIS, 0);
+    renderer.setAxisMax(chart::ChartRenderer::BOTTOM_AXIS, core::START_TIMEMAX);
+    for (chart::Series* series : std::initializer_list<chart::Series*>{&marker1, &marker2, &samples, &leftOut, &heatingLine,
                                                          &coolingCurve, &baseline}) {
         series->setVisible(series == &samples || series == &leftOut);
         renderer.addSeries(series);
@@ -45,9 +45,9 @@ TemperatureChart::TemperatureChart(const core::AnalysisState& analysis,
 }
 
 void TemperatureChart::setWindow(const core::PlotWindow& window) {
-    renderer.setAxisMin(ChartRenderer::LEFT_AXIS, window.tempMin);
-    renderer.setAxisMax(ChartRenderer::LEFT_AXIS, window.tempMax);
-    renderer.setAxisMax(ChartRenderer::BOTTOM_AXIS, window.timeMax);
+    renderer.setAxisMin(chart::ChartRenderer::LEFT_AXIS, window.tempMin);
+    renderer.setAxisMax(chart::ChartRenderer::LEFT_AXIS, window.tempMax);
+    renderer.setAxisMax(chart::ChartRenderer::BOTTOM_AXIS, window.timeMax);
 }
 
 void TemperatureChart::plot(const core::DATA_T& sample, const core::PlotWindow& window) {
@@ -71,8 +71,8 @@ void TemperatureChart::plotAll(const core::Measurement& m, const core::PlotWindo
 
 QString TemperatureChart::hiddenSamples() const {
     if (!measurement_) return {};
-    const Axis& temperature = renderer.axis(ChartRenderer::LEFT_AXIS);
-    const double timeMax = renderer.axis(ChartRenderer::BOTTOM_AXIS).max;
+    const chart::Axis& temperature = renderer.axis(chart::ChartRenderer::LEFT_AXIS);
+    const double timeMax = renderer.axis(chart::ChartRenderer::BOTTOM_AXIS).max;
     std::int32_t above = 0, below = 0;
     for (std::int32_t i = 1; i <= measurement_->DATANUM; ++i) {
         const core::DATA_T& x = measurement_->DATA_LIST[i];
@@ -91,12 +91,12 @@ QString TemperatureChart::hiddenSamples() const {
     return QStringLiteral("%1 (%2 %3, %4 %5) are not shown").arg(count).arg(above).arg(over).arg(below).arg(under);
 }
 
-TextRects TemperatureChart::drawResultText(QPainter& painter, const QSize& size, const QFont& font) {
-    TextRects drawn;
+chart::TextRects TemperatureChart::drawResultText(QPainter& painter, const QSize& size, const QFont& font) {
+    chart::TextRects drawn;
     // Samples beyond the temperature axis are said at the foot of the plot, so that a
     // chart never looks empty or cut without a word.
     if (const QString hidden = hiddenSamples(); !hidden.isEmpty()) {
-        resultDrawer_.setFont(font, clRed);
+        resultDrawer_.setFont(font, chart::clRed);
         const QRectF plot = renderer.plotArea(size, font);
         const QSizeF extent = resultDrawer_.measure(hidden);
         const QPointF at(plot.left() + 6, plot.bottom() - 6 - extent.height());
@@ -115,7 +115,7 @@ TextRects TemperatureChart::drawResultText(QPainter& painter, const QSize& size,
     const int DX = width / 2 + 10;
     // The result font is the chart's own, in blue; line spacing 1.5 × the height of "A",
     // rounded half to even.
-    resultDrawer_.setFont(font, clBlue);
+    resultDrawer_.setFont(font, chart::clBlue);
     const int DY = static_cast<int>(std::nearbyint(1.5 * resultDrawer_.measure("A").height()));
     QRect blocks[2]; // what each column covers, from its first line to its last
     for (const core::ResultLine& line : lines) {
@@ -138,11 +138,11 @@ TextRects TemperatureChart::drawResultText(QPainter& painter, const QSize& size,
     return drawn;
 }
 
-QImage TemperatureChart::image(const ChartStyle& style) {
+QImage TemperatureChart::image(const chart::ChartStyle& style) {
     QImage picture(WIDTH, HEIGHT, QImage::Format_RGB32);
     QPainter painter(&picture);
     renderer.render(painter, picture.size(), style);
     return picture;
 }
 
-} // namespace chart
+} // namespace plots
