@@ -4,6 +4,7 @@
 
 #include "analysis/analysis_steps.h"
 #include "analysis/reading_soundness.h"
+#include "analysis/step_inputs.h"
 
 #include <cmath>
 #include <cstdint>
@@ -48,6 +49,8 @@ struct AnalysisState : FitWorkspace {
     ResultBudgets budget;
     // The stated uncertainties of R, U and T that the results take in.
     InstrumentUncertainties instruments;
+    // Per step: R and the stated uncertainties its latest result took in; none before it ran.
+    std::optional<StepInputs> inputs[4];
     // The fit that ran last (its step, −1 for none) and its sample range, for its residuals.
     LatestFit latestFit;
     // Number of the measurement that the latest baseline fit was made on: its residual

@@ -36,6 +36,12 @@ EnergyBalanceResult EvaluationSession::energyBalance(std::optional<TimeSpan> spa
     return core::energyBalance(*measurement_, readingSoundness(), R_, span, analysis_.instruments);
 }
 
+StepInputs EvaluationSession::latestInputs() const {
+    const int latest = analysis_.latestFit.step;
+    if (latest >= 0 && analysis_.inputs[latest]) return *analysis_.inputs[latest];
+    return {R_, analysis_.instruments};
+}
+
 PlacedIntervals EvaluationSession::placeIntervals() const {
     return core::placeIntervals(*measurement_, readingSoundness());
 }
@@ -134,6 +140,7 @@ void EvaluationSession::forgetMeasurementResults(const QString& name) {
     timeGaps_.clear();
     timeWarnings_.clear();
     for (bool& ran : analysis_.ran) ran = false;
+    for (std::optional<StepInputs>& inputs : analysis_.inputs) inputs.reset();
     analysis_.baseResiduals = analysis_.lineResiduals = analysis_.expResiduals = Residuals{};
     analysis_.latestFit = LatestFit{};
     analysis_.expDoubt = {};

@@ -75,6 +75,10 @@ public:
     // The stated uncertainties of the instruments (R, U, T) that every result takes in.
     const InstrumentUncertainties& instruments() const { return analysis_.instruments; }
     void setInstruments(const InstrumentUncertainties& instruments) { analysis_.instruments = instruments; }
+    // The results that took in another R or other stated uncertainties than today's.
+    std::vector<StaleResult> staleResults() const { return core::staleResults(analysis_.inputs, {R_, analysis_.instruments}); }
+    // What the latest result took in; today's inputs before any step has run.
+    StepInputs latestInputs() const;
 
     // The loaded measurement's file name ("calibration.txt"), or "the run" for a recording.
     QString measurementName() const { return name_; }

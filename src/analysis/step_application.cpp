@@ -190,6 +190,7 @@ Result<void, StepFailure> runStep(AnalysisStep step, AnalysisState& s, const Mea
         break;
     }
     }
+    s.inputs[static_cast<int>(step)] = StepInputs{R, s.instruments};
     return {};
 }
 

@@ -179,6 +179,7 @@ void Tmain::instrumentUncertaintyChanged() {
     stated.Tscale = uTscaleEdit->value();
     stated.Toffset = uToffsetEdit->value();
     session_.setInstruments(stated);
+    showResults(); // the Results window says which results hold other ones
 }
 
 void Tmain::setToolTips() {
@@ -354,12 +355,19 @@ void Tmain::askStartupQuestions() {
     settings.IMAGEDIRECTORY = settings.SAVEDIRECTORY;
 }
 
-void Tmain::REditKeyPress() { session_.setR(REdit->value()); }
+void Tmain::REditKeyPress() { applyR(); }
 
-void Tmain::REditMouseUp() { session_.setR(REdit->value()); }
+void Tmain::REditMouseUp() { applyR(); }
 
 // A value typed and left counts too, so that "Fit linear" uses the R that is shown.
-void Tmain::REditExit() { session_.setR(REdit->value()); }
+void Tmain::REditExit() { applyR(); }
+
+// The R shown becomes the one the next "Fit linear" takes; the Results window says which
+// results hold another.
+void Tmain::applyR() {
+    session_.setR(REdit->value());
+    showResults();
+}
 
 // Asks the save question and ends the program; false when the user's save did not
 // complete, so the measurement is kept and the program goes on.

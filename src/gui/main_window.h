@@ -100,6 +100,7 @@ private slots:
     void SETTIMEMAX();
 
 private:
+    void applyR();
     const bool EVALUEB; // evaluation mode: no instrument
     // What the window shows and works on, made before it: the evaluation, the chart that
     // draws it, the directories and the instrument's state.

@@ -159,12 +159,15 @@ void ResultsWindow::showResults(const core::EvaluationSession& session) {
     const std::vector<core::ResultRow> rows = core::resultRows(state);
     budgetLines_.clear();
     latestBudget_ = -1;
-    // Without a selection the budget of the latest step's main result is shown.
-    const QString latest = state.latestFit.step == static_cast<int>(core::AnalysisStep::HeatingLine) ? QStringLiteral("C_p")
-                           : state.latestFit.step == static_cast<int>(core::AnalysisStep::CoolingCurve) ? QStringLiteral("α")
-                                                                                               : QStringLiteral("Q");
+    // Without a selection the budget of the latest step's main result is shown (Q's after a
+    // baseline, which has none).
+    using core::AnalysisStep;
+    const int latestFit = state.latestFit.step;
+    const AnalysisStep latest = latestFit == static_cast<int>(AnalysisStep::HeatingLine)    ? AnalysisStep::HeatingLine
+                                : latestFit == static_cast<int>(AnalysisStep::CoolingCurve) ? AnalysisStep::CoolingCurve
+                                                                                            : AnalysisStep::Integral;
     for (const core::ResultRow& row : rows) {
-        if (row.symbol == latest && row.parts) latestBudget_ = static_cast<int>(budgetLines_.size());
+        if (row.mainOf == latest && row.parts) latestBudget_ = static_cast<int>(budgetLines_.size());
         budgetLines_.push_back(core::budgetLineOf(row, point));
     }
     {
@@ -178,7 +181,11 @@ void ResultsWindow::showResults(const core::EvaluationSession& session) {
         }
     }
     showBudget();
-    scope_->setText(core::uncertaintyScope(session.instruments()));
+    // What the ± of the latest result holds, and the results that hold other inputs than
+    // the edits state now.
+    QStringList scope{core::uncertaintyScope(session.latestInputs().instruments)};
+    for (const core::StaleResult& stale : session.staleResults()) scope << core::staleResultText(stale, point);
+    scope_->setText(scope.join('\n'));
     QStringList warnings;
     for (const core::RecordingGap& gap : session.gaps()) warnings << core::gapText(gap);
     warnings << session.readingWarnings() << session.timeWarnings();

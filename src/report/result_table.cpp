@@ -46,7 +46,7 @@ std::vector<ResultRow> resultRows(const AnalysisState& s) {
         const double uVoltage = s.U_H * s.instruments.U;
         rows.push_back({"U_H", s.U_H, uVoltage > 0 ? std::optional(std::fabs(uVoltage)) : std::nullopt, "V", exact});
         rows.push_back({"C_p", s.C_P, u.C_P, "J/°C", QStringLiteral("the baseline's uncertainty is not known"),
-                        s.budget.C_P, "C_p"});
+                        s.budget.C_P, "C_p", AnalysisStep::HeatingLine});
     }
     if (s.LINEDONE)
         rows.push_back({"C_p (calibration)", s.C_P_BASE, u.C_P_BASE, "J/°C", noCalibrationU, s.budget.C_P_BASE,
@@ -64,7 +64,7 @@ std::vector<ResultRow> resultRows(const AnalysisState& s) {
                         s.alphaFrom == AnalysisState::AlphaFrom::Unknown ? ALPHA_UNKNOWN
                         : u.BETA ? QStringLiteral("C_p's uncertainty is not known")
                                  : singular,
-                        s.budget.ALPHA, "α"});
+                        s.budget.ALPHA, "α", AnalysisStep::CoolingCurve});
     }
     if (s.EXPDONE)
         rows.push_back({"α (calibration)", s.ALPHA_BASE, u.ALPHA_BASE, "W/°C", noCalibrationU, s.budget.ALPHA_BASE,
@@ -73,7 +73,7 @@ std::vector<ResultRow> resultRows(const AnalysisState& s) {
     if (ran(AnalysisStep::Integral)) {
         rows.push_back({"I", s.INT, std::nullopt, "°C·s", QStringLiteral("it enters the uncertainty of Q")});
         rows.push_back({"ΔT", s.DELTAT, u.DELTAT, "°C", noNoise});
-        rows.push_back({"Q", s.Q, u.Q, "J", u.DELTAT ? noCalibrationU : noNoise, s.budget.Q, "Q"});
+        rows.push_back({"Q", s.Q, u.Q, "J", u.DELTAT ? noCalibrationU : noNoise, s.budget.Q, "Q", AnalysisStep::Integral});
     }
     for (ResultRow& row : rows)
         if (!std::isfinite(row.value)) {

@@ -29,6 +29,8 @@ struct ResultRow {
     // ("C_p"); none for results without a budget.
     std::optional<ErrorParts> parts{};
     QString symbol{};
+    // The step whose main result (C_p, α, Q) this row is; none for every other row.
+    std::optional<AnalysisStep> mainOf{};
 };
 
 // The budget line of a row that has one ("u(C_p) = 0.39 J/°C: samples 100 %"); else empty.

@@ -1,5 +1,7 @@
 #include "report/uncertainty_text.h"
 
+#include "report/step_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -55,6 +57,53 @@ QString uncertaintyScope(const InstrumentUncertainties& instruments, double cove
     return text + QStringLiteral(". Not in it: the bias of the method (the heating line is fitted while the "
                                  "calorimeter already loses heat, about 2 % on C_p in the examples) and the choice "
                                  "of the intervals.");
+}
+
+namespace {
+
+struct InputName {
+    const char* name;
+    const char* unit; // with its leading space; empty for a relative one
+};
+
+InputName statedInputName(StatedInput input) {
+    switch (input) {
+    case StatedInput::R: return {"R", " Ω"};
+    case StatedInput::uR: return {"u(R)", " Ω"};
+    case StatedInput::uU: return {"u(U)/U", ""};
+    case StatedInput::uT: return {"u(T)", " K"};
+    case StatedInput::uTscale: return {"u(T) scale", ""};
+    case StatedInput::uToffset: return {"u(T) offset", " K"};
+    }
+    return {"", ""};
+}
+
+QString resultSymbol(AnalysisStep step) {
+    switch (step) {
+    case AnalysisStep::HeatingLine: return QStringLiteral("C_p");
+    case AnalysisStep::CoolingCurve: return QStringLiteral("α");
+    case AnalysisStep::Integral: return QStringLiteral("Q");
+    case AnalysisStep::Baseline: break;
+    }
+    return QStringLiteral("the baseline");
+}
+
+} // namespace
+
+QString staleResultText(const StaleResult& stale, QChar decimalPoint) {
+    auto number = [decimalPoint](double value) {
+        return QString::number(value, 'g', 6).replace(QLatin1Char('.'), decimalPoint);
+    };
+    QStringList used, now;
+    for (const ChangedInput& changed : stale.changed) {
+        const InputName name = statedInputName(changed.input);
+        const QString unit = QString::fromUtf8(name.unit);
+        used << QString::fromUtf8(name.name) + QStringLiteral(" = ") + number(changed.used) + unit;
+        now << number(changed.now) + unit;
+    }
+    return QStringLiteral("%1 holds %2, now %3: press \"%4\" again to take %5 in.")
+        .arg(resultSymbol(stale.step), andList(used), andList(now), stepCaption(stale.step),
+             used.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
 }
 
 QString budgetLine(const QString& symbol, const ErrorParts& parts, const QString& unit, double coverage,

@@ -5,6 +5,7 @@
 
 #include "analysis/analysis_steps.h"
 #include "analysis/energy_balance.h"
+#include "analysis/step_inputs.h"
 
 #include <QChar>
 #include <QString>
@@ -18,6 +19,12 @@ namespace core {
 // samples' scatter and the stated inputs, those taken as exact, the coverage factor where
 // it is not 1, and what no ± holds (the method's bias, the choice of the intervals).
 QString uncertaintyScope(const InstrumentUncertainties& instruments, double coverage = 1);
+
+// A result that took in other inputs than the edits state now, and what to do:
+// "C_p holds R = 4.6 Ω and u(R) = 0 Ω, now 4.7 Ω and 0.046 Ω: press "Fit linear" again to
+// take them in." Nothing of it is recomputed until then; the results that take it in (α
+// from this C_p, Q) follow when their steps run again.
+QString staleResultText(const StaleResult& stale, QChar decimalPoint = '.');
 
 // The budget of a result in one line, its inputs by their share of the variance, largest
 // first: "u(C_p) = 5.0 J/°C: R 71 %, U 28 %, samples 1 %" (with a coverage factor k ≠ 1,

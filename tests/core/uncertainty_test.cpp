@@ -5,6 +5,7 @@
 #include "analysis/evaluation_session.h"
 #include "measurement/settings.h"
 #include "report/step_text.h"
+#include "report/uncertainty_text.h"
 #include "sim/example_runs.h"
 
 #include <gtest/gtest.h>
@@ -294,4 +295,50 @@ TEST(Uncertainty, HoldsTheThermometersScaleAndOffset) {
     }
     expectRatios("thermometer scale and offset, method", method, 0.8, 1.25);
     expectRatios("thermometer scale and offset, energy balance", balance, 0.8, 1.25);
+}
+
+// A result is stale when an input it took in has changed since: R for the heating line
+// only (C_p divides by it), every stated uncertainty for the three steps that take them in;
+// a step that has not run, and the baseline, never are.
+TEST(StaleResults, NameEveryChangedInputOfEveryStepThatTookIt) {
+    using core::AnalysisStep;
+    using core::StatedInput;
+    const core::StepInputs before{4.6, {0.046, 0.005, 0, 0, 0}};
+    core::StepInputs otherR = before, otherT = before, otherUAndR = before;
+    otherR.R = 4.7;
+    otherT.instruments.T = 0.01;
+    otherUAndR.instruments.U = 0.01;
+    otherUAndR.R = 5;
+    std::optional<core::StepInputs> ran[4] = {before, before, before, before};
+    std::optional<core::StepInputs> onlyCooling[4] = {before, std::nullopt, before, std::nullopt};
+    const struct {
+        const char* name;
+        const std::optional<core::StepInputs> (&used)[4];
+        core::StepInputs now;
+        std::vector<std::pair<AnalysisStep, std::vector<StatedInput>>> stale;
+    } cases[] = {
+        {"unchanged", ran, before, {}},
+        {"R", ran, otherR, {{AnalysisStep::HeatingLine, {StatedInput::R}}}},
+        {"u(T)", ran, otherT,
+         {{AnalysisStep::HeatingLine, {StatedInput::uT}},
+          {AnalysisStep::CoolingCurve, {StatedInput::uT}},
+          {AnalysisStep::Integral, {StatedInput::uT}}}},
+        {"R and u(U)", ran, otherUAndR,
+         {{AnalysisStep::HeatingLine, {StatedInput::R, StatedInput::uU}},
+          {AnalysisStep::CoolingCurve, {StatedInput::uU}},
+          {AnalysisStep::Integral, {StatedInput::uU}}}},
+        {"R, no heating line", onlyCooling, otherR, {}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<core::StaleResult> stale = core::staleResults(c.used, c.now);
+        ASSERT_EQ(stale.size(), c.stale.size()) << c.name;
+        for (std::size_t i = 0; i < stale.size(); ++i) {
+            EXPECT_EQ(stale[i].step, c.stale[i].first) << c.name;
+            std::vector<StatedInput> inputs;
+            for (const core::ChangedInput& changed : stale[i].changed) inputs.push_back(changed.input);
+            EXPECT_EQ(inputs, c.stale[i].second) << c.name;
+        }
+    }
+    EXPECT_EQ(core::staleResultText(core::staleResults(ran, otherUAndR)[0], ','),
+              "C_p holds R = 4,6 Ω and u(U)/U = 0,005, now 5 Ω and 0,01: press \"Fit linear\" again to take them in.");
 }

@@ -583,8 +583,21 @@ TEST_F(EvaluationWindow, StatedUncertaintiesGiveTheBudget) {
     uT->lineEdit()->clear();
     QTest::keyClicks(uT, "0.01");
     EXPECT_EQ(w.session().instruments().T, 0.01);
+    // Nothing is recomputed by a typed input: the results that hold another one say so.
+    EXPECT_EQ(results->budget()->text(), "u(C_p) = 5.8 J/°C: R 50 %, U 50 %");
+    EXPECT_TRUE(results->scope()->text().contains("taken as exact: T."));
+    EXPECT_TRUE(results->scope()->text().contains(
+        "C_p holds u(T) = 0 K, now 0.01 K: press \"Fit linear\" again to take it in."))
+        << results->scope()->text().toStdString();
     run("FitlinButton", 620, 880);
     EXPECT_TRUE(results->budget()->text().contains(", T ")) << results->budget()->text().toStdString();
+    EXPECT_FALSE(results->scope()->text().contains("holds")) << "every result holds today's inputs";
+    w.REdit->setValue(4.7);
+    QTest::keyClick(w.REdit, Qt::Key_Return);
+    EXPECT_TRUE(results->scope()->text().contains(
+        "C_p holds R = 4.6 Ω, now 4.7 Ω: press \"Fit linear\" again to take it in."))
+        << results->scope()->text().toStdString();
+    EXPECT_NEAR(w.session().analysis().C_P, 407.57, 0.01) << "C_p keeps the R of its fit";
 }
 
 // The thermometer as its two errors, stated in the parameter file: the two edits after R
