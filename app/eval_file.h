@@ -6,6 +6,7 @@
 // printed in the order of the arguments.
 
 #include "plots/evaluation_picture.h"
+#include "plots/report_page.h"
 #include "analysis/energy_balance.h"
 #include "cli/eval_arguments.h"
 #include "analysis/evaluation_session.h"

@@ -1,7 +1,8 @@
-// The pictures of warmbox-eval, in a module of their own: Qt GUI and its libraries take a
-// third of a process start, and only --picture needs them, so warmbox-eval loads this
-// module (and with it Qt GUI) only then.
+// The pictures and reports of warmbox-eval, in a module of their own: Qt GUI and its
+// libraries take a third of a process start, and only --picture and --report need them, so
+// warmbox-eval loads this module (and with it Qt GUI) only then.
 #include "plots/evaluation_picture.h"
+#include "plots/report_page.h"
 
 #include <QGuiApplication>
 
@@ -15,4 +16,10 @@ extern "C" Q_DECL_EXPORT void warmboxPictureBytes(const core::EvaluationSession&
                                                   const plots::EvaluationView& view, const QString& fileName,
                                                   QByteArray& bytes) {
     bytes = plots::evaluationPicture(session, view, fileName);
+}
+
+// The evaluation's one-page report as a PDF.
+extern "C" Q_DECL_EXPORT void warmboxReportBytes(const core::EvaluationSession& session,
+                                                 const plots::ReportDetails& details, QByteArray& bytes) {
+    bytes = plots::reportPdf(session, details);
 }

@@ -48,8 +48,9 @@ public:
         }
         application_ = reinterpret_cast<MakeApplication>(library_.resolve("warmboxPictureApplication"));
         bytes_ = reinterpret_cast<Bytes>(library_.resolve("warmboxPictureBytes"));
+        report_ = reinterpret_cast<ReportBytes>(library_.resolve("warmboxReportBytes"));
     }
-    bool loaded() const { return application_ && bytes_; }
+    bool loaded() const { return application_ && bytes_ && report_; }
     QString problem() const { return library_.errorString(); }
 
     QCoreApplication* application(int& argc, char** argv) const { return application_(argc, argv); }
@@ -59,13 +60,20 @@ public:
         bytes_(session, view, file, picture);
         return picture;
     }
+    QByteArray report(const core::EvaluationSession& session, const plots::ReportDetails& details) const {
+        QByteArray pdf;
+        report_(session, details, pdf);
+        return pdf;
+    }
 
 private:
     using MakeApplication = QCoreApplication* (*)(int&, char**);
     using Bytes = void (*)(const core::EvaluationSession&, const plots::EvaluationView&, const QString&, QByteArray&);
+    using ReportBytes = void (*)(const core::EvaluationSession&, const plots::ReportDetails&, QByteArray&);
     QLibrary library_;
     MakeApplication application_ = nullptr;
     Bytes bytes_ = nullptr;
+    ReportBytes report_ = nullptr;
 };
 
 // The results reach their reader whole or the exit status says they did not: every write
@@ -106,9 +114,9 @@ using SystemNames = QHash<QString, QByteArray>;
 // The bytes that open the file an argument names.
 QByteArray bytesOf(const SystemNames& names, const QString& text) { return names.value(text, QFile::encodeName(text)); }
 
-// Where the CSV and the picture go, once their names are resolved.
+// Where the CSV, the picture and the report go, once their names are resolved.
 struct Outputs {
-    std::optional<OutputTarget> csv, picture;
+    std::optional<OutputTarget> csv, picture, report;
 };
 
 // The outputs that were asked for, or why one of them cannot be written: an output never
@@ -123,7 +131,8 @@ core::Result<Outputs> resolveOutputs(const core::EvalRequest& request, const Sys
     Outputs outputs;
     for (const auto& [option, output, target] :
          {std::tuple{QStringLiteral("--csv"), request.csv, &outputs.csv},
-          std::tuple{QStringLiteral("--picture"), request.picture, &outputs.picture}}) {
+          std::tuple{QStringLiteral("--picture"), request.picture, &outputs.picture},
+          std::tuple{QStringLiteral("--report"), request.report, &outputs.report}}) {
         if (output.isEmpty()) continue;
         core::Result<OutputTarget> resolved = resolveOutput({option, output, bytesOf(names, output)}, inputs);
         if (!resolved) return resolved.error();
@@ -158,7 +167,7 @@ core::Result<void> writeOutput(const OutputTarget& target, const QByteArray& con
     return core::writeOutputFile(target.path, contents);
 }
 
-// Writes the measurement CSV and the picture that were asked for (one file only).
+// Writes the measurement CSV, the picture and the report that were asked for (one file only).
 void writeOutputs(FileReport& report, const core::EvalRequest& request, const Outputs& outputs,
                   const Pictures* pictures) {
     if (!report.loaded) return;
@@ -174,6 +183,12 @@ void writeOutputs(FileReport& report, const core::EvalRequest& request, const Ou
     if (pictures && outputs.picture)
         write(*outputs.picture, pictures->bytes(*report.session, report.view, request.picture), request.picture,
               QStringLiteral("picture"));
+    if (pictures && outputs.report) {
+        const QFileInfo measured(report.file);
+        const plots::ReportDetails details{measured.exists() ? measured.lastModified() : QDateTime(), request.names,
+                                           QString::fromLatin1(core::VERSION), request.coverage};
+        write(*outputs.report, pictures->report(*report.session, details), request.report, QStringLiteral("report"));
+    }
 }
 
 // The arguments as text. A name whose bytes the locale's encoding cannot say (a Latin-1
@@ -215,7 +230,7 @@ public:
         plan.instruments = request_.instruments;
         plan.coverage = request_.coverage;
         plan.text = text;
-        plan.exports = !request_.csv.isEmpty() || !request_.picture.isEmpty();
+        plan.exports = !request_.csv.isEmpty() || !request_.picture.isEmpty() || !request_.report.isEmpty();
         const std::optional<core::StepIntervals> row = table_ ? table_->forFile(file) : std::nullopt;
         if (table_ && !row && !request_.autoIntervals)
             plan.noStep = QStringLiteral("no interval for this file: the table has no row for it");
@@ -359,8 +374,11 @@ void openClosedStandardStreams() {
 
 int main(int argc, char* argv[]) {
     openClosedStandardStreams();
-    // Qt GUI (fonts, painting) only where a picture is asked for; everything else needs Qt Core.
-    const bool picture = std::any_of(argv + 1, argv + argc, [](const char* a) { return QByteArray(a).startsWith("--picture"); });
+    // Qt GUI (fonts, painting) only where a picture or a report is asked for; everything else
+    // needs Qt Core.
+    const bool picture = std::any_of(argv + 1, argv + argc, [](const char* a) {
+        return QByteArray(a).startsWith("--picture") || QByteArray(a).startsWith("--report");
+    });
     std::unique_ptr<Pictures> pictures;
     if (picture) {
         pictures = std::make_unique<Pictures>();

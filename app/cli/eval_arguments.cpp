@@ -111,6 +111,11 @@ struct EvalOptions {
                                "Write the chart as .jpg, .jpeg, .png, .svg or .pdf (one FILE only); written as "
                                "--csv writes.",
                                "OUT"};
+    QCommandLineOption report{"report",
+                              "Write the evaluation's report, one A4 page to hand in, as .pdf (one FILE only); "
+                              "written as --csv writes.",
+                              "OUT.pdf"};
+    QCommandLineOption names{"names", "The students' names or group, for the report's names line.", "TEXT"};
     QCommandLineOption help{{"h", "help"}, "Show this help and exit."};
     QCommandLineOption version{{"v", "version"}, "Show the version and exit."};
 
@@ -123,7 +128,7 @@ struct EvalOptions {
         for (const QCommandLineOption& step : steps) parser.addOption(step);
         for (const QCommandLineOption* option :
              {&cpBase, &alphaBase, &cpBaseU, &alphaBaseU, &p0Base, &p0BaseU, &uR, &uU, &uT, &uTScale, &uTOffset, &coverage, &energyBalance, &energyBalanceSpan, &intervals,
-              &autoIntervals, &calibration, &summary, &jobs, &force, &json, &table, &csv, &decimalComma, &picture, &help, &version})
+              &autoIntervals, &calibration, &summary, &jobs, &force, &json, &table, &csv, &decimalComma, &picture, &report, &names, &help, &version})
             parser.addOption(*option);
     }
 };
@@ -164,7 +169,7 @@ ParsedArguments parseEvalArguments(const QStringList& arguments) {
                 return fail("--" + name + " is given more than once");
     }
     // An empty value is a mistake in a script, never the option left out.
-    for (const QCommandLineOption* named : {&o.intervals, &o.calibration, &o.csv, &o.picture})
+    for (const QCommandLineOption* named : {&o.intervals, &o.calibration, &o.csv, &o.picture, &o.report})
         if (o.parser.isSet(*named) && o.parser.value(*named).isEmpty())
             return fail("--" + named->names().first() + " needs a value, not an empty one");
     const QString standardInput = QStringLiteral("-");
@@ -267,8 +272,13 @@ ParsedArguments parseEvalArguments(const QStringList& arguments) {
     if (!request.picture.isEmpty() &&
         !PICTURE_EXTENSIONS.contains(QFileInfo(request.picture).suffix().toLower()))
         return fail("--picture writes .jpg, .jpeg, .png, .svg or .pdf, not " + request.picture);
-    if (request.files.size() > 1 && (!request.csv.isEmpty() || !request.picture.isEmpty()))
-        return fail("--csv and --picture take one FILE");
+    request.report = o.parser.value(o.report);
+    if (!request.report.isEmpty() && QFileInfo(request.report).suffix().toLower() != QStringLiteral("pdf"))
+        return fail("--report writes .pdf, not " + request.report);
+    request.names = o.parser.value(o.names);
+    if (!request.names.isEmpty() && request.report.isEmpty()) return fail("--names is the names line of --report");
+    if (request.files.size() > 1 && (!request.csv.isEmpty() || !request.picture.isEmpty() || !request.report.isEmpty()))
+        return fail("--csv, --picture and --report take one FILE");
     return request;
 }
 

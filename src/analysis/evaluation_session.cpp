@@ -132,7 +132,7 @@ void EvaluationSession::startRun() {
 
 void EvaluationSession::forgetMeasurementResults(const QString& name) {
     name_ = name;
-    integralMarkers_.reset();
+    ranMarkers_ = {};
     failedMarkers_ = {};
     gaps_.clear();
     readingWarnings_.clear();
@@ -187,7 +187,7 @@ void EvaluationSession::noteCalibration(AnalysisStep step, bool lineWasDone, boo
         methodCalibration_.reset();
         balanceInUse_ = false;
     }
-    if (result.succeeded() && step == AnalysisStep::Integral) integralMarkers_ = result.markers;
+    if (result.succeeded()) ranMarkers_[static_cast<std::size_t>(step)] = result.markers;
     if (!result.succeeded()) return;
     if (step == AnalysisStep::HeatingLine) {
         latestLine_ = intervalText(result.markers);
@@ -240,8 +240,8 @@ QString EvaluationSession::previousCalibration() const {
 void EvaluationSession::recomputeIntegral() {
     integralFollows_ = true;
     const int integral = static_cast<int>(AnalysisStep::Integral);
-    if (!analysis_.ran[integral] || !integralMarkers_) return;
-    const MarkerPositions markers = *integralMarkers_;
+    if (!analysis_.ran[integral] || !ranMarkers_[static_cast<std::size_t>(integral)]) return;
+    const MarkerPositions markers = *ranMarkers_[static_cast<std::size_t>(integral)];
     const PressResult again = evaluate(AnalysisStep::Integral, markers);
     if (again.succeeded()) return;
     // It cannot be computed with this calibration: no Q is shown beside it.

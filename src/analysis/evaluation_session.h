@@ -75,6 +75,8 @@ public:
     // The stated uncertainties of the instruments (R, U, T) that every result takes in.
     const InstrumentUncertainties& instruments() const { return analysis_.instruments; }
     void setInstruments(const InstrumentUncertainties& instruments) { analysis_.instruments = instruments; }
+    // Where the step last ran on this measurement; none before it has.
+    std::optional<MarkerPositions> markersOf(AnalysisStep step) const { return ranMarkers_[static_cast<std::size_t>(step)]; }
     // The results that took in another R or other stated uncertainties than today's.
     std::vector<StaleResult> staleResults() const { return core::staleResults(analysis_.inputs, {R_, analysis_.instruments}); }
     // What the latest result took in; today's inputs before any step has run.
@@ -172,7 +174,7 @@ private:
 
     std::optional<SavedCalibration> methodCalibration_;   // while the energy balance's is in use
     std::optional<SavedCalibration> previousCalibration_; // set aside by a new calibration
-    std::optional<MarkerPositions> integralMarkers_;      // where this measurement's integral ran
+    std::array<std::optional<MarkerPositions>, 4> ranMarkers_;    // per step, where it last ran on this measurement
     std::array<std::optional<MarkerPositions>, 4> failedMarkers_; // per step, where its fit failed
     bool integralFollows_ = true;
     bool balanceInUse_ = false;

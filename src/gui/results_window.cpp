@@ -2,6 +2,7 @@
 
 #include "chart/colors.h"
 #include "report/result_table.h"
+#include "report/session_text.h"
 #include "report/step_text.h"
 #include "report/uncertainty_text.h"
 #include "widgets/chart_widget.h"
@@ -186,14 +187,7 @@ void ResultsWindow::showResults(const core::EvaluationSession& session) {
     QStringList scope{core::uncertaintyScope(session.latestInputs().instruments)};
     for (const core::StaleResult& stale : session.staleResults()) scope << core::staleResultText(stale, point);
     scope_->setText(scope.join('\n'));
-    QStringList warnings;
-    for (const core::RecordingGap& gap : session.gaps()) warnings << core::gapText(gap);
-    warnings << session.readingWarnings() << session.timeWarnings();
-    if (state.ran[static_cast<int>(core::AnalysisStep::CoolingCurve)]) {
-        if (state.expSecondStart) warnings << core::SECOND_START;
-        if (const QString doubt = core::doubtText(state.expDoubt); !doubt.isEmpty()) warnings << doubt;
-    }
-    warning_->setText(warnings.join('\n'));
+    warning_->setText(core::evaluationWarnings(session).join('\n'));
     warning_->setVisible(!warning_->text().isEmpty());
 
     QStringList fitLines;
@@ -239,18 +233,7 @@ void ResultsWindow::showResults(const core::EvaluationSession& session) {
 // another C_p or α than it (by more than their uncertainty), the offer to take them.
 void ResultsWindow::showCalibration(const core::EvaluationSession& session, QChar point) {
     const core::AnalysisState& s = session.analysis();
-    // A constant power inside, where the calibration knows one (the energy balance's).
-    const QString power = s.P0_BASE != 0 ? QStringLiteral(", P₀ = %1 W").arg(core::valueWithUncertainty(
-                                               s.P0_BASE, s.u.P0_BASE, point))
-                                         : QString();
-    if (s.LINEDONE && s.EXPDONE)
-        calibration_->setText(QStringLiteral("Calibration for the integral: C_p = %1 J/°C, α = %2 W/°C%3 — %4")
-                                  .arg(core::valueWithUncertainty(s.C_P_BASE, s.u.C_P_BASE, point),
-                                       core::valueWithUncertainty(s.ALPHA_BASE, s.u.ALPHA_BASE, point), power,
-                                       session.calibrationSource()));
-    else
-        calibration_->setText(QStringLiteral("No calibration for the integral yet: fit a heating line and a cooling "
-                                             "curve of a calibration run, or take its energy balance."));
+    calibration_->setText(core::calibrationLine(session, point));
     auto differs = [](double value, double calibration, const std::optional<double>& u) {
         return u ? std::fabs(value - calibration) > *u : value != calibration;
     };

@@ -90,10 +90,34 @@ QString resultSymbol(AnalysisStep step) {
 
 } // namespace
 
+namespace {
+QString inputNumber(double value, QChar decimalPoint) {
+    return QString::number(value, 'g', 6).replace(QLatin1Char('.'), decimalPoint);
+}
+} // namespace
+
+QString statedInputsLine(const StepInputs& inputs, QChar decimalPoint) {
+    const InstrumentUncertainties& u = inputs.instruments;
+    const std::pair<StatedInput, double> stated[] = {{StatedInput::uR, u.R},         {StatedInput::uU, u.U},
+                                                     {StatedInput::uT, u.T},         {StatedInput::uTscale, u.Tscale},
+                                                     {StatedInput::uToffset, u.Toffset}};
+    QStringList given, exact;
+    for (const auto& [input, value] : stated) {
+        const InputName name = statedInputName(input);
+        if (value > 0)
+            given << QString::fromUtf8(name.name) + QStringLiteral(" = ") + inputNumber(value, decimalPoint) +
+                         QString::fromUtf8(name.unit);
+        else
+            exact << QString::fromUtf8(name.name);
+    }
+    QString text = QStringLiteral("R = ") + inputNumber(inputs.R, decimalPoint) + QStringLiteral(" Ω");
+    if (!given.isEmpty()) text += QStringLiteral("; stated: ") + given.join(QStringLiteral(", "));
+    if (!exact.isEmpty()) text += QStringLiteral("; exact: ") + exact.join(QStringLiteral(", "));
+    return text;
+}
+
 QString staleResultText(const StaleResult& stale, QChar decimalPoint) {
-    auto number = [decimalPoint](double value) {
-        return QString::number(value, 'g', 6).replace(QLatin1Char('.'), decimalPoint);
-    };
+    auto number = [decimalPoint](double value) { return inputNumber(value, decimalPoint); };
     QStringList used, now;
     for (const ChangedInput& changed : stale.changed) {
         const InputName name = statedInputName(changed.input);

@@ -26,6 +26,10 @@ QString uncertaintyScope(const InstrumentUncertainties& instruments, double cove
 // from this C_p, Q) follow when their steps run again.
 QString staleResultText(const StaleResult& stale, QChar decimalPoint = '.');
 
+// R and the stated uncertainties of the instruments as the results took them in:
+// "R = 4.6 Ω; stated: u(R) = 0.046 Ω, u(U)/U = 0.005; exact: u(T), u(T) scale, u(T) offset".
+QString statedInputsLine(const StepInputs& inputs, QChar decimalPoint = '.');
+
 // The budget of a result in one line, its inputs by their share of the variance, largest
 // first: "u(C_p) = 5.0 J/°C: R 71 %, U 28 %, samples 1 %" (with a coverage factor k ≠ 1,
 // "2·u(C_p) = 10 J/°C: …"). Inputs below half a per cent are left out.

@@ -15,6 +15,8 @@
 // The example measurements, relative to the source directory.
 inline const QString calibration = QStringLiteral("examples/calibration.txt");
 inline const QString sample = QStringLiteral("examples/sample.txt");
+// The steps that evaluate the calibration example.
+inline const QStringList calibrationSteps = {"--base", "50:550", "--linear", "620:880", "--exp", "1000:6000"};
 
 // A file of the scratch directory with these contents; its path.
 inline QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& contents) {

@@ -17,12 +17,6 @@
 
 #include <cmath>
 
-namespace {
-
-const QStringList calibrationSteps = {"--base", "50:550", "--linear", "620:880", "--exp", "1000:6000"};
-
-} // namespace
-
 // The model behind the examples: C = 400 J/°C, α = 0.05 W/°C, 600 J released. The heating
 // line is fitted while the calorimeter already loses heat (0.7 °C above its surroundings on
 // average, about 2 % of the heater power), so C_p comes out about 2 % high, and α = β·C_p

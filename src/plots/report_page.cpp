@@ -1,0 +1,236 @@
+#include "plots/report_page.h"
+
+#include "plots/temperature_chart.h"
+#include "report/chart_text.h"
+#include "report/result_table.h"
+#include "report/session_text.h"
+#include "report/step_text.h"
+#include "report/uncertainty_text.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace plots {
+
+namespace {
+
+// The page in points (1/72 inch): A4 with margins of 15 mm.
+constexpr double PAGE_WIDTH = 595.0, PAGE_HEIGHT = 842.0, MARGIN = 42.0;
+constexpr double WIDTH = PAGE_WIDTH - 2 * MARGIN;
+// The chart at 0.78 of its screen size in points: 511 × 350.
+constexpr double CHART_SCALE = WIDTH / TemperatureChart::WIDTH;
+// Room kept at the foot of the page for the version line.
+constexpr double FOOTER = 18.0;
+
+// A font of this size in points on a painter scaled to points: a device of more than 72
+// dots per inch enlarges point sizes by its own resolution, which the scale does again.
+QFont pageFont(double points, double dotsPerInch, bool bold = false) {
+    QFont font = QGuiApplication::font();
+    font.setPointSizeF(points * 72.0 / dotsPerInch);
+    font.setBold(bold);
+    return font;
+}
+
+// Text set from the top of the page down, each paragraph wrapped to the page's width.
+class PageText {
+public:
+    PageText(QPainter& painter, double dotsPerInch) : painter_(painter), dotsPerInch_(dotsPerInch) {}
+
+    double y() const { return y_; }
+    void skip(double points) { y_ += points; }
+
+    // The font of what follows: a size in points, bold or not.
+    void font(double size, bool bold = false) { painter_.setFont(pageFont(size, dotsPerInch_, bold)); }
+
+    // Height of a paragraph at this width, in the current font.
+    double height(const QString& text, double width = WIDTH) const {
+        return painter_.boundingRect(QRectF(0, 0, width, PAGE_HEIGHT), Qt::TextWordWrap, text).height();
+    }
+    bool fits(const QString& text) const { return y_ + height(text) <= PAGE_HEIGHT - MARGIN - FOOTER; }
+
+    void paragraph(const QString& text, double after = 4) {
+        const double h = height(text);
+        painter_.drawText(QRectF(MARGIN, y_, WIDTH, h), Qt::TextWordWrap, text);
+        y_ += h + after;
+    }
+
+    // A row of cells at the given offsets and widths; the row as high as its highest cell.
+    void row(const std::vector<std::pair<double, double>>& columns, const QStringList& cells, double after = 1) {
+        double h = 0;
+        for (int i = 0; i < cells.size(); ++i) h = std::max(h, height(cells[i], columns[i].second));
+        for (int i = 0; i < cells.size(); ++i)
+            painter_.drawText(QRectF(MARGIN + columns[i].first, y_, columns[i].second, h), Qt::TextWordWrap, cells[i]);
+        y_ += h + after;
+    }
+
+private:
+    QPainter& painter_;
+    const double dotsPerInch_;
+    double y_ = MARGIN;
+};
+
+QString stepName(core::AnalysisStep step) {
+    switch (step) {
+    case core::AnalysisStep::Baseline: return QStringLiteral("Baseline");
+    case core::AnalysisStep::HeatingLine: return QStringLiteral("Heating line");
+    case core::AnalysisStep::CoolingCurve: return QStringLiteral("Cooling curve");
+    case core::AnalysisStep::Integral: return QStringLiteral("Integral");
+    }
+    return {};
+}
+
+constexpr std::array<core::AnalysisStep, 4> STEPS = {core::AnalysisStep::Baseline, core::AnalysisStep::HeatingLine,
+                                                     core::AnalysisStep::CoolingCurve, core::AnalysisStep::Integral};
+
+// The samples of the measurement whose times lie within the interval.
+std::int32_t samplesWithin(const core::Measurement& m, const core::MarkerPositions& markers) {
+    const double from = std::min(markers.first, markers.second), to = std::max(markers.first, markers.second);
+    std::int32_t count = 0;
+    for (std::int32_t k = 1; k <= m.DATANUM; ++k) count += m.DATA_LIST[k].MTIME >= from && m.DATA_LIST[k].MTIME <= to;
+    return count;
+}
+
+// The chart of the evaluation with the curve of every step that ran, and the markers and
+// result text of the step that ran last, as the window shows them (the table below holds
+// every result).
+void paintChart(QPainter& painter, const core::EvaluationSession& session, double top, double dotsPerInch) {
+    const core::AnalysisState& shown = session.analysis();
+    const auto ran = [&shown](core::AnalysisStep step) { return shown.ran[static_cast<int>(step)]; };
+    TemperatureChart chart(shown, [&shown] { return core::resultText(shown); }, &session.measurement());
+    const core::Measurement& m = session.measurement();
+    core::PlotWindow window{core::START_TEMPMIN, core::START_TEMPMAX, core::START_TIMEMAX};
+    if (const std::optional<core::TemperatureBounds> bounds = core::temperatureBounds(m)) {
+        const core::TemperatureBounds within = core::shownBounds(*bounds);
+        window.tempMin = within.MIN;
+        window.tempMax = within.MAX;
+    }
+    if (m.DATANUM > 0) window.timeMax = core::TIMEMAX(m);
+    chart.setWindow(window);
+    chart.plotAll(m, window, &session.readingSoundness().wild);
+    chart.baseline.setVisible(ran(core::AnalysisStep::Baseline));
+    chart.heatingLine.setVisible(ran(core::AnalysisStep::HeatingLine));
+    chart.coolingCurve.setVisible(ran(core::AnalysisStep::CoolingCurve));
+    const int latest = shown.latestFit.step;
+    if (latest >= 0) {
+        if (const std::optional<core::MarkerPositions> markers = session.markersOf(STEPS[static_cast<std::size_t>(latest)])) {
+            chart.marker1.setPosition(markers->first);
+            chart.marker2.setPosition(markers->second);
+            chart.marker1.setVisible(true);
+            chart.marker2.setVisible(true);
+        }
+    }
+    painter.save();
+    painter.translate(MARGIN, top);
+    painter.scale(CHART_SCALE, CHART_SCALE);
+    // The chart's own font, as on screen, where the scale to points does not enlarge it.
+    QFont font = QGuiApplication::font();
+    font.setPointSizeF(font.pointSizeF() * 72.0 / dotsPerInch);
+    chart.renderer.render(painter, QSize(TemperatureChart::WIDTH, TemperatureChart::HEIGHT), chart::ChartStyle{font});
+    painter.restore();
+}
+
+void paintPage(QPainter& painter, double dotsPerInch, const core::EvaluationSession& session,
+               const ReportDetails& details) {
+    const core::AnalysisState& state = session.analysis();
+    PageText page(painter, dotsPerInch);
+    page.font(14, true);
+    page.paragraph(QStringLiteral("Calorimetry: ") + session.measurementName(), 2);
+    page.font(9);
+    const QString measured = details.measured.isValid()
+                                 ? details.measured.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+                                 : QStringLiteral("unknown");
+    page.paragraph(QStringLiteral("Measurement of %1 (%2 samples)").arg(measured).arg(session.measurement().DATANUM), 2);
+    if (!details.names.isEmpty()) page.paragraph(QStringLiteral("Names: ") + details.names, 2);
+    page.paragraph(core::statedInputsLine(session.latestInputs()), 2);
+    page.paragraph(core::calibrationLine(session), 6);
+
+    paintChart(painter, session, page.y(), dotsPerInch);
+    page.skip(TemperatureChart::HEIGHT * CHART_SCALE + 8);
+
+    // Each step that ran: its interval and samples.
+    page.font(10, true);
+    page.paragraph(QStringLiteral("Steps"), 2);
+    page.font(9);
+    const std::vector<std::pair<double, double>> stepColumns = {{0, 110}, {110, 200}, {310, 200}};
+    for (const core::AnalysisStep step : STEPS) {
+        const std::optional<core::MarkerPositions> markers = session.markersOf(step);
+        if (!state.ran[static_cast<int>(step)] || !markers) continue;
+        page.row(stepColumns, {stepName(step),
+                               QStringLiteral("%1 s to %2 s").arg(markers->first, 0, 'f', 1).arg(markers->second, 0, 'f', 1),
+                               QStringLiteral("%1 samples").arg(samplesWithin(session.measurement(), *markers))});
+    }
+    page.skip(4);
+
+    // The results with their ± and the shares of their budget.
+    page.font(10, true);
+    page.paragraph(QStringLiteral("Results"), 2);
+    page.font(9);
+    const std::vector<std::pair<double, double>> resultColumns = {{0, 120}, {120, 150}, {270, 45}, {315, 196}};
+    for (const core::ResultRow& row : core::resultRows(state)) {
+        const std::optional<double> u = row.uncertainty ? std::optional(*row.uncertainty * details.coverage) : std::nullopt;
+        QString budget = core::budgetLineOf(row, '.');
+        if (const qsizetype colon = budget.indexOf(QStringLiteral(": ")); colon >= 0) budget = budget.mid(colon + 2);
+        const QString value = std::isfinite(row.value) ? core::valueWithUncertainty(row.value, u)
+                                                       : QStringLiteral("unknown: ") + row.noUncertainty;
+        page.row(resultColumns, {row.name, value, row.unit, row.parts ? budget : QString()});
+    }
+    page.skip(3);
+    if (const core::EnergyBalanceResult balance = session.energyBalance())
+        page.paragraph(core::energyBalanceLine(*balance, '.', details.coverage));
+    page.font(8);
+    page.paragraph(core::uncertaintyScope(session.latestInputs().instruments, details.coverage), 6);
+
+    // Every warning that fits, then how many more.
+    const QStringList warnings = core::evaluationWarnings(session);
+    if (!warnings.isEmpty()) {
+        page.font(10, true);
+        page.paragraph(QStringLiteral("Warnings"), 2);
+        page.font(8);
+        for (qsizetype i = 0; i < warnings.size(); ++i) {
+            const QString more = QStringLiteral("… and %1 more").arg(warnings.size() - i);
+            const bool last = i + 1 == warnings.size();
+            if (!page.fits(warnings[i] + (last ? QString() : '\n' + more))) {
+                page.paragraph(more);
+                break;
+            }
+            page.paragraph(QStringLiteral("• ") + warnings[i], 2);
+        }
+    }
+    page.font(7);
+    painter.drawText(QRectF(MARGIN, PAGE_HEIGHT - MARGIN - FOOTER + 6, WIDTH, FOOTER), Qt::AlignLeft | Qt::AlignBottom,
+                     QStringLiteral("warmbox %1").arg(details.version));
+}
+
+} // namespace
+
+void paintReport(QPagedPaintDevice& device, const core::EvaluationSession& session, const ReportDetails& details) {
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&device);
+    // Points whatever the device's resolution.
+    const double dotsPerInch = device.logicalDpiY();
+    painter.scale(dotsPerInch / 72.0, dotsPerInch / 72.0);
+    paintPage(painter, dotsPerInch, session, details);
+}
+
+QByteArray reportPdf(const core::EvaluationSession& session, const ReportDetails& details) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(72); // its units are points; text and lines stay vectors
+    pdf.setTitle(QStringLiteral("Calorimetry: ") + session.measurementName());
+    pdf.setCreator(QStringLiteral("warmbox %1").arg(details.version));
+    paintReport(pdf, session, details);
+    return bytes;
+}
+
+} // namespace plots

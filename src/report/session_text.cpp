@@ -1,0 +1,35 @@
+#include "report/session_text.h"
+
+#include "report/result_table.h"
+#include "report/step_text.h"
+#include "report/uncertainty_text.h"
+
+namespace core {
+
+QString calibrationLine(const EvaluationSession& session, QChar decimalPoint) {
+    const AnalysisState& s = session.analysis();
+    if (!s.LINEDONE || !s.EXPDONE)
+        return QStringLiteral("No calibration for the integral yet: fit a heating line and a cooling curve of a "
+                              "calibration run, or take its energy balance.");
+    // A constant power inside, where the calibration knows one (the energy balance's).
+    const QString power =
+        s.P0_BASE != 0 ? QStringLiteral(", P₀ = %1 W").arg(valueWithUncertainty(s.P0_BASE, s.u.P0_BASE, decimalPoint))
+                       : QString();
+    return QStringLiteral("Calibration for the integral: C_p = %1 J/°C, α = %2 W/°C%3 — %4")
+        .arg(valueWithUncertainty(s.C_P_BASE, s.u.C_P_BASE, decimalPoint),
+             valueWithUncertainty(s.ALPHA_BASE, s.u.ALPHA_BASE, decimalPoint), power, session.calibrationSource());
+}
+
+QStringList evaluationWarnings(const EvaluationSession& session) {
+    const AnalysisState& state = session.analysis();
+    QStringList warnings;
+    for (const RecordingGap& gap : session.gaps()) warnings << gapText(gap);
+    warnings << session.readingWarnings() << session.timeWarnings();
+    if (state.ran[static_cast<int>(AnalysisStep::CoolingCurve)]) {
+        if (state.expSecondStart) warnings << SECOND_START;
+        if (const QString doubt = doubtText(state.expDoubt); !doubt.isEmpty()) warnings << doubt;
+    }
+    return warnings;
+}
+
+} // namespace core

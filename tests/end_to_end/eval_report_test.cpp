@@ -1,0 +1,95 @@
+// warmbox-eval --report: the page a student hands in, read back as its words.
+#include "eval_run.h"
+#include "report/uncertainty_text.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+
+// The words of a PDF page line by line, as pdftotext lays them out, each run of white
+// space one blank.
+QString pdfText(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext (poppler-utils) cannot read " << pdf.toStdString();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+} // namespace
+
+// One page with what a tutor checks: the file, the names, R and the stated uncertainties,
+// the calibration and where it came from, each step's interval and samples, the results
+// with the JSON's numbers and their budget shares, and the program's version.
+TEST(EvalReport, HoldsWhatATutorChecks) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("calibration.pdf");
+    const EvalRun run = runEval(QStringList{calibration} + calibrationSteps +
+                                QStringList{"--u-R", "0.046", "--u-U", "0.005", "--json", "--report", pdf, "--names",
+                                            "Group 3: A. Student, B. Student"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+    const QString text = pdfText(pdf);
+    const QJsonObject results = json(run);
+    const QJsonObject u = results["uncertainty"].toObject();
+    for (const QString& expected :
+         {QStringLiteral("Calorimetry: calibration.txt"), QStringLiteral("(6000 samples)"),
+          QStringLiteral("Names: Group 3: A. Student, B. Student"),
+          QStringLiteral("R = 4.6 Ω; stated: u(R) = 0.046 Ω, u(U)/U = 0.005; exact: u(T)"),
+          QStringLiteral("Calibration for the integral: C_p = "),
+          QStringLiteral("the method's, from calibration.txt (heating line 620–880 s, cooling curve 1000–6000 s)"),
+          QStringLiteral("Baseline 50.0 s to 550.0 s 501 samples"),
+          QStringLiteral("Heating line 620.0 s to 880.0 s 261 samples"),
+          QStringLiteral("Cooling curve 1000.0 s to 6000.0 s 5001 samples"),
+          QStringLiteral("C_p ") + core::valueWithUncertainty(results["C_P"].toDouble(), u["C_P"].toDouble()) +
+              QStringLiteral(" J/°C R 50 %, U 50 %"),
+          QStringLiteral("α ") + core::valueWithUncertainty(results["ALPHA"].toDouble(), u["ALPHA"].toDouble()),
+          QStringLiteral("Energy balance: C_p = "), QStringLiteral("warmbox 0.")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\nin: " << text.toStdString();
+}
+
+// A measurement with wild readings lists them under "Warnings", as the Results window does
+// (five, then how many more), and an unknown α is said so.
+TEST(EvalReport, ListsTheWarnings) {
+    QFile example(WARMBOX_SOURCE_DIR "/examples/sample.txt");
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = example.readAll().split('\n');
+    for (int k = 0; k < 60; ++k) {
+        QList<QByteArray> columns = lines[2 + 300 + 50 * k].simplified().split(' ');
+        columns[1] = "95.000000"; // a wild reading of T, one per 50 s
+        lines[2 + 300 + 50 * k] = columns.join(' ');
+    }
+    QTemporaryDir dir;
+    const QString wild = write(dir, "wild.txt", lines.join('\n'));
+    const QString pdf = dir.filePath("wild.pdf");
+    const EvalRun run = runEval({wild, "--exp", "1000:4000", "--report", pdf});
+    ASSERT_LE(run.exitCode, 1) << run.err.toStdString();
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains("Warnings")) << text.toStdString();
+    EXPECT_TRUE(text.contains("• The sample at")) << text.toStdString();
+    EXPECT_TRUE(text.contains("• 55 more wild readings or runs of them")) << text.toStdString();
+    EXPECT_TRUE(text.contains("α unknown: ")) << text.toStdString();
+}
+
+// What --report and --names refuse, before anything is evaluated.
+TEST(EvalReport, RefusesWhatItCannotWrite) {
+    const struct {
+        QStringList arguments;
+        const char* message;
+    } cases[] = {{{calibration, "--report", "page.png"}, "--report writes .pdf, not page.png"},
+                 {{calibration, "--names", "Group 3"}, "--names is the names line of --report"},
+                 {{calibration, sample, "--report", "page.pdf"}, "--csv, --picture and --report take one FILE"},
+                 {{calibration, "--report", calibration}, "--report"}};
+    for (const auto& c : cases) {
+        const EvalRun run = runEval(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.message;
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+    }
+}
