@@ -31,6 +31,7 @@ int main(int argc, char* argv[]) {
             core::answerHelpOrVersion(argc, argv, EVALUEB ? "warmbox" : "warmbox-lab", USAGE))
         return *code;
     QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QLatin1String(core::VERSION));
 
     gui::QtDialogService dialogs;
     gui::Tconnectform connectform;

@@ -200,7 +200,7 @@ void Tmain::setToolTips() {
         {StartButton, "Start or stop recording a measurement"},
         {SaveButton, "Save the measurement to a file (Ctrl+S)"},
         {RedrawButton, "Load a measurement file (Ctrl+O)"},
-        {SaveimageButton, "Save the chart with its results as a picture in the working directory (Ctrl+P)"},
+        {SaveimageButton, "Save the chart with its results as a picture in the working directory (Ctrl+E)"},
         {FitbaseButton, "Fit a straight line to the drift before heating: press, place the markers, press again"},
         {FitlinButton, "Fit the heating line and compute the heat capacity C_p"},
         {FitexpButton, "Fit the exponential cooling curve and compute the heat-loss coefficient"},
@@ -253,6 +253,8 @@ void Tmain::connectHandlers() {
     // Pressed in the Results window, it says there what it could not do.
     connect(results_, &ResultsPresenter::intervalsSuggested, this,
             [this] { results_->showSuggestionNote(steps_->suggestMarkers()); });
+    connect(results_, &ResultsPresenter::reportRequested, this, [this](const QString& names) { report_.save(names); });
+    connect(results_, &ResultsPresenter::printRequested, this, [this](const QString& names) { report_.print(names); });
     temperatureChart_.renderer.setAfterDraw([this](QPainter& painter, const QSize&) { return TempChartAfterDraw(painter); });
     connect(TempChart, &ChartWidget::markerDoubleClicked, this, &Tmain::TempChartMarkerDblClick);
     connect(TempChart, &ChartWidget::markerStepped, this, &Tmain::TempChartMarkerStep);
@@ -272,7 +274,8 @@ void Tmain::connectHandlers() {
         {QKeySequence(Qt::CTRL | Qt::Key_O), &Tmain::RedrawButtonClick},
         {QKeySequence(Qt::CTRL | Qt::Key_S), &Tmain::SaveButtonClick},
         {QKeySequence(Qt::CTRL | Qt::Key_Q), &Tmain::QuitButtonClick},
-        {QKeySequence(Qt::CTRL | Qt::Key_P), &Tmain::SaveimageButtonClick},
+        {QKeySequence(Qt::CTRL | Qt::Key_E), &Tmain::SaveimageButtonClick},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), &Tmain::printReport},
         {QKeySequence(Qt::CTRL | Qt::Key_I), &Tmain::suggestIntervals},
         {QKeySequence(Qt::CTRL | Qt::Key_R), &Tmain::ResultsButtonClick},
     };

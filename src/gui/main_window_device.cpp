@@ -158,6 +158,7 @@ void Tmain::StartButtonClick() {
     }
     if (!SAVEQUESTION()) return;
     store_->runStarted();
+    report_.runStarted();
     const std::uint64_t run = run_.begin();
     steps_->endSelections();
     session_.startRun();

@@ -68,6 +68,9 @@ void Tmain::offerRecovery() {
 
 void Tmain::SaveButtonClick() { SAVEFILEP(); }
 
+// Ctrl+P: the report through the print dialog, with the names typed in the Results window.
+void Tmain::printReport() { report_.print(results_->reportNames()); }
+
 void Tmain::RedrawButtonClick() {
     if (session_.measurement().RUNNING) return;
     if (!SAVEQUESTION()) return;
@@ -92,6 +95,7 @@ void Tmain::LOADDRAW(const QString& fileName, core::BadLines badLines) {
     }
     steps_->endSelections();
     steps_->hideCurves();
+    report_.measurementLoaded(fileName);
     if (loaded.R) REdit->setValue(session_.R());
     showFileName(fileName);
     showResults(); // the results of the measurement before go with it

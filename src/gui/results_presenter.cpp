@@ -24,6 +24,8 @@ void ResultsPresenter::show() {
                 });
         connect(window_, &ResultsWindow::intervalsSuggested, this,
                 &ResultsPresenter::intervalsSuggested);
+        connect(window_, &ResultsWindow::reportRequested, this, &ResultsPresenter::reportRequested);
+        connect(window_, &ResultsWindow::printRequested, this, &ResultsPresenter::printRequested);
         connect(window_, &ResultsWindow::latestFitsChosen, this, [this] {
             if (session_.useLatestFits())
                 changed(QStringLiteral("The latest fits are now the calibration."));
@@ -44,6 +46,8 @@ void ResultsPresenter::show() {
 void ResultsPresenter::refresh() {
     if (window_) window_->showResults(session_);
 }
+
+QString ResultsPresenter::reportNames() const { return window_ ? window_->reportNames() : QString(); }
 
 void ResultsPresenter::showSuggestionNote(const QString& text) {
     if (window_) window_->showSuggestionNote(text);

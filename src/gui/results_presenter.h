@@ -32,6 +32,8 @@ class ResultsPresenter : public QObject {
     void offerPreviousCalibration(const QString& text);
     // What "Suggest intervals" pressed in the Results window could not do, said there.
     void showSuggestionNote(const QString& text);
+    // The names typed for the report; empty before the window is made.
+    QString reportNames() const;
 
   signals:
     // The calibration in use changed, in words for the status line (with what to do where
@@ -39,6 +41,9 @@ class ResultsPresenter : public QObject {
     void calibrationChanged(const QString& text);
     // "Suggest intervals" in the Results window.
     void intervalsSuggested();
+    // "Save report…" and "Print…" in the Results window, with the names typed there.
+    void reportRequested(const QString& names);
+    void printRequested(const QString& names);
 
   private:
     void changed(const QString& notice);

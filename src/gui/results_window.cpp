@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
@@ -122,6 +123,16 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     copyButton_ = button(QStringLiteral("Copy"), QStringLiteral("CopyResultsButton"),
                          QStringLiteral("Put the table on the clipboard, ready to paste into a spreadsheet"), this);
     connect(copyButton_, &QPushButton::clicked, this, &ResultsWindow::copy);
+    names_ = new QLineEdit(this);
+    names_->setObjectName(QStringLiteral("ReportNamesEdit"));
+    names_->setPlaceholderText(QStringLiteral("Names or group, for the report"));
+    names_->setToolTip(QStringLiteral("The students' names or group, printed on the report"));
+    auto* saveReport = button(QStringLiteral("Save report…"), QStringLiteral("SaveReportButton"),
+                              QStringLiteral("Save this evaluation as a one-page PDF report to hand in"), this);
+    connect(saveReport, &QPushButton::clicked, this, [this] { emit reportRequested(names_->text()); });
+    auto* print = button(QStringLiteral("Print…"), QStringLiteral("PrintReportButton"),
+                         QStringLiteral("Print this evaluation's one-page report (Ctrl+P)"), this);
+    connect(print, &QPushButton::clicked, this, [this] { emit printRequested(names_->text()); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(calibration_);
@@ -147,8 +158,15 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(copyButton_);
     layout->addLayout(buttons);
+    auto* report = new QHBoxLayout;
+    report->addWidget(names_, 1);
+    report->addWidget(saveReport);
+    report->addWidget(print);
+    layout->addLayout(report);
     resize(RESULTS_WINDOW_SIZE);
 }
+
+QString ResultsWindow::reportNames() const { return names_->text(); }
 
 void ResultsWindow::showResults(const core::EvaluationSession& session) {
     const core::AnalysisState& state = session.analysis();

@@ -23,6 +23,7 @@
 
 class QLabel;
 class QPushButton;
+class QLineEdit;
 class QTableWidget;
 
 namespace gui {
@@ -48,6 +49,9 @@ public:
     // What "Suggest intervals" could not do, beside it; empty: nothing to say.
     void showSuggestionNote(const QString& text);
 
+    // The names typed for the report.
+    QString reportNames() const;
+
     // The table as "Copy" puts it on the clipboard.
     QString copiedText() const { return copied_; }
 
@@ -69,6 +73,9 @@ signals:
     void latestFitsChosen();
     void methodCalibrationChosen();
     void previousCalibrationChosen();
+    // "Save report…" and "Print…", with the names typed for the report.
+    void reportRequested(const QString& names);
+    void printRequested(const QString& names);
 
 protected:
     // Remembers its place for the screen it is on.
@@ -102,6 +109,7 @@ private:
     QLabel* scope_; // what a ± holds
     QLabel* suggestionNote_;
     QPushButton* copyButton_;
+    QLineEdit* names_; // for the report's names line
     QString copied_;
     std::map<std::pair<int, int>, QRect> places_; // by the screen's available width and height
 };

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace gui {
 
@@ -59,6 +61,19 @@ std::optional<QString> QtDialogService::number(const QString& caption, const QSt
     // locale, where "." groups thousands. The caller reads the number and checks its range.
     const QString typed = QInputDialog::getText(dialogParent(), caption, label, QLineEdit::Normal, text, &ok);
     return ok ? std::optional(typed) : std::nullopt;
+}
+
+QString QtDialogService::saveFileAs(const QString& caption, const QString& suggested, const QString& filter) {
+    return QFileDialog::getSaveFileName(dialogParent(), caption, suggested, filter);
+}
+
+bool QtDialogService::print(const QString& name, const std::function<void(QPagedPaintDevice&)>& paint) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(name);
+    QPrintDialog dialog(&printer, dialogParent());
+    if (dialog.exec() != QDialog::Accepted) return false;
+    paint(printer);
+    return true;
 }
 
 } // namespace gui

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
+class QPagedPaintDevice;
 
 namespace gui {
 
@@ -31,9 +34,15 @@ public:
     // The text of a number typed into a small input that starts with `text`; none when
     // cancelled. The caller reads it (core::readTypedNumber), as the edits do.
     virtual std::optional<QString> number(const QString& caption, const QString& label, const QString& text) = 0;
+    // The file to write, from a save dialog titled `caption` that starts at `suggested` and
+    // lists the files of `filter` ("PDF files (*.pdf)"); empty when cancelled.
+    virtual QString saveFileAs(const QString& caption, const QString& suggested, const QString& filter) = 0;
+    // The desktop's print dialog for the document `name`; when the user prints, `paint`
+    // draws onto the printer chosen. False when cancelled.
+    virtual bool print(const QString& name, const std::function<void(QPagedPaintDevice&)>& paint) = 0;
 };
 
-// The dialogs of the platform: QMessageBox, QFileDialog and QInputDialog.
+// The dialogs of the platform: QMessageBox, QFileDialog, QInputDialog and QPrintDialog.
 class QtDialogService : public DialogService {
 public:
     void message(const QString& text) override;
@@ -44,6 +53,8 @@ public:
     QString saveFile(const QString& initialDirectory) override;
     QString chooseDirectory(const QString& caption, const QString& initialDirectory) override;
     std::optional<QString> number(const QString& caption, const QString& label, const QString& text) override;
+    QString saveFileAs(const QString& caption, const QString& suggested, const QString& filter) override;
+    bool print(const QString& name, const std::function<void(QPagedPaintDevice&)>& paint) override;
 };
 
 } // namespace gui

@@ -65,8 +65,10 @@ TEST_F(DesktopWindow, KeyboardShortcuts) {
     EXPECT_EQ(dialogs.log.last(), "save: " + measures);
     dialogs.directoryAnswers.push_back(dir.path());
     fireTimer(w, "Timer1Timer");
-    QTest::keyClick(&w.window, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(&w.window, Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(QDir(dir.path()).entryList({"*_image.jpg"}, QDir::Files).size(), 1);
+    QTest::keyClick(&w.window, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.log.last().startsWith("print: Calorimetry")) << dialogs.log.last().toStdString();
     QTest::keyClick(&w.window, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(exitCode, 0);
 }

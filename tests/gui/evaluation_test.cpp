@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -619,6 +620,39 @@ TEST_F(EvaluationWindow, StatedThermometerScaleAndOffset) {
     EXPECT_TRUE(results->scope()->text().contains("the stated uncertainties of the thermometer's scale and the sensors' "
                                                   "offset; taken as exact: R, U and T."))
         << results->scope()->text().toStdString();
+}
+
+// "Save report…" writes the evaluation's page, named after the measurement, with the names
+// typed beside it; "Print…" sends the same page through the print dialog; a cancelled
+// dialog writes and prints nothing.
+TEST_F(EvaluationWindow, ReportIsSavedAndPrintedFromTheResultsWindow) {
+    gui::ResultsWindow* results = calibratedAndIntegrated();
+    ASSERT_NE(results, nullptr);
+    auto* names = results->findChild<QLineEdit*>("ReportNamesEdit");
+    ASSERT_NE(names, nullptr);
+    QTest::keyClicks(names, "Group 3");
+    clickButton(*results, "SaveReportButton");
+    EXPECT_TRUE(dialogs.log.last().startsWith("save as: Save report: ")) << dialogs.log.last().toStdString();
+    EXPECT_TRUE(dialogs.log.last().contains("calibration.pdf [PDF files (*.pdf)]")) << dialogs.log.last().toStdString();
+    const QString pdf = dir.filePath("report");
+    dialogs.saveAsAnswers.push_back(pdf);
+    clickButton(*results, "SaveReportButton");
+    QFile saved(pdf + ".pdf");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << "the extension is added where none is typed";
+    EXPECT_TRUE(saved.readAll().startsWith("%PDF"));
+    QProcess text;
+    text.start("pdftotext", {"-layout", saved.fileName(), "-"});
+    ASSERT_TRUE(text.waitForFinished(30000) && text.exitCode() == 0) << "pdftotext (poppler-utils) is needed";
+    const QString words = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(words.contains("Names: Group 3")) << words.toStdString();
+    EXPECT_TRUE(words.contains("Integral 550.0 s to 6000.0 s")) << words.toStdString();
+
+    clickButton(*results, "PrintReportButton");
+    EXPECT_TRUE(dialogs.printed.isEmpty()) << "cancelled";
+    dialogs.printAnswers.push_back(true);
+    clickButton(*results, "PrintReportButton");
+    EXPECT_TRUE(dialogs.printed.startsWith("%PDF"));
+    EXPECT_EQ(dialogs.log.last(), "print: Calorimetry: calibration.txt");
 }
 
 // The Results window comes back where the student left it on a screen of this size.

@@ -3,6 +3,8 @@
 
 #include "widgets/dialog_service.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QStringList>
 
 #include <deque>
@@ -15,12 +17,15 @@ public:
     std::deque<QString> openAnswers, saveAnswers, directoryAnswers;
     std::deque<QString> numberAnswers; // as typed; a null string cancels
     std::deque<int> choiceAnswers;
+    std::deque<QString> saveAsAnswers; // of saveFileAs
+    std::deque<bool> printAnswers;     // true prints (into `printed`), false cancels
 
     // Everything asked, as "kind: text or initial directory".
     QStringList log;
     QString directoryCaption; // of the latest folder question
     QStringList messages;
     QStringList details; // of the detailed messages
+    QByteArray printed;  // what the latest print drew, as a PDF
     // Runs while the directory question is open, as events would in its own loop.
     std::function<void()> whileChoosingDirectory;
 
@@ -59,6 +64,22 @@ public:
         log << "number: " + caption + ": " + label + " " + text;
         const QString answer = take(numberAnswers, QString());
         return answer.isNull() ? std::nullopt : std::optional<QString>(answer);
+    }
+
+    QString saveFileAs(const QString& caption, const QString& suggested, const QString& filter) override {
+        log << "save as: " + caption + ": " + suggested + " [" + filter + "]";
+        return take(saveAsAnswers, QString());
+    }
+    bool print(const QString& name, const std::function<void(QPagedPaintDevice&)>& paint) override {
+        log << "print: " + name;
+        if (!take(printAnswers, false)) return false;
+        printed.clear();
+        QBuffer buffer(&printed);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(300); // a printer's resolution, not the points of a saved report
+        paint(pdf);
+        return true;
     }
 
 private:
