@@ -16,12 +16,6 @@ constexpr double MARGIN = 0.1; // of a stretch, left out at each end
 
 double timeOf(const Measurement& m, std::int32_t k) { return m.DATA_LIST[k].MTIME; }
 
-std::int32_t samplesWithin(const Measurement& m, double from, double to) {
-    std::int32_t n = 0;
-    for (std::int32_t k = 1; k <= m.DATANUM; ++k) n += timeOf(m, k) >= from && timeOf(m, k) <= to;
-    return n;
-}
-
 // The middle of the stretch from..to, or none when it holds too few samples.
 std::optional<Interval> middle(const Measurement& m, double from, double to) {
     const double margin = MARGIN * (to - from);

@@ -1,6 +1,7 @@
 #include "analysis/ranges.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace core {
@@ -15,6 +16,13 @@ std::optional<TemperatureBounds> temperatureBounds(const Measurement& m) {
     }
     if (!found) return std::nullopt;
     return TemperatureBounds{MIN - TEMPERATURE_MARGIN, MAX + TEMPERATURE_MARGIN};
+}
+
+std::int32_t samplesWithin(const Measurement& m, double from, double to) {
+    if (from > to) std::swap(from, to);
+    std::int32_t count = 0;
+    for (std::int32_t k = 1; k <= m.DATANUM; ++k) count += m.DATA_LIST[k].MTIME >= from && m.DATA_LIST[k].MTIME <= to;
+    return count;
 }
 
 double TIMEMAX(const Measurement& m) { return 1.05 * m.last().MTIME; }

@@ -46,6 +46,9 @@ inline constexpr TemperatureBounds TEMPMAX_LIMITS{10, 40}, TEMPMIN_LIMITS{10, 35
 // The temperature window a reload shows: the bounds, each held within its edit's limits.
 TemperatureBounds shownBounds(const TemperatureBounds& bounds);
 
+// The samples whose times lie between the two (in either order), both included.
+std::int32_t samplesWithin(const Measurement& m, double from, double to);
+
 // Time-axis maximum after a reload: 1.05 × the time of the last sample.
 double TIMEMAX(const Measurement& m);
 

@@ -255,6 +255,7 @@ void Tmain::connectHandlers() {
             [this] { results_->showSuggestionNote(steps_->suggestMarkers()); });
     connect(results_, &ResultsPresenter::reportRequested, this, [this](const QString& names) { report_.save(names); });
     connect(results_, &ResultsPresenter::printRequested, this, [this](const QString& names) { report_.print(names); });
+    connect(results_, &ResultsPresenter::csvRequested, this, [this] { report_.exportCsv(); });
     temperatureChart_.renderer.setAfterDraw([this](QPainter& painter, const QSize&) { return TempChartAfterDraw(painter); });
     connect(TempChart, &ChartWidget::markerDoubleClicked, this, &Tmain::TempChartMarkerDblClick);
     connect(TempChart, &ChartWidget::markerStepped, this, &Tmain::TempChartMarkerStep);

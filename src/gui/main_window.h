@@ -9,7 +9,7 @@
 #include "gui/instrument_controls.h"
 #include "gui/measurement_store.h"
 #include "widgets/notices.h"
-#include "gui/report_output.h"
+#include "gui/results_output.h"
 #include "gui/results_presenter.h"
 #include "gui/step_buttons.h"
 #include "gui/program_state.h"
@@ -201,7 +201,7 @@ private:
     Notices notices_{*this};
     // The Results window and the calibration chosen there; a child of the window.
     ResultsPresenter* results_ = new ResultsPresenter(*this, session_, notices_);
-    ReportOutput report_{session_, settings, dialogs_}; // "Save report…" and "Print…"
+    ResultsOutput report_{session_, settings, dialogs_}; // "Save report…", "Print…" and "Export CSV…"
     std::unique_ptr<ChartRanges> ranges_; // the visible window of the chart, from the range edits
     std::unique_ptr<device::InstrumentChannel> instrument_; // to the instrument, in laboratory mode
     std::unique_ptr<InstrumentControls> controls_;          // its controls and what it shows

@@ -26,6 +26,7 @@ void ResultsPresenter::show() {
                 &ResultsPresenter::intervalsSuggested);
         connect(window_, &ResultsWindow::reportRequested, this, &ResultsPresenter::reportRequested);
         connect(window_, &ResultsWindow::printRequested, this, &ResultsPresenter::printRequested);
+        connect(window_, &ResultsWindow::csvRequested, this, &ResultsPresenter::csvRequested);
         connect(window_, &ResultsWindow::latestFitsChosen, this, [this] {
             if (session_.useLatestFits())
                 changed(QStringLiteral("The latest fits are now the calibration."));

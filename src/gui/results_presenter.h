@@ -44,6 +44,8 @@ class ResultsPresenter : public QObject {
     // "Save report…" and "Print…" in the Results window, with the names typed there.
     void reportRequested(const QString& names);
     void printRequested(const QString& names);
+    // "Export CSV…" in the Results window.
+    void csvRequested();
 
   private:
     void changed(const QString& notice);

@@ -1,6 +1,7 @@
 #include "gui/results_window.h"
 
 #include "chart/colors.h"
+#include "report/result_sheet.h"
 #include "report/result_table.h"
 #include "report/session_text.h"
 #include "report/step_text.h"
@@ -133,6 +134,9 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     auto* print = button(QStringLiteral("Print…"), QStringLiteral("PrintReportButton"),
                          QStringLiteral("Print this evaluation's one-page report (Ctrl+P)"), this);
     connect(print, &QPushButton::clicked, this, [this] { emit printRequested(names_->text()); });
+    auto* exportCsv = button(QStringLiteral("Export CSV…"), QStringLiteral("ExportCsvButton"),
+                             QStringLiteral("Write the table, as Copy puts it, to a CSV file for a spreadsheet"), this);
+    connect(exportCsv, &QPushButton::clicked, this, &ResultsWindow::csvRequested);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(calibration_);
@@ -157,6 +161,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     buttons->addWidget(suggest);
     buttons->addStretch();
     buttons->addWidget(copyButton_);
+    buttons->addWidget(exportCsv);
     layout->addLayout(buttons);
     auto* report = new QHBoxLayout;
     report->addWidget(names_, 1);
@@ -241,10 +246,7 @@ void ResultsWindow::showResults(const core::EvaluationSession& session) {
     plot_.setAxisMax(chart::ChartRenderer::LEFT_AXIS, range);
     plot_.setAxisMin(chart::ChartRenderer::BOTTOM_AXIS, first);
     plot_.setAxisMax(chart::ChartRenderer::BOTTOM_AXIS, last);
-    copied_ = QStringLiteral("File\t") + session.measurementName() + QStringLiteral("\nCalibration\t") +
-              (session.calibrationSource().isEmpty() ? QStringLiteral("none") : session.calibrationSource()) + '\n' +
-              core::tabSeparatedResults(state, point) +
-              (balance_ ? core::tabSeparatedBalance(*balance_, point) : QString());
+    copied_ = core::resultSheet(session, balance_, 1, {'\t', point});
 }
 
 // What "Integral" will use, from where; and, where this measurement's latest fits give

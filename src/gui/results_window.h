@@ -76,6 +76,8 @@ signals:
     // "Save report…" and "Print…", with the names typed for the report.
     void reportRequested(const QString& names);
     void printRequested(const QString& names);
+    // "Export CSV…".
+    void csvRequested();
 
 protected:
     // Remembers its place for the screen it is on.

@@ -90,14 +90,6 @@ QString stepName(core::AnalysisStep step) {
 constexpr std::array<core::AnalysisStep, 4> STEPS = {core::AnalysisStep::Baseline, core::AnalysisStep::HeatingLine,
                                                      core::AnalysisStep::CoolingCurve, core::AnalysisStep::Integral};
 
-// The samples of the measurement whose times lie within the interval.
-std::int32_t samplesWithin(const core::Measurement& m, const core::MarkerPositions& markers) {
-    const double from = std::min(markers.first, markers.second), to = std::max(markers.first, markers.second);
-    std::int32_t count = 0;
-    for (std::int32_t k = 1; k <= m.DATANUM; ++k) count += m.DATA_LIST[k].MTIME >= from && m.DATA_LIST[k].MTIME <= to;
-    return count;
-}
-
 // The chart of the evaluation with the curve of every step that ran, and the markers and
 // result text of the step that ran last, as the window shows them (the table below holds
 // every result).
@@ -165,7 +157,7 @@ void paintPage(QPainter& painter, double dotsPerInch, const core::EvaluationSess
         if (!state.ran[static_cast<int>(step)] || !markers) continue;
         page.row(stepColumns, {stepName(step),
                                QStringLiteral("%1 s to %2 s").arg(markers->first, 0, 'f', 1).arg(markers->second, 0, 'f', 1),
-                               QStringLiteral("%1 samples").arg(samplesWithin(session.measurement(), *markers))});
+                               QStringLiteral("%1 samples").arg(core::samplesWithin(session.measurement(), markers->first, markers->second))});
     }
     page.skip(4);
 

@@ -87,60 +87,6 @@ QString budgetLineOf(const ResultRow& row, QChar decimalPoint) {
     return row.parts ? budgetLine(row.symbol, *row.parts, row.unit, 1, decimalPoint) : QString();
 }
 
-namespace {
-
-// A number as a spreadsheet cell: every digit, the given decimal point; empty where it is
-// not a finite number.
-QString cell(double value, QChar decimalPoint) {
-    return std::isfinite(value) ? QString::number(value, 'g', QLocale::FloatingPointShortest).replace('.', decimalPoint)
-                                : QString();
-}
-
-// "Name, value, uncertainty, unit" of each row under the header.
-QString rowLines(const QString& header, const std::vector<ResultRow>& rows, QChar decimalPoint) {
-    QString text = header + QStringLiteral("\tValue\tUncertainty\tUnit\n");
-    for (const ResultRow& row : rows)
-        text += row.name + '\t' + cell(row.value, decimalPoint) + '\t' +
-                (row.uncertainty ? cell(*row.uncertainty, decimalPoint) : QString()) + '\t' + row.unit + '\n';
-    return text;
-}
-
-// The budget line of each row that has one.
-QString budgetLines(const std::vector<ResultRow>& rows, QChar decimalPoint) {
-    QString text;
-    for (const ResultRow& row : rows)
-        if (row.parts) text += QStringLiteral("Budget\t") + budgetLineOf(row, decimalPoint) + '\n';
-    return text;
-}
-
-} // namespace
-
-QString tabSeparatedResults(const AnalysisState& s, QChar decimalPoint) {
-    const std::vector<ResultRow> rows = resultRows(s);
-    QString text = rowLines(QStringLiteral("Result"), rows, decimalPoint);
-    const std::pair<const char*, const Residuals*> fits[] = {
-        {"base", &s.baseResiduals}, {"linear", &s.lineResiduals}, {"exp", &s.expResiduals}};
-    // Headers only over lines: a sample integrated without a fit of its own has none.
-    if (std::any_of(std::begin(fits), std::end(fits), [](const auto& fit) { return fit.second->n > 0; })) {
-        text += QStringLiteral("Fit\tSamples\tResidual standard deviation\tUnit\n");
-        for (const auto& [name, residuals] : fits)
-            if (residuals->n > 0)
-                text += QString::fromLatin1(name) + '\t' + QString::number(residuals->n) + '\t' +
-                        cell(residuals->s, decimalPoint) + QStringLiteral("\t°C\n");
-        text += QStringLiteral("Fit\tResidual lag-1 correlation r1\n");
-        for (const auto& [name, residuals] : fits)
-            if (residuals->n > 0) text += QString::fromLatin1(name) + '\t' + cell(residuals->r1, decimalPoint) + '\n';
-    }
-    return text + budgetLines(rows, decimalPoint);
-}
-
-QString tabSeparatedBalance(const EnergyBalance& b, QChar decimalPoint) {
-    const std::vector<ResultRow> rows = {{"C_p", b.C_P, b.uC_P, "J/°C", {}, b.budget.C_P, "C_p"},
-                                         {"α", b.ALPHA, b.uALPHA, "W/°C", {}, b.budget.ALPHA, "α"},
-                                         {"P₀", b.P0, b.uP0, "W", {}, b.budget.P0, "P₀"}};
-    return rowLines(QStringLiteral("Energy balance"), rows, decimalPoint) + budgetLines(rows, decimalPoint);
-}
-
 QVector<QPointF> latestResiduals(const AnalysisState& s, const Measurement& m) {
     QVector<QPointF> points;
     const LatestFit& fit = s.latestFit;

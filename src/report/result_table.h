@@ -54,15 +54,6 @@ CoolingTimes coolingTimes(const AnalysisState& state);
 // The rows of the steps that have run, in the order of the evaluation.
 std::vector<ResultRow> resultRows(const AnalysisState& state);
 
-// "Name, value, uncertainty, unit" per line, tab-separated, with the given decimal point;
-// then one line per fit with its sample count and residual standard deviation, one with
-// its residuals' lag-1 correlation r₁, and the budget line of each result that has one.
-QString tabSeparatedResults(const AnalysisState& state, QChar decimalPoint);
-
-// The energy balance as "Copy" adds it: its C_p, α and P₀ with their uncertainties and
-// units, then their budget lines.
-QString tabSeparatedBalance(const EnergyBalance& balance, QChar decimalPoint);
-
 // Residual (measured − fitted, °C) against time (s) over the interval of the latest fit;
 // after an integral, what it summed: T − T_out.
 QVector<QPointF> latestResiduals(const AnalysisState& state, const Measurement& m);

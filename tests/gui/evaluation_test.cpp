@@ -320,14 +320,18 @@ TEST_F(EvaluationWindow, ResultsWindowFollowsTheSteps) {
     run("FitexpButton", 1000, 6000);
     EXPECT_EQ(results->residuals().count(), 5000);
 
+    // One header row, then one row per quantity with its numbers in columns of their own.
     const QStringList copied = results->copiedText().split('\n');
-    EXPECT_EQ(copied[0], "File\tcalibration.txt") << "whose numbers they are";
-    EXPECT_EQ(copied[1], "Calibration\tthe method's, from calibration.txt (heating line 620–880 s, cooling curve "
-                         "1000–6000 s)");
-    EXPECT_EQ(copied[2], "Result\tValue\tUncertainty\tUnit");
-    EXPECT_TRUE(copied.filter(QRegularExpression("^C_p\t407\\.57[0-9]*\t0\\.390[0-9]*\tJ/°C$")).size() == 1)
+    EXPECT_EQ(copied[0], "Result\tValue\tUncertainty\tUnit\tCoverage\tu from samples\tu from switching\tu from "
+                         "calibration\tu from R\tu from U\tu from T\tNote");
+    EXPECT_TRUE(copied.filter(QRegularExpression("^C_p\t407\\.57[0-9]*\t0\\.390[0-9]*\tJ/°C\t1\t0\\.390[0-9]*\t0\t0\t0\t0\t0\t$"))
+                    .size() == 1)
         << results->copiedText().toStdString();
-    EXPECT_TRUE(copied.contains("Fit\tSamples\tResidual standard deviation\tUnit"));
+    EXPECT_TRUE(copied.contains("File\t\t\t\t\t\t\t\t\t\t\tcalibration.txt")) << "whose numbers they are";
+    EXPECT_TRUE(copied.contains("Calibration\t\t\t\t\t\t\t\t\t\t\tthe method's, from calibration.txt (heating line "
+                                "620–880 s, cooling curve 1000–6000 s)"));
+    EXPECT_TRUE(copied.contains("linear fit n\t260\t\t1\t\t\t\t\t\t\t\t"));
+    EXPECT_TRUE(copied.contains("linear from\t620\t\ts\t\t\t\t\t\t\t\t"));
 }
 
 // A sample measurement integrated with the calibration of the run before has its u(Q) with
@@ -348,25 +352,26 @@ TEST_F(EvaluationWindow, SampleHeatHasItsUncertaintyWithoutABaselineFit) {
     EXPECT_TRUE(shown.filter(QRegularExpression("^Q = 61[0-9]\\.[0-9] ± [0-9.]+$")).size() == 1)
         << shown.join('\n').toStdString();
     EXPECT_FALSE(results->warning()->isVisibleTo(results)) << "steady surroundings";
-    // "Copy" puts the table on the clipboard, after the file and the calibration's source.
+    // "Copy" puts the table on the clipboard, with the file and the calibration's source.
     clickButton(*results, "CopyResultsButton");
     const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_TRUE(copied.startsWith("File\tsample.txt\nCalibration\t")) << copied.left(80).toStdString();
+    EXPECT_TRUE(copied.contains("\nFile\t\t\t\t\t\t\t\t\t\t\tsample.txt\n")) << copied.toStdString();
+    EXPECT_TRUE(copied.contains("\nCalibration\t\t\t\t\t\t\t\t\t\t\tthe method's, from calibration.txt"));
     EXPECT_TRUE(copied.contains(QRegularExpression("\nQ\t61[0-9]"))) << copied.toStdString();
-    EXPECT_FALSE(copied.contains("Fit\t")) << "no headers over no fits";
-    EXPECT_FALSE(copied.contains("Energy balance")) << "a sample holds no heating";
+    EXPECT_FALSE(copied.contains(" fit ")) << "no rows of fits that did not run";
+    EXPECT_FALSE(copied.contains("(energy balance)")) << "a sample holds no heating";
 
     // On the calibration run Copy adds its energy balance; saved under a new name, the
     // results are that file's.
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
     clickButton(*results, "CopyResultsButton");
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(
-        QRegularExpression("\nEnergy balance\tValue\tUncertainty\tUnit\nC_p\t400\\.0[0-9]*\t0\\.51")))
+        QRegularExpression("\nC_p \\(energy balance\\)\t400\\.0[0-9]*\t0\\.51")))
         << QGuiApplication::clipboard()->text().toStdString();
     dialogs.saveAnswers.push_back(dir.filePath("renamed.txt"));
     clickButton(*window, "SaveButton");
     clickButton(*results, "CopyResultsButton");
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("File\trenamed.txt\n"));
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("\nFile\t\t\t\t\t\t\t\t\t\t\trenamed.txt\n"));
     EXPECT_EQ(results->findChild<QLabel*>("ResultsHeading")->text(), "Results of renamed.txt");
 }
 
@@ -515,7 +520,7 @@ TEST_F(EvaluationWindow, TheCalibrationInUseIsInSight) {
     // A sample: the table holds its rows only, the calibration stays and says its file.
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/sample.txt"));
     EXPECT_EQ(results->table()->rowCount(), 2) << "the calibration's two rows, no fit of another file";
-    EXPECT_TRUE(results->copiedText().startsWith("File\tsample.txt\nCalibration\tthe latest fits of calibration.txt"));
+    EXPECT_TRUE(results->copiedText().contains("\nFile\t\t\t\t\t\t\t\t\t\t\tsample.txt\nCalibration\t\t\t\t\t\t\t\t\t\t\tthe latest fits of calibration.txt"));
     run("IntButton", 550, 4000);
     EXPECT_EQ(results->residuals().count(), 3450) << "the plot shows what the integral summed";
 
@@ -579,7 +584,11 @@ TEST_F(EvaluationWindow, StatedUncertaintiesGiveTheBudget) {
     EXPECT_EQ(results->budget()->text(), "u(C_p) = 5.8 J/°C: R 50 %, U 50 %");
     EXPECT_TRUE(results->scope()->text().contains("the stated uncertainties of R and U; taken as exact: T."))
         << results->scope()->text().toStdString();
-    EXPECT_TRUE(results->copiedText().contains("Budget\tu(C_p) = 5.8 J/°C: R 50 %, U 50 %\n"));
+    // The budget as numbers: C_p's uncertainty from R and from U, each in J/°C.
+    EXPECT_TRUE(results->copiedText().contains(
+        QRegularExpression("\nC_p\t407\\.57[0-9]*\t5\\.77[0-9]*\tJ/°C\t1\t0\\.39[0-9]*\t0\t0\t4\\.07[0-9]*\t4\\.07[0-9]*\t0\t\n")))
+        << results->copiedText().toStdString();
+    EXPECT_TRUE(results->copiedText().contains("\nu(R)\t0.046\t\tΩ\t"));
 
     uT->lineEdit()->clear();
     QTest::keyClicks(uT, "0.01");
@@ -624,7 +633,7 @@ TEST_F(EvaluationWindow, StatedThermometerScaleAndOffset) {
 
 // "Save report…" writes the evaluation's page, named after the measurement, with the names
 // typed beside it; "Print…" sends the same page through the print dialog; a cancelled
-// dialog writes and prints nothing.
+// dialog writes and prints nothing; "Export CSV…" writes the table.
 TEST_F(EvaluationWindow, ReportIsSavedAndPrintedFromTheResultsWindow) {
     gui::ResultsWindow* results = calibratedAndIntegrated();
     ASSERT_NE(results, nullptr);
@@ -653,6 +662,16 @@ TEST_F(EvaluationWindow, ReportIsSavedAndPrintedFromTheResultsWindow) {
     clickButton(*results, "PrintReportButton");
     EXPECT_TRUE(dialogs.printed.startsWith("%PDF"));
     EXPECT_EQ(dialogs.log.last(), "print: Calorimetry: calibration.txt");
+
+    // "Export CSV…": the table as Copy gives it, as a CSV file.
+    dialogs.saveAsAnswers.push_back(dir.filePath("results"));
+    clickButton(*results, "ExportCsvButton");
+    EXPECT_TRUE(dialogs.log.last().contains("calibration.csv [CSV files (*.csv)]")) << dialogs.log.last().toStdString();
+    QFile csv(dir.filePath("results.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QByteArray table = csv.readAll();
+    EXPECT_TRUE(table.startsWith("Result,Value,Uncertainty,Unit,Coverage,")) << table.left(80).toStdString();
+    EXPECT_TRUE(table.contains("\r\nQ,")) << "one row per quantity, CR LF after each";
 }
 
 // The Results window comes back where the student left it on a screen of this size.

@@ -1,0 +1,50 @@
+#pragma once
+// What the Results window writes: the one-page report, saved as a PDF by "Save report…"
+// (beside the measurements, named after the measurement) or sent through the desktop's
+// print dialog by "Print…" and Ctrl+P, and the table of results as a CSV file by "Export
+// CSV…" (in a decimal-comma locale with ";" between the cells and "," decimals). The
+// report's date is that of the measurement file loaded, or the start of the run recorded.
+
+#include "analysis/evaluation_session.h"
+#include "measurement/settings.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace plots {
+struct ReportDetails;
+}
+
+namespace gui {
+
+class DialogService;
+
+class ResultsOutput {
+  public:
+    // The session, settings and dialogs outlive the output.
+    ResultsOutput(const core::EvaluationSession& session, const core::Settings& settings, DialogService& dialogs);
+
+    // The measurement came from this file, or was recorded from now on.
+    void measurementLoaded(const QString& path);
+    void runStarted();
+
+    // The save dialog, and the report written to the file chosen (said when it cannot be).
+    void save(const QString& names);
+    // The print dialog, and the report printed where the user chose.
+    void print(const QString& names);
+    // The save dialog, and the table of results written to the file chosen.
+    void exportCsv();
+
+  private:
+    plots::ReportDetails details(const QString& names) const;
+    // The save dialog for a file of this kind, and the contents written to the file chosen
+    // (said when it cannot be).
+    void saveAs(const QString& caption, const QString& extension, const QString& filter, const QByteArray& contents);
+
+    const core::EvaluationSession& session_;
+    const core::Settings& settings_;
+    DialogService& dialogs_;
+    QDateTime measured_; // invalid: unknown
+};
+
+} // namespace gui

@@ -1,0 +1,125 @@
+#include "report/result_sheet.h"
+
+#include "measurement/measurement_csv.h"
+#include "report/result_table.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <cmath>
+
+namespace core {
+
+namespace {
+
+// A number as a cell: every digit, the given decimal point; empty where it is not finite.
+QString number(double value, QChar decimalPoint) {
+    return std::isfinite(value) ? QString::number(value, 'g', QLocale::FloatingPointShortest).replace('.', decimalPoint)
+                                : QString();
+}
+
+class Sheet {
+public:
+    Sheet(double coverage, const SheetStyle& style) : coverage_(coverage), style_(style) {
+        QStringList header{QStringLiteral("Result"), QStringLiteral("Value"), QStringLiteral("Uncertainty"),
+                           QStringLiteral("Unit"), QStringLiteral("Coverage")};
+        for (const BudgetInput input : BUDGET_INPUTS) header << QStringLiteral("u from ") + QLatin1String(inputName(input));
+        header << QStringLiteral("Note");
+        line(header);
+    }
+
+    // A result with its uncertainty and budget, as the Results window shows it.
+    void result(const ResultRow& row, const QString& name) {
+        QStringList cells{csvText(name), number(row.value, style_.decimalPoint),
+                          row.uncertainty ? number(coverage_ * *row.uncertainty, style_.decimalPoint) : QString(),
+                          csvText(row.unit), row.uncertainty ? number(coverage_, style_.decimalPoint) : QString()};
+        for (const BudgetInput input : BUDGET_INPUTS)
+            cells << (row.parts ? number(coverage_ * row.parts->of(input), style_.decimalPoint) : QString());
+        cells << csvText(row.uncertainty ? QString() : row.noUncertainty);
+        line(cells);
+    }
+    // A quantity without an uncertainty: an input, an interval, a fit's figure.
+    void value(const QString& name, double value, const QString& unit) {
+        QStringList cells{csvText(name), number(value, style_.decimalPoint), QString(), csvText(unit), QString()};
+        for (std::size_t i = 0; i < std::size(BUDGET_INPUTS); ++i) cells << QString();
+        cells << QString();
+        line(cells);
+    }
+    // A row whose note is all it says.
+    void note(const QString& name, const QString& text) {
+        QStringList cells{csvText(name), QString(), QString(), QString(), QString()};
+        for (std::size_t i = 0; i < std::size(BUDGET_INPUTS); ++i) cells << QString();
+        cells << csvText(text);
+        line(cells);
+    }
+
+    QString text() const { return text_; }
+
+private:
+    void line(const QStringList& cells) {
+        QStringList quoted;
+        for (const QString& cell : cells) quoted << field(cell);
+        text_ += quoted.join(style_.separator) + style_.lineEnd;
+    }
+    // A cell, quoted where it holds the separator, a quote or a line break.
+    QString field(const QString& cell) const {
+        if (!cell.contains(style_.separator) && !cell.contains('"') && !cell.contains('\n') && !cell.contains('\r'))
+            return cell;
+        return '"' + QString(cell).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + '"';
+    }
+
+    const double coverage_;
+    const SheetStyle style_;
+    QString text_;
+};
+
+} // namespace
+
+QString resultSheet(const EvaluationSession& session, const std::optional<EnergyBalance>& balance, double coverage,
+                    const SheetStyle& style) {
+    const AnalysisState& state = session.analysis();
+    Sheet sheet(coverage, style);
+    for (const ResultRow& row : resultRows(state)) sheet.result(row, row.name);
+    if (balance) {
+        const EnergyBalance& b = *balance;
+        const ResultRow rows[] = {{"C_p", b.C_P, b.uC_P, "J/°C", {}, b.budget.C_P, "C_p"},
+                                  {"α", b.ALPHA, b.uALPHA, "W/°C", {}, b.budget.ALPHA, "α"},
+                                  {"P₀", b.P0, b.uP0, "W", {}, b.budget.P0, "P₀"}};
+        for (const ResultRow& row : rows) sheet.result(row, row.name + QStringLiteral(" (energy balance)"));
+    }
+    const StepInputs inputs = session.latestInputs();
+    sheet.value(QStringLiteral("R"), inputs.R, QStringLiteral("Ω"));
+    sheet.value(QStringLiteral("u(R)"), inputs.instruments.R, QStringLiteral("Ω"));
+    sheet.value(QStringLiteral("u(U)/U"), inputs.instruments.U, QStringLiteral("1"));
+    sheet.value(QStringLiteral("u(T)"), inputs.instruments.T, QStringLiteral("K"));
+    sheet.value(QStringLiteral("u(T) scale"), inputs.instruments.Tscale, QStringLiteral("1"));
+    sheet.value(QStringLiteral("u(T) offset"), inputs.instruments.Toffset, QStringLiteral("K"));
+    const std::pair<AnalysisStep, const char*> steps[] = {{AnalysisStep::Baseline, "base"},
+                                                          {AnalysisStep::HeatingLine, "linear"},
+                                                          {AnalysisStep::CoolingCurve, "exp"},
+                                                          {AnalysisStep::Integral, "integral"}};
+    for (const auto& [step, name] : steps) {
+        const std::optional<MarkerPositions> markers = session.markersOf(step);
+        if (!state.ran[static_cast<int>(step)] || !markers) continue;
+        const QString prefix = QLatin1String(name) + ' ';
+        sheet.value(prefix + QStringLiteral("from"), markers->first, QStringLiteral("s"));
+        sheet.value(prefix + QStringLiteral("to"), markers->second, QStringLiteral("s"));
+        sheet.value(prefix + QStringLiteral("samples"),
+                    samplesWithin(session.measurement(), markers->first, markers->second), QStringLiteral("1"));
+    }
+    const std::pair<const char*, const Residuals*> fits[] = {
+        {"base", &state.baseResiduals}, {"linear", &state.lineResiduals}, {"exp", &state.expResiduals}};
+    for (const auto& [name, residuals] : fits) {
+        if (residuals->n == 0) continue;
+        const QString prefix = QLatin1String(name) + QStringLiteral(" fit ");
+        sheet.value(prefix + 'n', residuals->n, QStringLiteral("1"));
+        sheet.value(prefix + 's', residuals->s, QStringLiteral("°C"));
+        sheet.value(prefix + QStringLiteral("r1"), residuals->r1, QStringLiteral("1"));
+    }
+    sheet.note(QStringLiteral("File"), session.measurementName());
+    sheet.note(QStringLiteral("Calibration"),
+               session.calibrationSource().isEmpty() ? QStringLiteral("none") : session.calibrationSource());
+    return sheet.text();
+}
+
+} // namespace core
