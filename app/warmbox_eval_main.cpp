@@ -279,6 +279,8 @@ public:
             if (request_.json) {
                 json.insert(QStringLiteral("file"), report.file);
                 json.insert(QStringLiteral("messages"), QJsonArray::fromStringList(report.messages));
+                json.insert(QStringLiteral("layout_version"), core::JSON_LAYOUT_VERSION);
+                json.insert(QStringLiteral("units"), core::quantityUnits());
                 out(QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n');
             } else {
                 printTableRow(report);
@@ -336,7 +338,12 @@ private:
         const std::vector<std::pair<QString, QJsonValue>> cells = cellsOf(report);
         if (!headerPrinted_) {
             headerPrinted_ = true;
-            out(core::csvLine(QStringList{"file"} + columns_ + QStringList{"messages"}, style_));
+            QStringList header;
+            for (const QString& name : columns_) {
+                const QString unit = request_.units ? core::quantityUnit(name) : QString();
+                header << (unit.isEmpty() ? name : name + QStringLiteral(" [") + unit + ']');
+            }
+            out(core::csvLine(QStringList{"file"} + header + QStringList{"messages"}, style_));
         }
         QStringList fields{core::csvText(report.file)};
         for (const QString& name : columns_) {

@@ -105,6 +105,7 @@ struct EvalOptions {
                            "output (not with --json or --table). A regular file is replaced whole or not at all; "
                            "a device, FIFO or socket is written through.",
                            "OUT.csv"};
+    QCommandLineOption units{"units", "Give each column of the --table its unit in brackets: \"C_P [J/°C]\"."};
     QCommandLineOption decimalComma{"decimal-comma",
                                     "Write that CSV and the --table with ';' separators and ',' decimals."};
     QCommandLineOption picture{"picture",
@@ -128,7 +129,7 @@ struct EvalOptions {
         for (const QCommandLineOption& step : steps) parser.addOption(step);
         for (const QCommandLineOption* option :
              {&cpBase, &alphaBase, &cpBaseU, &alphaBaseU, &p0Base, &p0BaseU, &uR, &uU, &uT, &uTScale, &uTOffset, &coverage, &energyBalance, &energyBalanceSpan, &intervals,
-              &autoIntervals, &calibration, &summary, &jobs, &force, &json, &table, &csv, &decimalComma, &picture, &report, &names, &help, &version})
+              &autoIntervals, &calibration, &summary, &jobs, &force, &json, &table, &units, &csv, &decimalComma, &picture, &report, &names, &help, &version})
             parser.addOption(*option);
     }
 };
@@ -263,6 +264,8 @@ ParsedArguments parseEvalArguments(const QStringList& arguments) {
     }
     request.json = o.parser.isSet(o.json);
     request.table = o.parser.isSet(o.table);
+    request.units = o.parser.isSet(o.units);
+    if (request.units && !request.table) return fail("--units names the units of the --table's columns");
     if (request.json && request.table) return fail("--json and --table do not go together");
     request.csv = o.parser.value(o.csv);
     if (request.csv == standardInput && (request.json || request.table))

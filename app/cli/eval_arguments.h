@@ -2,7 +2,7 @@
 // The command line of warmbox-eval:
 //   warmbox-eval [options] FILE...
 // with --R OHM, --base/--linear/--exp/--integral T1:T2, --cp-base J_PER_K with
-// --alpha-base W_PER_K (and their -u), --u-R OHM, --u-U FRACTION, --u-T KELVIN, --coverage K, --energy-balance, --energy-balance-span T1:T2, --json, --table, --csv OUT.csv, --decimal-comma, --picture OUT, --report OUT.pdf, --names TEXT,
+// --alpha-base W_PER_K (and their -u), --u-R OHM, --u-U FRACTION, --u-T KELVIN, --coverage K, --energy-balance, --energy-balance-span T1:T2, --json, --table, --units, --csv OUT.csv, --decimal-comma, --picture OUT, --report OUT.pdf, --names TEXT,
 // --intervals TABLE.csv, --auto, --calibration CAL, --summary, --jobs N, --force,
 // -h/--help and -v/--version. Numbers take "." as the decimal point only; FILE "-" is
 // standard input; an option given twice is an error.
@@ -41,6 +41,7 @@ struct EvalRequest {
     bool force = false;         // --csv may replace a measurement file
     bool json = false;          // one JSON object per file and line
     bool table = false;         // one CSV row per file
+    bool units = false;         // the table's header with each column's unit
     QString csv;                // the measurement as CSV (one file only)
     bool decimalComma = false;  // ";" separators and "," decimals in that CSV
     QString picture;            // the chart as .jpg, .jpeg, .png, .svg or .pdf (one file only)

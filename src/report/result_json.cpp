@@ -186,4 +186,34 @@ std::vector<std::pair<QString, QJsonValue>> flatResults(const QJsonObject& resul
     return cells;
 }
 
+namespace {
+
+// The quantities of resultJson with their units.
+const std::pair<const char*, const char*> UNITS[] = {
+    {"A0", "°C/s"},     {"T0", "°C"},      {"A", "°C/s"},     {"T_ZERO", "°C"},  {"U_H", "V"},
+    {"C_P", "J/°C"},    {"C_P_BASE", "J/°C"}, {"T_0", "°C"},   {"BETA", "1/s"},   {"T_OUT", "°C"},
+    {"ALPHA", "W/°C"},  {"ALPHA_BASE", "W/°C"}, {"P0_BASE", "W"}, {"INT", "°C·s"}, {"T1", "s"},
+    {"T_INFT", "s"},    {"T_CHAM", "°C"},  {"T_T", "°C"},     {"DELTAT", "°C"},  {"Q", "J"},
+    {"R", "Ω"},         {"TAU", "s"},      {"HALF_LIFE", "s"}, {"P0", "W"},
+};
+
+} // namespace
+
+QString quantityUnit(const QString& name) {
+    QString base = name;
+    if (base.startsWith(QStringLiteral("budget_"))) base = base.mid(7).section('_', 0, -2); // budget_C_P_R: C_P
+    if (base.startsWith(QStringLiteral("u_"))) base = base.mid(2);
+    if (base.startsWith(QStringLiteral("eb_"))) base = base.mid(3);
+    if (base == QStringLiteral("s") || base.startsWith(QStringLiteral("s_"))) return QStringLiteral("°C");
+    for (const auto& [quantity, unit] : UNITS)
+        if (base == QLatin1String(quantity)) return QString::fromUtf8(unit);
+    return {};
+}
+
+QJsonObject quantityUnits() {
+    QJsonObject units;
+    for (const auto& [quantity, unit] : UNITS) units.insert(QLatin1String(quantity), QString::fromUtf8(unit));
+    return units;
+}
+
 } // namespace core

@@ -40,4 +40,16 @@ QJsonArray unsoundJson(const std::vector<EvaluationSession::UnsoundReading>& rea
 // ("T 1501 s line 1503; T_out 1800 s line 1802"). Other nested values are left out.
 std::vector<std::pair<QString, QJsonValue>> flatResults(const QJsonObject& results);
 
+// The version of the layout of the results' JSON, in every object as "layout_version": it
+// goes up when a key goes or changes its meaning or unit, never for a key added.
+inline constexpr int JSON_LAYOUT_VERSION = 1;
+
+// The unit of a value of the JSON or a column of the table by its name ("C_P": "J/°C";
+// "u_C_P", "eb_C_P", "u_eb_C_P", "budget_C_P_R" and "budget_eb_C_P_R" take C_P's; "s_base"
+// and "eb_s": "°C"); empty for a count, a ratio, a coverage factor or a text.
+QString quantityUnit(const QString& name);
+
+// Every value of resultJson with a unit, under its name: the object of "units".
+QJsonObject quantityUnits();
+
 } // namespace core

@@ -395,3 +395,26 @@ TEST(EvalTool, EnergyBalanceBesideTheMethod) {
     EXPECT_TRUE(rows[2].contains("The measurement holds no electrical heating: there is no energy balance."));
     EXPECT_TRUE(json(runEval({sample, "--energy-balance", "--json"}))["energy_balance"].isNull());
 }
+
+// --units gives each column of the table its unit and changes no name; the JSON says its
+// layout's version and the unit of each value.
+TEST(EvalTool, TableUnitsAndJsonLayout) {
+    const QStringList steps = QStringList{calibration} + calibrationSteps + QStringList{"--energy-balance", "--table"};
+    const EvalRun plain = runEval(steps);
+    const EvalRun withUnits = runEval(steps + QStringList{"--units"});
+    ASSERT_EQ(withUnits.exitCode, 0) << withUnits.err.toStdString();
+    const QStringList names = QString::fromUtf8(plain.out.split('\n').first()).split(',');
+    const QStringList headed = QString::fromUtf8(withUnits.out.split('\n').first()).split(',');
+    ASSERT_EQ(headed.size(), names.size());
+    for (const auto& [name, expected] : {std::pair{"C_P", "C_P [J/°C]"}, std::pair{"u_ALPHA", "u_ALPHA [W/°C]"},
+                                         std::pair{"budget_Q_R", "budget_Q_R [J]"}, std::pair{"s_exp", "s_exp [°C]"},
+                                         std::pair{"budget_eb_C_P_U", "budget_eb_C_P_U [J/°C]"}, std::pair{"n_base", "n_base"},
+                                         std::pair{"r1_linear", "r1_linear"}, std::pair{"file", "file"}})
+        EXPECT_EQ(headed[static_cast<int>(names.indexOf(name))], expected) << name;
+    EXPECT_EQ(withUnits.out.split('\n')[1], plain.out.split('\n')[1]) << "the rows stay as they are";
+
+    const EvalRun json = runEval(QStringList{calibration} + calibrationSteps + QStringList{"--json"});
+    EXPECT_EQ(::json(json)["layout_version"].toInt(), 1);
+    EXPECT_EQ(::json(json)["units"].toObject()["ALPHA"].toString(), "W/°C");
+    EXPECT_EQ(runEval({calibration, "--units"}).exitCode, 2) << "--units is of the --table";
+}
