@@ -5,6 +5,7 @@
 // stays in its report, so that files can be evaluated at once on several threads and
 // printed in the order of the arguments.
 
+#include "plots/class_report.h"
 #include "plots/evaluation_picture.h"
 #include "plots/report_page.h"
 #include "analysis/energy_balance.h"

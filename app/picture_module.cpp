@@ -1,6 +1,7 @@
 // The pictures and reports of warmbox-eval, in a module of their own: Qt GUI and its
 // libraries take a third of a process start, and only --picture and --report need them, so
 // warmbox-eval loads this module (and with it Qt GUI) only then.
+#include "plots/class_report.h"
 #include "plots/evaluation_picture.h"
 #include "plots/report_page.h"
 
@@ -22,4 +23,10 @@ extern "C" Q_DECL_EXPORT void warmboxPictureBytes(const core::EvaluationSession&
 extern "C" Q_DECL_EXPORT void warmboxReportBytes(const core::EvaluationSession& session,
                                                  const plots::ReportDetails& details, QByteArray& bytes) {
     bytes = plots::reportPdf(session, details);
+}
+
+// The class report over the files evaluated, as a PDF.
+extern "C" Q_DECL_EXPORT void warmboxClassReportBytes(const std::vector<plots::ClassFile>& files,
+                                                      const plots::ClassDetails& details, QByteArray& bytes) {
+    bytes = plots::classReportPdf(files, details);
 }

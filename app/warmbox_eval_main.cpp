@@ -13,6 +13,7 @@
 #include "cli/program_info.h"
 #include "report/result_json.h"
 #include "report/result_summary.h"
+#include "report/session_text.h"
 #include "report/uncertainty_text.h"
 
 #include <QCoreApplication>
@@ -49,8 +50,9 @@ public:
         application_ = reinterpret_cast<MakeApplication>(library_.resolve("warmboxPictureApplication"));
         bytes_ = reinterpret_cast<Bytes>(library_.resolve("warmboxPictureBytes"));
         report_ = reinterpret_cast<ReportBytes>(library_.resolve("warmboxReportBytes"));
+        classReport_ = reinterpret_cast<ClassReportBytes>(library_.resolve("warmboxClassReportBytes"));
     }
-    bool loaded() const { return application_ && bytes_ && report_; }
+    bool loaded() const { return application_ && bytes_ && report_ && classReport_; }
     QString problem() const { return library_.errorString(); }
 
     QCoreApplication* application(int& argc, char** argv) const { return application_(argc, argv); }
@@ -65,15 +67,22 @@ public:
         report_(session, details, pdf);
         return pdf;
     }
+    QByteArray classReport(const std::vector<plots::ClassFile>& files, const plots::ClassDetails& details) const {
+        QByteArray pdf;
+        classReport_(files, details, pdf);
+        return pdf;
+    }
 
 private:
     using MakeApplication = QCoreApplication* (*)(int&, char**);
     using Bytes = void (*)(const core::EvaluationSession&, const plots::EvaluationView&, const QString&, QByteArray&);
     using ReportBytes = void (*)(const core::EvaluationSession&, const plots::ReportDetails&, QByteArray&);
+    using ClassReportBytes = void (*)(const std::vector<plots::ClassFile>&, const plots::ClassDetails&, QByteArray&);
     QLibrary library_;
     MakeApplication application_ = nullptr;
     Bytes bytes_ = nullptr;
     ReportBytes report_ = nullptr;
+    ClassReportBytes classReport_ = nullptr;
 };
 
 // The results reach their reader whole or the exit status says they did not: every write
@@ -116,7 +125,7 @@ QByteArray bytesOf(const SystemNames& names, const QString& text) { return names
 
 // Where the CSV, the picture and the report go, once their names are resolved.
 struct Outputs {
-    std::optional<OutputTarget> csv, picture, report;
+    std::optional<OutputTarget> csv, picture, report, classReport;
 };
 
 // The outputs that were asked for, or why one of them cannot be written: an output never
@@ -132,7 +141,8 @@ core::Result<Outputs> resolveOutputs(const core::EvalRequest& request, const Sys
     for (const auto& [option, output, target] :
          {std::tuple{QStringLiteral("--csv"), request.csv, &outputs.csv},
           std::tuple{QStringLiteral("--picture"), request.picture, &outputs.picture},
-          std::tuple{QStringLiteral("--report"), request.report, &outputs.report}}) {
+          std::tuple{QStringLiteral("--report"), request.report, &outputs.report},
+          std::tuple{QStringLiteral("--class-report"), request.classReport, &outputs.classReport}}) {
         if (output.isEmpty()) continue;
         core::Result<OutputTarget> resolved = resolveOutput({option, output, bytesOf(names, output)}, inputs);
         if (!resolved) return resolved.error();
@@ -275,6 +285,9 @@ public:
         printedUncertainty_ = printedUncertainty_ || report.printed;
         QJsonObject json = resultsOf(report, request_.autoIntervals, request_.coverage);
         if (report.role.isEmpty() && report.loaded) summary_.add(core::flatResults(json));
+        if (report.role.isEmpty() && !request_.classReport.isEmpty()) addToClass(report, json);
+        // The calibration run's own words for the calibration the class took in.
+        if (!report.role.isEmpty() && report.loaded) classCalibration_ = core::calibrationLine(*report.session);
         if (!text) {
             if (request_.json) {
                 json.insert(QStringLiteral("file"), report.file);
@@ -303,7 +316,25 @@ public:
         if (printedUncertainty_) out(core::uncertaintyScope(request_.instruments, request_.coverage) + '\n');
     }
 
+    // The files of the class report, and the calibration their Q took in.
+    const std::vector<plots::ClassFile>& classFiles() const { return class_; }
+    const QString& classCalibration() const { return classCalibration_; }
+
 private:
+    void addToClass(const FileReport& report, const QJsonObject& json) {
+        plots::ClassFile file{report.file, {}, {}, report.messages};
+        const QJsonObject u = json.value(QStringLiteral("uncertainty")).toObject();
+        const char* names[3] = {"C_P", "ALPHA", "Q"};
+        for (std::size_t r = 0; r < 3; ++r) {
+            const QJsonValue value = json.value(QLatin1String(names[r])), uncertainty = u.value(QLatin1String(names[r]));
+            if (value.isDouble()) file.values[r] = value.toDouble();
+            // The JSON's ± is k·u: the report multiplies by k itself.
+            if (uncertainty.isDouble()) file.uncertainties[r] = uncertainty.toDouble() / request_.coverage;
+        }
+        if (classCalibration_.isEmpty() && report.loaded) classCalibration_ = core::calibrationLine(*report.session);
+        class_.push_back(std::move(file));
+    }
+
     // One line per result that some file has: "summary C_P: n 3, mean …, sd …, min …, max …".
     void printTextSummary() {
         for (const QString& name : columns_) {
@@ -359,6 +390,8 @@ private:
     core::CsvStyle style_;
     core::ResultSummary summary_;
     QStringList columns_; // of the table, fixed by the options
+    std::vector<plots::ClassFile> class_;
+    QString classCalibration_;
     bool headerPrinted_ = false;
     bool printedUncertainty_ = false;
 };
@@ -384,7 +417,8 @@ int main(int argc, char* argv[]) {
     // Qt GUI (fonts, painting) only where a picture or a report is asked for; everything else
     // needs Qt Core.
     const bool picture = std::any_of(argv + 1, argv + argc, [](const char* a) {
-        return QByteArray(a).startsWith("--picture") || QByteArray(a).startsWith("--report");
+        return QByteArray(a).startsWith("--picture") || QByteArray(a).startsWith("--report") ||
+               QByteArray(a).startsWith("--class-report");
     });
     std::unique_ptr<Pictures> pictures;
     if (picture) {
@@ -467,5 +501,15 @@ int main(int argc, char* argv[]) {
         },
         print);
     if (outputError == 0) printer.finish();
+    if (outputs->classReport) {
+        const plots::ClassDetails details{printer.classCalibration(), QString::fromLatin1(core::VERSION), request.coverage};
+        const core::Result<void> written =
+            writeOutput(*outputs->classReport, pictures->classReport(printer.classFiles(), details));
+        if (!written) {
+            std::fprintf(stderr, "warmbox-eval: Cannot write the class report \"%s\"! (%s)\n",
+                         qPrintable(request.classReport), qPrintable(written.error().reason));
+            succeeded = false;
+        }
+    }
     return finish(succeeded ? 0 : 1);
 }

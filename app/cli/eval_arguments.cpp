@@ -117,6 +117,10 @@ struct EvalOptions {
                               "written as --csv writes.",
                               "OUT.pdf"};
     QCommandLineOption names{"names", "The students' names or group, for the report's names line.", "TEXT"};
+    QCommandLineOption classReport{"class-report",
+                                   "Write the class report over every FILE as .pdf: the files far from the class, "
+                                   "each result across the class, and a table of them all; written as --csv writes.",
+                                   "OUT.pdf"};
     QCommandLineOption help{{"h", "help"}, "Show this help and exit."};
     QCommandLineOption version{{"v", "version"}, "Show the version and exit."};
 
@@ -129,7 +133,7 @@ struct EvalOptions {
         for (const QCommandLineOption& step : steps) parser.addOption(step);
         for (const QCommandLineOption* option :
              {&cpBase, &alphaBase, &cpBaseU, &alphaBaseU, &p0Base, &p0BaseU, &uR, &uU, &uT, &uTScale, &uTOffset, &coverage, &energyBalance, &energyBalanceSpan, &intervals,
-              &autoIntervals, &calibration, &summary, &jobs, &force, &json, &table, &units, &csv, &decimalComma, &picture, &report, &names, &help, &version})
+              &autoIntervals, &calibration, &summary, &jobs, &force, &json, &table, &units, &csv, &decimalComma, &picture, &report, &names, &classReport, &help, &version})
             parser.addOption(*option);
     }
 };
@@ -170,7 +174,7 @@ ParsedArguments parseEvalArguments(const QStringList& arguments) {
                 return fail("--" + name + " is given more than once");
     }
     // An empty value is a mistake in a script, never the option left out.
-    for (const QCommandLineOption* named : {&o.intervals, &o.calibration, &o.csv, &o.picture, &o.report})
+    for (const QCommandLineOption* named : {&o.intervals, &o.calibration, &o.csv, &o.picture, &o.report, &o.classReport})
         if (o.parser.isSet(*named) && o.parser.value(*named).isEmpty())
             return fail("--" + named->names().first() + " needs a value, not an empty one");
     const QString standardInput = QStringLiteral("-");
@@ -279,6 +283,9 @@ ParsedArguments parseEvalArguments(const QStringList& arguments) {
     if (!request.report.isEmpty() && QFileInfo(request.report).suffix().toLower() != QStringLiteral("pdf"))
         return fail("--report writes .pdf, not " + request.report);
     request.names = o.parser.value(o.names);
+    request.classReport = o.parser.value(o.classReport);
+    if (!request.classReport.isEmpty() && QFileInfo(request.classReport).suffix().toLower() != QStringLiteral("pdf"))
+        return fail("--class-report writes .pdf, not " + request.classReport);
     if (!request.names.isEmpty() && request.report.isEmpty()) return fail("--names is the names line of --report");
     if (request.files.size() > 1 && (!request.csv.isEmpty() || !request.picture.isEmpty() || !request.report.isEmpty()))
         return fail("--csv, --picture and --report take one FILE");

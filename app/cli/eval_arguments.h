@@ -2,7 +2,7 @@
 // The command line of warmbox-eval:
 //   warmbox-eval [options] FILE...
 // with --R OHM, --base/--linear/--exp/--integral T1:T2, --cp-base J_PER_K with
-// --alpha-base W_PER_K (and their -u), --u-R OHM, --u-U FRACTION, --u-T KELVIN, --coverage K, --energy-balance, --energy-balance-span T1:T2, --json, --table, --units, --csv OUT.csv, --decimal-comma, --picture OUT, --report OUT.pdf, --names TEXT,
+// --alpha-base W_PER_K (and their -u), --u-R OHM, --u-U FRACTION, --u-T KELVIN, --coverage K, --energy-balance, --energy-balance-span T1:T2, --json, --table, --units, --csv OUT.csv, --decimal-comma, --picture OUT, --report OUT.pdf, --names TEXT, --class-report OUT.pdf,
 // --intervals TABLE.csv, --auto, --calibration CAL, --summary, --jobs N, --force,
 // -h/--help and -v/--version. Numbers take "." as the decimal point only; FILE "-" is
 // standard input; an option given twice is an error.
@@ -47,6 +47,7 @@ struct EvalRequest {
     QString picture;            // the chart as .jpg, .jpeg, .png, .svg or .pdf (one file only)
     QString report;             // the one-page report as .pdf (one file only)
     QString names;              // the report's names line
+    QString classReport;        // the class report over every file, as .pdf
     bool help = false;
     bool version = false;
 };

@@ -1,5 +1,6 @@
 #include "plots/report_page.h"
 
+#include "plots/a4_page.h"
 #include "plots/temperature_chart.h"
 #include "report/chart_text.h"
 #include "report/result_table.h"
@@ -22,22 +23,13 @@ namespace plots {
 
 namespace {
 
-// The page in points (1/72 inch): A4 with margins of 15 mm.
-constexpr double PAGE_WIDTH = 595.0, PAGE_HEIGHT = 842.0, MARGIN = 42.0;
-constexpr double WIDTH = PAGE_WIDTH - 2 * MARGIN;
+using a4::MARGIN;
+using a4::PAGE_HEIGHT;
+using a4::WIDTH;
 // The chart at 0.78 of its screen size in points: 511 × 350.
 constexpr double CHART_SCALE = WIDTH / TemperatureChart::WIDTH;
 // Room kept at the foot of the page for the version line.
 constexpr double FOOTER = 18.0;
-
-// A font of this size in points on a painter scaled to points: a device of more than 72
-// dots per inch enlarges point sizes by its own resolution, which the scale does again.
-QFont pageFont(double points, double dotsPerInch, bool bold = false) {
-    QFont font = QGuiApplication::font();
-    font.setPointSizeF(points * 72.0 / dotsPerInch);
-    font.setBold(bold);
-    return font;
-}
 
 // Text set from the top of the page down, each paragraph wrapped to the page's width.
 class PageText {
@@ -48,7 +40,9 @@ public:
     void skip(double points) { y_ += points; }
 
     // The font of what follows: a size in points, bold or not.
-    void font(double size, bool bold = false) { painter_.setFont(pageFont(size, dotsPerInch_, bold)); }
+    // A device of more than 72 dots per inch enlarges point sizes by its resolution, which
+    // the painter's scale to points does again.
+    void font(double size, bool bold = false) { painter_.setFont(a4::font(size, bold, 72.0 / dotsPerInch_)); }
 
     // Height of a paragraph at this width, in the current font.
     double height(const QString& text, double width = WIDTH) const {

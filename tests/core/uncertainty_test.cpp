@@ -2,6 +2,7 @@
 // the calorimeter model: a calibration (baseline, heating line, cooling curve) and a
 // sample measurement (its own baseline for the sensor noise, then the heat integral with
 // the calibration), each run with its own noise.
+#include "analysis/class_spread.h"
 #include "analysis/evaluation_session.h"
 #include "measurement/settings.h"
 #include "report/step_text.h"
@@ -341,4 +342,31 @@ TEST(StaleResults, NameEveryChangedInputOfEveryStepThatTookIt) {
     }
     EXPECT_EQ(core::staleResultText(core::staleResults(ran, otherUAndR)[0], ','),
               "C_p holds R = 4,6 Ω and u(U)/U = 0,005, now 5 Ω and 0,01: press \"Fit linear\" again to take them in.");
+}
+
+// The class's spread: identical files flag nothing, one file off by far is flagged, a file
+// without the result counts for nothing, and the spread never falls below the files' own
+// uncertainty.
+TEST(ClassSpread, FlagsTheFilesFarFromTheClassOnly) {
+    using Values = std::vector<std::optional<double>>;
+    const struct {
+        const char* name;
+        Values values, uncertainties;
+        double median, spread;
+        std::vector<std::size_t> far;
+    } cases[] = {
+        {"identical copies", {407.6, 407.6, 407.6, 407.6}, {0.4, 0.4, 0.4, 0.4}, 407.6, 0.4, {}},
+        {"one outlier", {400, 401, 399, 400.5, 399.5, 450}, {1, 1, 1, 1, 1, 1}, 400.25, 1.4826 * 0.75, {5}},
+        {"within their own uncertainty", {400, 401, 399, 403}, {5, 5, 5, 5}, 400.5, 5, {}},
+        {"a file without the result", {400, std::nullopt, 400, 400}, {1, std::nullopt, 1, 1}, 400, 1, {}},
+        {"no uncertainties, one apart", {2, 2, 2, 3}, {}, 2, 0, {3}},
+    };
+    for (const auto& c : cases) {
+        const std::optional<core::ClassSpread> spread = core::classSpread(c.values, c.uncertainties);
+        ASSERT_TRUE(spread) << c.name;
+        EXPECT_DOUBLE_EQ(spread->median, c.median) << c.name;
+        EXPECT_NEAR(spread->spread, c.spread, 1e-12) << c.name;
+        EXPECT_EQ(spread->far, c.far) << c.name;
+    }
+    EXPECT_FALSE(core::classSpread({std::nullopt}, {})) << "no file has the result";
 }

@@ -3,14 +3,17 @@
 #include "report/uncertainty_text.h"
 
 #include <QProcess>
+#include <QRegularExpression>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 
-// The words of a PDF page line by line, as pdftotext lays them out, each run of white
-// space one blank.
+// The words of a PDF line by line, as pdftotext lays them out, each run of white space one
+// blank.
 QString pdfText(const QString& pdf) {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -18,7 +21,12 @@ QString pdfText(const QString& pdf) {
         ADD_FAILURE() << "pdftotext (poppler-utils) cannot read " << pdf.toStdString();
         return {};
     }
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    // The font's ligatures as the letters they join.
+    return QString::fromUtf8(process.readAllStandardOutput())
+        .replace(QStringLiteral("ﬁ"), QStringLiteral("fi"))
+        .replace(QStringLiteral("ﬀ"), QStringLiteral("ff"))
+        .replace(QStringLiteral("ﬂ"), QStringLiteral("fl"))
+        .simplified();
 }
 
 } // namespace
@@ -92,4 +100,45 @@ TEST(EvalReport, RefusesWhatItCannotWrite) {
         EXPECT_EQ(run.exitCode, 2) << c.message;
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
     }
+}
+
+// The class report: copies of one run lie nowhere far from each other; a run whose rise is
+// a quarter higher is listed under "Far from the class:" with its Q and why, and every file
+// has its row.
+TEST(EvalReport, ClassReportShowsTheFilesFarFromTheClass) {
+    QFile example(WARMBOX_SOURCE_DIR "/examples/sample.txt");
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = example.readAll().split('\n');
+    QTemporaryDir dir;
+    QStringList copies, withOutlier;
+    for (int i = 1; i <= 8; ++i) {
+        copies << write(dir, QStringLiteral("copy%1.txt").arg(i), lines.join('\n'));
+        QList<QByteArray> run = lines;
+        for (qsizetype k = 2; k < run.size(); ++k) {
+            QList<QByteArray> columns = run[k].simplified().split(' ');
+            if (columns.size() < 5) continue;
+            const double rise = columns[1].toDouble() - 20.5;
+            const double noise = 0.002 * std::sin(7.0 * k + i); // a little of each run's own
+            columns[1] = QByteArray::number(20.5 + rise * (i == 5 ? 1.25 : 1.0) + noise, 'f', 6);
+            run[k] = columns.join(' ');
+        }
+        withOutlier << write(dir, QStringLiteral("run%1.txt").arg(i), run.join('\n'));
+    }
+    const QStringList steps = {"--calibration", calibration, "--base", "50:550", "--linear", "620:880",
+                               "--exp", "1000:6000", "--integral", "550:4000"};
+    const QString identical = dir.filePath("identical.pdf"), outlier = dir.filePath("outlier.pdf");
+    ASSERT_EQ(runEval(steps + copies + QStringList{"--class-report", identical}).exitCode, 0);
+    ASSERT_EQ(runEval(steps + withOutlier + QStringList{"--class-report", outlier}).exitCode, 0);
+
+    const QString same = pdfText(identical);
+    EXPECT_TRUE(same.contains("Class report: 8 files")) << same.toStdString();
+    EXPECT_TRUE(same.contains("Far from the class: none")) << same.toStdString();
+    EXPECT_TRUE(same.contains("Calibration for the integral: C_p = ")) << "the calibration used, at its head";
+    const QString text = pdfText(outlier);
+    EXPECT_TRUE(text.contains(QRegularExpression("Far from the class: 5\\. run5\\.txt: Q = [0-9.]+ ± [0-9.]+ J, "
+                                                 "[0-9.]+ spreads above the median")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QRegularExpression("[0-9]\\. run[1-46-8]\\.txt:"))) << "the others are not far";
+    for (int i = 1; i <= 8; ++i) EXPECT_TRUE(text.contains(QStringLiteral("%1 run%1.txt").arg(i))) << i;
+    EXPECT_EQ(runEval({calibration, "--class-report", "class.png"}).exitCode, 2);
 }
