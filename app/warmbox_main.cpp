@@ -1,5 +1,6 @@
 // Program entry of warmbox (evaluation mode) and warmbox-lab (laboratory mode).
 #include "cli/program_info.h"
+#include "cli/window_arguments.h"
 #include "device/qt_serial_port.h"
 #include "device/usb_link.h"
 #include "gui/connect_form.h"
@@ -8,6 +9,7 @@
 #include "gui/main_window.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QScreen>
 
 #include <cstdio>
@@ -16,20 +18,21 @@
 // Evaluation station (true) or laboratory program (false), set by the build.
 constexpr bool EVALUEB = WARMBOX_EVALUEB;
 
-constexpr const char* USAGE =
-    EVALUEB ? "Usage: warmbox [FILE] [-h|--help] [-v|--version]\n"
-              "The calorimetry evaluation station: reloads measurement files, evaluates them in four\n"
-              "steps on intervals marked on the chart, and saves them and pictures of the chart.\n"
-              "FILE, when given, is opened as \"ReLoad\" opens it.\n"
-            : "Usage: warmbox-lab [SETTEMP DEGREES] [-h|--help] [-v|--version]\n"
-              "The calorimetry laboratory program: finds the instrument on a USB serial port, polls it\n"
-              "once per second, commands the heater and records a measurement. SETTEMP DEGREES\n"
-              "(a number with \".\") is sent to the instrument once it has answered.\n";
-
 int main(int argc, char* argv[]) {
-    if (const std::optional<int> code =
-            core::answerHelpOrVersion(argc, argv, EVALUEB ? "warmbox" : "warmbox-lab", USAGE))
-        return *code;
+    // The command line is answered or refused before the window system starts.
+    const core::WindowArguments arguments = core::parseWindowArguments(EVALUEB, argc, argv);
+    switch (arguments.answer) {
+    case core::WindowArguments::Answer::Help:
+    case core::WindowArguments::Answer::Version:
+        std::printf("%s", qPrintable(arguments.text));
+        return 0;
+    case core::WindowArguments::Answer::Refused:
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more.\n", EVALUEB ? "warmbox" : "warmbox-lab",
+                     qPrintable(arguments.text), EVALUEB ? "warmbox" : "warmbox-lab");
+        return 2;
+    case core::WindowArguments::Answer::Run:
+        break;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QLatin1String(core::VERSION));
 
@@ -67,7 +70,7 @@ int main(int argc, char* argv[]) {
         main.show();
     }
     // warmbox FILE opens the file as "ReLoad" would.
-    if (EVALUEB && QApplication::arguments().size() > 1) main.openMeasurement(QApplication::arguments().at(1));
+    if (arguments.file) main.openMeasurement(QFile::decodeName(*arguments.file), *arguments.file);
     // The search stays in sight: the "Connecting" window goes above the window just shown.
     if (connectform.isVisible()) connectform.raise();
     return app.exec();

@@ -46,7 +46,7 @@ public:
     // Ends the instrument search as a failed one (the "Connecting" window's Cancel).
     void cancelSearch();
     // Opens a measurement file as "ReLoad" does, asking first when one is unsaved.
-    void openMeasurement(const QString& path);
+    void openMeasurement(const QString& path, const QByteArray& systemPath = {});
 
 signals:
     // The program is to end with this exit code.
@@ -168,7 +168,8 @@ private:
 
     bool SAVEFILEP();
     bool SAVEQUESTION();
-    void LOADDRAW(const QString& fileName, core::BadLines badLines = core::BadLines::EndTheLoad);
+    void LOADDRAW(const QString& fileName, core::BadLines badLines = core::BadLines::EndTheLoad,
+                  const QByteArray& systemPath = {});
     void MINMAX();
     void createControls();
     void setToolTips();

@@ -80,15 +80,15 @@ void Tmain::RedrawButtonClick() {
     LOADDRAW(fileName);
 }
 
-void Tmain::openMeasurement(const QString& path) {
+void Tmain::openMeasurement(const QString& path, const QByteArray& systemPath) {
     if (session_.measurement().RUNNING || !SAVEQUESTION()) return;
-    LOADDRAW(path);
+    LOADDRAW(path, core::BadLines::EndTheLoad, systemPath);
 }
 
 // A file that cannot be read changes nothing on screen; one that loads, even without a
 // sample, replaces the title, the results, the chart's window and the read-outs.
-void Tmain::LOADDRAW(const QString& fileName, core::BadLines badLines) {
-    const core::LoadResult loaded = session_.load(fileName, {}, badLines);
+void Tmain::LOADDRAW(const QString& fileName, core::BadLines badLines, const QByteArray& systemPath) {
+    const core::LoadResult loaded = session_.load(fileName, systemPath, badLines);
     if (!loaded.loaded) {
         dialogs_.message(loaded.problem);
         return;
