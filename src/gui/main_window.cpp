@@ -284,6 +284,7 @@ void Tmain::connectHandlers() {
 }
 
 void Tmain::FormCreate() {
+    setAcceptDrops(true);
     INITVALUES();
     // The start-up questions come while the instrument is searched, not after the search.
     Timer1->start();

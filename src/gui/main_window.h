@@ -56,6 +56,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A measurement file dropped onto the window is opened as "ReLoad" opens it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private slots:
     // The handlers of what the user (or a timer) did, wired in connectHandlers().

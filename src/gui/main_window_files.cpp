@@ -7,9 +7,13 @@
 #include "widgets/float_spin_edit.h"
 
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
 
 namespace gui {
 
@@ -125,6 +129,27 @@ void Tmain::LOADDRAW(const QString& fileName, core::BadLines badLines, const QBy
     // every one.
     const QStringList said = session_.readingWarnings() + session_.timeWarnings();
     if (!said.isEmpty()) showStatus(said.front());
+}
+
+namespace {
+
+// The one local file that a drag carries; none for anything else.
+std::optional<QString> droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile()) return std::nullopt;
+    return data->urls().front().toLocalFile();
+}
+
+} // namespace
+
+void Tmain::dragEnterEvent(QDragEnterEvent* event) {
+    if (droppedFile(event->mimeData()) && !session_.measurement().RUNNING) event->acceptProposedAction();
+}
+
+void Tmain::dropEvent(QDropEvent* event) {
+    const std::optional<QString> file = droppedFile(event->mimeData());
+    if (!file) return;
+    event->acceptProposedAction();
+    openMeasurement(*file);
 }
 
 void Tmain::showReadouts(const core::DATA_T& sample) {

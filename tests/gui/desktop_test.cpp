@@ -11,6 +11,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
 #include <QScrollBar>
 #include <QTest>
 
@@ -174,4 +176,30 @@ TEST_F(DesktopWindow, OpensAFileGivenToTheProgram) {
     w.window.openMeasurement(measurementFile(20, "next.txt"));
     EXPECT_EQ(dialogs.log.filter("question: Save").size(), 1) << "a saved measurement is not asked about";
     EXPECT_EQ(w.session().measurement().DATANUM, 20);
+}
+
+// A file dropped onto the window loads as "ReLoad" loads it, after the question about an
+// unsaved measurement; a drop of two files, or of something that is no local file, is not
+// taken.
+TEST_F(DesktopWindow, ADroppedFileIsLoaded) {
+    WindowControls& w = start();
+    auto drop = [&w](const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w.window, &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent dropped(QPointF(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w.window, &dropped);
+        return true;
+    };
+    const QString first = measurementFile(3, "first.txt"), second = measurementFile(5, "second.txt");
+    EXPECT_FALSE(drop({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)})) << "two files";
+    EXPECT_FALSE(drop({QUrl("https://example.invalid/run.txt")})) << "no local file";
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(first)}));
+    EXPECT_EQ(w.session().measurement().DATANUM, 3);
+    EXPECT_EQ(w.window.windowTitle(), "Calorimetry — first.txt");
+    w.session().measurement().SAVEREQUEST = true; // as after a run
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(second)}));
+    EXPECT_TRUE(dialogs.log.last().startsWith("question: ")) << "asked first: " << dialogs.log.last().toStdString();
 }
