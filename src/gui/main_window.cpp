@@ -60,6 +60,7 @@ Tmain::Tmain(bool evaluationMode, ProgramState& state, DialogService& dialogs, Q
     setGeometry(537, 113, 1028, 732);
     createControls();
     createChart();
+    setAccessibleNames();
     if (link) instrument_ = std::make_unique<device::InstrumentChannel>(*link, deviceThread);
     steps_ = std::make_unique<StepButtons>(
         StepButtons::Buttons{*FitbaseButton, *FitlinButton, *FitexpButton, *IntButton}, session_, temperatureChart_,
@@ -256,6 +257,7 @@ void Tmain::connectHandlers() {
     connect(results_, &ResultsPresenter::reportRequested, this, [this](const QString& names) { report_.save(names); });
     connect(results_, &ResultsPresenter::printRequested, this, [this](const QString& names) { report_.print(names); });
     connect(results_, &ResultsPresenter::csvRequested, this, [this] { report_.exportCsv(); });
+    connect(results_, &ResultsPresenter::refreshed, this, &Tmain::describeChart);
     temperatureChart_.renderer.setAfterDraw([this](QPainter& painter, const QSize&) { return TempChartAfterDraw(painter); });
     connect(TempChart, &ChartWidget::markerDoubleClicked, this, &Tmain::TempChartMarkerDblClick);
     connect(TempChart, &ChartWidget::markerStepped, this, &Tmain::TempChartMarkerStep);
@@ -318,6 +320,7 @@ void Tmain::INITVALUES() {
     uToffsetEdit->setValueWithItsDecimals(parameters.stated.Toffset.value_or(0));
     instrumentUncertaintyChanged();
     if (EVALUEB) {
+        arrangeForEvaluation();
         RButton->show();
         REdit->show();
         REdit->setValue(R);

@@ -105,6 +105,12 @@ private slots:
 
 private:
     void applyR();
+    // The names that the controls read out, and the chart's description of what it shows.
+    void setAccessibleNames();
+    void describeChart();
+    // Evaluation mode: labels that look like buttons read as labels, the read-outs and the
+    // laboratory's controls out of the tab chain, and the chain in the order of the work.
+    void arrangeForEvaluation();
     const bool EVALUEB; // evaluation mode: no instrument
     // What the window shows and works on, made before it: the evaluation, the chart that
     // draws it, the directories and the instrument's state.

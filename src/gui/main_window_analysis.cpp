@@ -79,9 +79,8 @@ void Tmain::showStatus(const QString& text) {
 void Tmain::createChart() {
     TempChart = new ChartWidget(temperatureChart_.renderer, this);
     TempChart->setObjectName(QStringLiteral("TempChart"));
-    TempChart->setFocusPolicy(Qt::ClickFocus); // for the arrow keys on a marker
-    TempChart->setToolTip(QStringLiteral(
-        "Drag a line, or double-click it to type its time; arrow keys move it by one sample"));
+    TempChart->setToolTip(QStringLiteral("Drag a line, or double-click it to type its time; arrow keys move it by one "
+                                         "sample (Shift: ten), also after Tab has brought the keyboard here"));
     TempChart->setGeometry(24, 224, plots::TemperatureChart::WIDTH, plots::TemperatureChart::HEIGHT);
     ranges_ = std::make_unique<ChartRanges>(*TempChart, temperatureChart_, session_, *TempmaxEdit, *TempminEdit, *TimeEdit);
 }

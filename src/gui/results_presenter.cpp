@@ -46,6 +46,7 @@ void ResultsPresenter::show() {
 
 void ResultsPresenter::refresh() {
     if (window_) window_->showResults(session_);
+    emit refreshed();
 }
 
 QString ResultsPresenter::reportNames() const { return window_ ? window_->reportNames() : QString(); }

@@ -46,6 +46,8 @@ class ResultsPresenter : public QObject {
     void printRequested(const QString& names);
     // "Export CSV…" in the Results window.
     void csvRequested();
+    // The session's results changed and were shown (where the window is open).
+    void refreshed();
 
   private:
     void changed(const QString& notice);

@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QHBoxLayout>
@@ -86,6 +87,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setTabKeyNavigation(false); // Tab goes on to the window's other controls
     connect(table_, &QTableWidget::itemSelectionChanged, this, &ResultsWindow::showBudget);
     budget_ = textLabel(QStringLiteral("UncertaintyBudget"), this);
     budget_->setToolTip(QStringLiteral("Each input's share of the variance of the selected result"));
@@ -119,11 +121,16 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     plot_.setAxisTitle(chart::ChartRenderer::BOTTOM_AXIS, QStringLiteral("Time [s]"));
     plot_.addSeries(&residuals_);
     plotWidget_ = new ChartWidget(plot_, this);
+    plotWidget_->setFocusPolicy(Qt::NoFocus); // a plot without markers: nothing for the keyboard
     plotWidget_->setMinimumSize(420, 220);
 
     copyButton_ = button(QStringLiteral("Copy"), QStringLiteral("CopyResultsButton"),
-                         QStringLiteral("Put the table on the clipboard, ready to paste into a spreadsheet"), this);
+                         QStringLiteral("Put the table on the clipboard, ready to paste into a spreadsheet (Ctrl+C)"), this);
     connect(copyButton_, &QPushButton::clicked, this, &ResultsWindow::copy);
+    // Ctrl+C copies the whole table, as "Copy" does, wherever the keyboard is in the window.
+    auto* copyKeys = new QShortcut(QKeySequence::Copy, this);
+    copyKeys->setContext(Qt::WindowShortcut);
+    connect(copyKeys, &QShortcut::activated, this, &ResultsWindow::copy);
     names_ = new QLineEdit(this);
     names_->setObjectName(QStringLiteral("ReportNamesEdit"));
     names_->setPlaceholderText(QStringLiteral("Names or group, for the report"));

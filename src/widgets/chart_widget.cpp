@@ -17,6 +17,8 @@ constexpr double GRAB_RADIUS = 8;
 
 ChartWidget::ChartWidget(chart::ChartRenderer& renderer, QWidget* parent) : QWidget(parent), renderer_(renderer) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Reached by Tab too: the arrow keys then move a marker without the mouse.
+    setFocusPolicy(Qt::StrongFocus);
     renderer_.setChangeHandler([this](chart::ChartChange change) { changed(change); });
 }
 
@@ -57,7 +59,13 @@ bool ChartWidget::markersShown() const {
 }
 
 void ChartWidget::buildCache() {
-    if (cache_.size() != size()) cache_ = QImage(size(), QImage::Format_RGB32);
+    // At the screen's own resolution, so that a scaled screen shows the chart sharp.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (cache_.size() != pixels || cache_.devicePixelRatio() != ratio) {
+        cache_ = QImage(pixels, QImage::Format_RGB32);
+        cache_.setDevicePixelRatio(ratio);
+    }
     QPainter painter(&cache_);
     cacheText_ = renderer_.renderWithoutMarkers(painter, size(), style());
     cacheMapping_ = renderer_.mapping(size(), font());
@@ -78,6 +86,11 @@ void ChartWidget::paintFrame(QPainter& painter) {
 void ChartWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintFrame(painter);
+    // Where the keyboard is, as every control shows it.
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 }
 
 void ChartWidget::resizeEvent(QResizeEvent* event) {
@@ -120,6 +133,24 @@ void ChartWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !dragged_) return;
     dragged_ = nullptr;
     update(); // the whole chart again, markers in their order
+}
+
+void ChartWidget::focusInEvent(QFocusEvent* event) {
+    // By the keyboard the first marker shown is the one the arrow keys move, until a click
+    // chooses another.
+    if (!selected_ || !selected_->isVisible())
+        for (chart::Series* series : renderer_.series())
+            if (auto* line = dynamic_cast<chart::ConstantLine*>(series); line && line->isMarker() && line->isVisible()) {
+                selected_ = line;
+                break;
+            }
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ChartWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void ChartWidget::keyPressEvent(QKeyEvent* event) {

@@ -7,6 +7,7 @@
 #include "support/drive_window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -202,4 +203,78 @@ TEST_F(DesktopWindow, ADroppedFileIsLoaded) {
     w.session().measurement().SAVEREQUEST = true; // as after a run
     EXPECT_TRUE(drop({QUrl::fromLocalFile(second)}));
     EXPECT_TRUE(dialogs.log.last().startsWith("question: ")) << "asked first: " << dialogs.log.last().toStdString();
+}
+
+// What a screen reader reads: every control has a name, the labels that look like buttons
+// read as labels, and the chart says what it shows and the results drawn on it.
+TEST_F(DesktopWindow, EveryControlReadsOutSensibly) {
+    WindowControls& w = start();
+    for (QWidget* control : w.window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isVisibleTo(&w.window) || control->objectName().isEmpty()) continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(accessible, nullptr) << control->objectName().toStdString();
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << control->objectName().toStdString();
+    }
+    for (QWidget* label : {static_cast<QWidget*>(w.RButton), static_cast<QWidget*>(w.TempheaterButton),
+                           static_cast<QWidget*>(w.UoutButton)}) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->role(), QAccessible::StaticText)
+            << label->objectName().toStdString();
+        EXPECT_TRUE(label->toolTip().startsWith("Labels ")) << label->toolTip().toStdString();
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w.uREdit)->text(QAccessible::Name), "Standard uncertainty of R, ohms");
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
+    QTest::mouseClick(w.FitbaseButton, Qt::LeftButton);
+    w.ChartConstantLine1.setPosition(50);
+    w.ChartConstantLine2.setPosition(550);
+    QTest::mouseClick(w.FitbaseButton, Qt::LeftButton);
+    QTest::mouseClick(w.FitlinButton, Qt::LeftButton);
+    w.ChartConstantLine1.setPosition(620);
+    w.ChartConstantLine2.setPosition(880);
+    QTest::mouseClick(w.FitlinButton, Qt::LeftButton);
+    const QString chart = QAccessible::queryAccessibleInterface(w.TempChart)->text(QAccessible::Description);
+    EXPECT_TRUE(chart.contains("6000 samples")) << chart.toStdString();
+    EXPECT_TRUE(chart.contains("C_p = 407.57 ± 0.39 J/°C")) << chart.toStdString();
+}
+
+// By Tab the evaluation goes in the order of the work, the chart among the steps' controls;
+// the read-outs and the labels are left out.
+TEST_F(DesktopWindow, TabFollowsTheWork) {
+    WindowControls& w = start();
+    w.window.show();
+    QApplication::setActiveWindow(&w.window);
+    w.RedrawButton->setFocus();
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 18; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order, QStringList({"RedrawButton", "REdit", "uREdit", "uUEdit", "uTEdit", "uTscaleEdit", "uToffsetEdit",
+                                  "FitbaseButton", "FitlinButton", "FitexpButton", "IntButton", "TempChart",
+                                  "TempmaxEdit", "TempminEdit", "TimeEdit", "ResultsButton", "SaveimageButton",
+                                  "SaveButton", "QuitButton"}))
+        << order.join(' ').toStdString();
+}
+
+// Every button's text reads on its face, 4.5:1 at least, in a light and in a dark palette:
+// the text takes the colour that contrasts with the face, whatever the palette's.
+TEST_F(DesktopWindow, ButtonTextsContrastWithTheirFaces) {
+    WindowControls& w = start();
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    for (const QPalette& palette : {light, dark}) {
+        QApplication::setPalette(palette);
+        for (gui::ColorButton* button : w.window.findChildren<gui::ColorButton*>()) {
+            for (const QColor& face : {button->faceColor(), QColor(gui::clRed), QColor(gui::clLime), QColor(gui::clOlive)}) {
+                button->setFaceColor(face);
+                const QImage image = button->grab().toImage();
+                EXPECT_GE(gui::contrastRatio(button->textColor(), face), 4.5) << button->text().toStdString();
+                EXPECT_TRUE(button->styleSheet().contains("color: " + button->textColor().name()));
+                EXPECT_FALSE(image.isNull());
+            }
+        }
+    }
+    QApplication::setPalette(light);
 }

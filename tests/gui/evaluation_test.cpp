@@ -674,6 +674,21 @@ TEST_F(EvaluationWindow, ReportIsSavedAndPrintedFromTheResultsWindow) {
     EXPECT_TRUE(table.contains("\r\nQ,")) << "one row per quantity, CR LF after each";
 }
 
+// In the Results window Tab leaves the table for the window's next control, and Ctrl+C
+// copies the whole table as "Copy" does, not one cell.
+TEST_F(EvaluationWindow, ResultsTableLeavesTabToTheWindow) {
+    gui::ResultsWindow* results = calibratedAndIntegrated();
+    ASSERT_NE(results, nullptr);
+    QApplication::setActiveWindow(results);
+    results->table()->setFocus();
+    results->table()->setCurrentCell(0, 0);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(results->table(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), results->copiedText());
+    QTest::keyClick(results->table(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), results->table()) << "Tab goes on";
+}
+
 // The Results window comes back where the student left it on a screen of this size.
 TEST_F(EvaluationWindow, ResultsWindowKeepsItsPlace) {
     start();

@@ -51,7 +51,11 @@ TEST_F(StartupWindow, WindowsAndButtons) {
         EXPECT_EQ(b.button->geometry(), b.geometry) << b.caption;
         EXPECT_EQ(b.button->text(), QString::fromUtf8(b.caption));
         EXPECT_EQ(b.button->faceColor(), b.face) << b.caption;
-        EXPECT_NE(b.button->focusPolicy() & Qt::TabFocus, 0) << b.caption;
+        // In evaluation mode the three that only label what stands beside them are out of
+        // the keyboard's chain; every other button takes the focus.
+        const bool label = b.button == w.TempheaterButton || b.button == w.UoutButton || b.button == w.RButton;
+        EXPECT_EQ(b.button->labelOnly(), label) << b.caption;
+        EXPECT_EQ((b.button->focusPolicy() & Qt::TabFocus) != 0, !label) << b.caption;
     }
 }
 
