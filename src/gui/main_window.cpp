@@ -214,6 +214,8 @@ void Tmain::setToolTips() {
         {TimeEdit, "Latest time shown on the chart, s; Enter applies it"},
     };
     for (const auto& [control, tip] : tips) control->setToolTip(QString::fromUtf8(tip));
+    for (QWidget* step : {FitbaseButton, FitlinButton, FitexpButton, IntButton})
+        step->setToolTip(step->toolTip() + QStringLiteral(" (Enter: type the interval's times)"));
 }
 
 void Tmain::connectHandlers() {
@@ -242,6 +244,14 @@ void Tmain::connectHandlers() {
     connect(FitlinButton, &QPushButton::clicked, this, &Tmain::FitlinButtonClick);
     connect(FitexpButton, &QPushButton::clicked, this, &Tmain::FitexpButtonClick);
     connect(IntButton, &QPushButton::clicked, this, &Tmain::IntButtonClick);
+    // Enter on a focused step button: the press by keyboard, which asks the marker times.
+    using core::AnalysisStep;
+    const std::pair<ColorButton*, AnalysisStep> steps[] = {{FitbaseButton, AnalysisStep::Baseline},
+                                                           {FitlinButton, AnalysisStep::HeatingLine},
+                                                           {FitexpButton, AnalysisStep::CoolingCurve},
+                                                           {IntButton, AnalysisStep::Integral}};
+    for (const auto& [button, step] : steps)
+        connect(button, &ColorButton::enterPressed, this, [this, step = step] { steps_->pressByKeyboard(step); });
     connect(ResultsButton, &QPushButton::clicked, this, &Tmain::ResultsButtonClick);
     connect(store_, &MeasurementStore::saved, this, [this](const QString& fileName) {
         showFileName(fileName);

@@ -98,19 +98,7 @@ void Tmain::SETTMIN() { ranges_->applyTempMin(); }
 void Tmain::SETTIMEMAX() { ranges_->applyTimeMax(); }
 
 // The time of a marker, typed: checked against the time axis, then placed as if dragged.
-void Tmain::TempChartMarkerDblClick(chart::ConstantLine* marker) {
-    const chart::Axis& time = TempChart->axis(ChartWidget::BOTTOM_AXIS);
-    const std::optional<QString> text = dialogs_.number(QStringLiteral("Marker"), QStringLiteral("Time of the marker [s]:"),
-                                                        core::formatFixed(marker->position(), 3));
-    if (!text) return;
-    const std::optional<double> typed = core::readTypedNumber(*text);
-    if (!typed || !(*typed >= time.min && *typed <= time.max)) {
-        dialogs_.message(QStringLiteral("The time must lie between %1 s and %2 s!")
-                             .arg(core::formatGeneral(time.min), core::formatGeneral(time.max)));
-        return;
-    }
-    marker->setPosition(*typed);
-}
+void Tmain::TempChartMarkerDblClick(chart::ConstantLine* marker) { steps_->typeMarkerTime(*marker); }
 
 // An arrow key moves the selected marker by samples, for a precision that dragging by
 // whole pixels cannot give.

@@ -1,6 +1,7 @@
 #include "gui/step_buttons.h"
 
 #include "analysis/auto_intervals.h"
+#include "base/number_format.h"
 #include "gui/results_presenter.h"
 #include "report/step_text.h"
 #include "widgets/chart_widget.h"
@@ -108,6 +109,40 @@ void StepButtons::press(AnalysisStep step) {
     widget_.redraw();
     results_.refresh();
     if (const QString notice = core::pressNotice(result); !notice.isEmpty()) status_(notice);
+}
+
+void StepButtons::pressByKeyboard(AnalysisStep step) {
+    press(step);
+    if (!session_.analysis().selecting[static_cast<int>(step)]) return;
+    const std::optional<std::pair<QString, QString>> typed = dialogs_.twoNumbers(
+        QStringLiteral("Interval of \"%1\"").arg(core::stepCaption(step)), QStringLiteral("Start of the interval [s]:"),
+        core::formatFixed(chart_.marker1.position(), 3), QStringLiteral("End of the interval [s]:"),
+        core::formatFixed(chart_.marker2.position(), 3));
+    if (!typed) return;
+    const std::optional<double> first = timeOnTheAxis(typed->first);
+    if (!first) return;
+    const std::optional<double> second = timeOnTheAxis(typed->second);
+    if (!second) return;
+    chart_.marker1.setPosition(*first);
+    chart_.marker2.setPosition(*second);
+    status_(QStringLiteral("Markers at %1 s and %2 s: press \"%3\" again (Enter) to run it.")
+                .arg(core::formatGeneral(*first), core::formatGeneral(*second), core::stepCaption(step)));
+}
+
+void StepButtons::typeMarkerTime(chart::ConstantLine& marker) {
+    const std::optional<QString> text = dialogs_.number(QStringLiteral("Marker"), QStringLiteral("Time of the marker [s]:"),
+                                                        core::formatFixed(marker.position(), 3));
+    if (!text) return;
+    if (const std::optional<double> typed = timeOnTheAxis(*text)) marker.setPosition(*typed);
+}
+
+std::optional<double> StepButtons::timeOnTheAxis(const QString& text) const {
+    const chart::Axis& time = widget_.axis(ChartWidget::BOTTOM_AXIS);
+    const std::optional<double> typed = core::readTypedNumber(text);
+    if (typed && *typed >= time.min && *typed <= time.max) return typed;
+    dialogs_.message(QStringLiteral("The time must lie between %1 s and %2 s!")
+                         .arg(core::formatGeneral(time.min), core::formatGeneral(time.max)));
+    return std::nullopt;
 }
 
 void StepButtons::endSelections() {

@@ -34,6 +34,11 @@ public:
                 std::function<void(const QString&)> status);
 
     void press(core::AnalysisStep step);
+    // A press by keyboard (Enter on the focused button): a first press asks both marker
+    // times in one dialog, so that no step needs the mouse; a second runs the step.
+    void pressByKeyboard(core::AnalysisStep step);
+    // A marker's time, typed: checked against the time axis, then placed as if dragged.
+    void typeMarkerTime(chart::ConstantLine& marker);
     // Every pending selection ends (also one that a load ended already): every caption
     // goes back and the markers are hidden.
     void endSelections();
@@ -45,6 +50,8 @@ public:
 
 private:
     ColorButton& button(core::AnalysisStep step) const;
+    // A typed time within the time axis, or none (said) where the text is none.
+    std::optional<double> timeOnTheAxis(const QString& text) const;
 
     Buttons buttons_;
     core::EvaluationSession& session_;

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 
 #include <cmath>
 
@@ -51,6 +52,15 @@ void ColorButton::setFaceColor(const QColor& face) {
                                  "QPushButton:focus { border: 2px solid black; }"
                                  "QPushButton:pressed { background-color: %2; }")
                       .arg(face.name(), face.darker(120).name(), textColor().name()));
+}
+
+void ColorButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !labelOnly_ && isEnabled()) {
+        event->accept();
+        emit enterPressed();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void ColorButton::setLabelOnly(bool labelOnly) {

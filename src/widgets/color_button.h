@@ -32,6 +32,13 @@ public:
     void setLabelOnly(bool labelOnly);
     bool labelOnly() const { return labelOnly_; }
 
+signals:
+    // Enter (or Return) was pressed while the button had the keyboard: a press by keyboard.
+    void enterPressed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QColor face_;
     bool labelOnly_ = false;

@@ -1,6 +1,9 @@
 #include "widgets/dialog_service.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -61,6 +64,27 @@ std::optional<QString> QtDialogService::number(const QString& caption, const QSt
     // locale, where "." groups thousands. The caller reads the number and checks its range.
     const QString typed = QInputDialog::getText(dialogParent(), caption, label, QLineEdit::Normal, text, &ok);
     return ok ? std::optional(typed) : std::nullopt;
+}
+
+std::optional<std::pair<QString, QString>> QtDialogService::twoNumbers(const QString& caption,
+                                                                       const QString& firstLabel,
+                                                                       const QString& firstText,
+                                                                       const QString& secondLabel,
+                                                                       const QString& secondText) {
+    QDialog dialog(dialogParent());
+    dialog.setWindowTitle(caption);
+    auto* form = new QFormLayout(&dialog);
+    // Plain text inputs, as number() has them: the caller reads either decimal point.
+    auto* first = new QLineEdit(firstText, &dialog);
+    auto* second = new QLineEdit(secondText, &dialog);
+    form->addRow(firstLabel, first);
+    form->addRow(secondLabel, second);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return std::pair{first->text(), second->text()};
 }
 
 QString QtDialogService::saveFileAs(const QString& caption, const QString& suggested, const QString& filter) {

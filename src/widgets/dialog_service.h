@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QPagedPaintDevice;
 
@@ -34,6 +35,11 @@ public:
     // The text of a number typed into a small input that starts with `text`; none when
     // cancelled. The caller reads it (core::readTypedNumber), as the edits do.
     virtual std::optional<QString> number(const QString& caption, const QString& label, const QString& text) = 0;
+    // The texts of two numbers typed into one small dialog, each under its label and
+    // starting with its text; none when cancelled. The caller reads them, as the edits do.
+    virtual std::optional<std::pair<QString, QString>> twoNumbers(const QString& caption, const QString& firstLabel,
+                                                                  const QString& firstText, const QString& secondLabel,
+                                                                  const QString& secondText) = 0;
     // The file to write, from a save dialog titled `caption` that starts at `suggested` and
     // lists the files of `filter` ("PDF files (*.pdf)"); empty when cancelled.
     virtual QString saveFileAs(const QString& caption, const QString& suggested, const QString& filter) = 0;
@@ -53,6 +59,9 @@ public:
     QString saveFile(const QString& initialDirectory) override;
     QString chooseDirectory(const QString& caption, const QString& initialDirectory) override;
     std::optional<QString> number(const QString& caption, const QString& label, const QString& text) override;
+    std::optional<std::pair<QString, QString>> twoNumbers(const QString& caption, const QString& firstLabel,
+                                                          const QString& firstText, const QString& secondLabel,
+                                                          const QString& secondText) override;
     QString saveFileAs(const QString& caption, const QString& suggested, const QString& filter) override;
     bool print(const QString& name, const std::function<void(QPagedPaintDevice&)>& paint) override;
 };

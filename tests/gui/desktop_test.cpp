@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -277,4 +279,44 @@ TEST_F(DesktopWindow, ButtonTextsContrastWithTheirFaces) {
         }
     }
     QApplication::setPalette(light);
+}
+
+// The whole lab by keyboard only: the file by Ctrl+O, each step by Tab to its button and
+// Enter, its interval typed into the dialog that opens, Enter again to run it; the results
+// by Ctrl+R and Ctrl+C.
+TEST_F(DesktopWindow, TheLabByKeyboardOnly) {
+    WindowControls& w = start();
+    w.window.show();
+    QApplication::setActiveWindow(&w.window);
+    dialogs.openAnswers.push_back(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
+    QTest::keyClick(&w.window, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(w.session().measurement().DATANUM, 6000);
+    w.RedrawButton->setFocus();
+    auto tabTo = [&](QWidget* target) {
+        for (int i = 0; i < 20 && QApplication::focusWidget() != target; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), target);
+    };
+    const struct {
+        QWidget* button;
+        const char* from;
+        const char* to;
+    } steps[] = {{w.FitbaseButton, "50", "550"}, {w.FitlinButton, "620", "880"},
+                 {w.FitexpButton, "1000", "6000"}, {w.IntButton, "550", "6000"}};
+    for (const auto& step : steps) {
+        tabTo(step.button);
+        dialogs.twoNumberAnswers.push_back(std::pair{QString(step.from), QString(step.to)});
+        QTest::keyClick(step.button, Qt::Key_Return);
+        EXPECT_TRUE(dialogs.log.last().startsWith("two numbers: Interval of ")) << dialogs.log.last().toStdString();
+        EXPECT_EQ(w.ChartConstantLine1.position(), QString(step.from).toDouble());
+        QTest::keyClick(step.button, Qt::Key_Return);
+    }
+    EXPECT_TRUE(w.session().analysis().ran[3]) << "the integral ran";
+    EXPECT_NEAR(w.session().analysis().C_P, 407.57, 0.01);
+    QTest::keyClick(&w.window, Qt::Key_R, Qt::ControlModifier);
+    auto* results = w.window.findChild<QWidget*>("ResultsWindow");
+    ASSERT_NE(results, nullptr);
+    QApplication::setActiveWindow(results);
+    QTest::keyClick(results, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("\nQ\t")) << QGuiApplication::clipboard()->text().toStdString();
 }

@@ -19,6 +19,7 @@ public:
     std::deque<int> choiceAnswers;
     std::deque<QString> saveAsAnswers; // of saveFileAs
     std::deque<bool> printAnswers;     // true prints (into `printed`), false cancels
+    std::deque<std::optional<std::pair<QString, QString>>> twoNumberAnswers; // none cancels
 
     // Everything asked, as "kind: text or initial directory".
     QStringList log;
@@ -66,6 +67,12 @@ public:
         return answer.isNull() ? std::nullopt : std::optional<QString>(answer);
     }
 
+    std::optional<std::pair<QString, QString>> twoNumbers(const QString& caption, const QString& firstLabel,
+                                                          const QString& firstText, const QString& secondLabel,
+                                                          const QString& secondText) override {
+        log << "two numbers: " + caption + ": " + firstLabel + " " + firstText + ", " + secondLabel + " " + secondText;
+        return take(twoNumberAnswers, std::optional<std::pair<QString, QString>>());
+    }
     QString saveFileAs(const QString& caption, const QString& suggested, const QString& filter) override {
         log << "save as: " + caption + ": " + suggested + " [" + filter + "]";
         return take(saveAsAnswers, QString());
