@@ -133,7 +133,8 @@ void evaluateFile(FileReport& report, const EvalPlan& plan) {
     // A stored calibration counts from after the baseline fit, which would start a new one:
     // the sample's own baseline then gives its sensor noise.
     auto applyCalibration = [&] {
-        if (plan.calibration) session.setCalibration(*plan.calibration);
+        if (plan.storedCalibration) session.useStoredCalibration(plan.storedCalibration->first, plan.storedCalibration->second);
+        else if (plan.calibration) session.setCalibration(*plan.calibration);
     };
     if (!intervals[static_cast<int>(core::AnalysisStep::Baseline)]) applyCalibration();
 

@@ -29,6 +29,9 @@ struct EvalPlan {
     core::InstrumentUncertainties instruments; // stated for R, U and T
     double coverage = 1;                       // every ± is k times the standard uncertainty
     std::optional<core::Calibration> calibration;
+    // A calibration kept in a file (--calibration CAL.cal), with the file's name: it is the
+    // calibration, named after its file.
+    std::optional<std::pair<core::StoredCalibration, QString>> storedCalibration;
     bool energyBalance = false;
     std::optional<core::TimeSpan> energyBalanceSpan;
     bool text = false; // the chart's text lines and the main constants for people

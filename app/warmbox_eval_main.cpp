@@ -474,7 +474,22 @@ int main(int argc, char* argv[]) {
     };
 
     std::optional<core::Calibration> calibration;
-    if (!request.calibration.isEmpty()) {
+    // --calibration CAL names a calibration kept in a file, or a calibration run to evaluate.
+    std::optional<std::pair<core::StoredCalibration, QString>> stored;
+    if (!request.calibration.isEmpty() && request.calibration != QLatin1String("-")) {
+        // A calibration file is a few lines: a larger file, or one that cannot be read here, is
+        // left to the evaluation of a calibration run, which says what is wrong with it.
+        constexpr qint64 LARGEST_CALIBRATION = 64 * 1024;
+        const core::BoundedRead head =
+            core::readBounded(bytesOf(systemNames, request.calibration), LARGEST_CALIBRATION, std::chrono::seconds{5});
+        if (head && core::isCalibrationFile(*head)) {
+            const core::Result<core::StoredCalibration> read = core::readCalibrationFile(*head);
+            if (!read)
+                return usageError(QStringLiteral("%1 holds no calibration: %2").arg(request.calibration, read.error().reason));
+            stored = std::pair{*read, QFileInfo(request.calibration).fileName()};
+        }
+    }
+    if (!request.calibration.isEmpty() && !stored) {
         FileReport report;
         report.file = request.calibration;
         report.systemPath = systemNames.value(report.file);
@@ -497,6 +512,7 @@ int main(int argc, char* argv[]) {
             report.systemPath = systemNames.value(report.file);
             EvalPlan plan = planner.plan(bytesOf(systemNames, report.file), false, text);
             if (calibration) plan.calibration = calibration;
+            if (stored) plan.storedCalibration = stored;
             evaluateFile(report, plan);
         },
         print);

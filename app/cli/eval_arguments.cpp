@@ -89,7 +89,8 @@ struct EvalOptions {
                                              "reported as intervals_s."};
     QCommandLineOption calibration{"calibration",
                                    "Evaluate this calibration run once (base, linear, exp) and every FILE with its "
-                                   "calibration; its result comes first, with role \"calibration\".",
+                                   "calibration; its result comes first, with role \"calibration\". A calibration "
+                                   "file (from \"Save calibration…\") is taken as it is.",
                                    "CAL"};
     QCommandLineOption summary{"summary", "After the files, n, mean, standard deviation, minimum and maximum of "
                                           "every result over the files that have it."};

@@ -226,6 +226,19 @@ void EvaluationSession::useEnergyBalance(const EnergyBalance& balance) {
     recomputeIntegral();
 }
 
+void EvaluationSession::useStoredCalibration(const StoredCalibration& stored, const QString& fileName) {
+    setCalibration(stored.calibration);
+    calibrationSource_ = stored.source.isEmpty() ? QStringLiteral("from %1").arg(fileName)
+                                                 : QStringLiteral("from %1: %2").arg(fileName, stored.source);
+    methodCalibration_.reset();
+    previousCalibration_.reset();
+    recomputeIntegral();
+}
+
+StoredCalibration EvaluationSession::storedCalibration() const {
+    return {analysis_.calibration(), calibrationSource_, latestInputs().instruments};
+}
+
 bool EvaluationSession::useMethodCalibration() { return bringBack(methodCalibration_); }
 
 // The baseline fitted since stays this measurement's: only the calibration returns.

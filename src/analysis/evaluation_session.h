@@ -6,6 +6,7 @@
 
 #include "analysis/analysis_buttons.h"
 #include "analysis/auto_intervals.h"
+#include "analysis/calibration_file.h"
 #include "analysis/energy_balance.h"
 #include "analysis/time_steps.h"
 #include "measurement/measurement_file.h"
@@ -118,6 +119,11 @@ public:
     bool useLatestFits();
     // The energy balance becomes the calibration; the method's is kept to go back to.
     void useEnergyBalance(const EnergyBalance& balance);
+    // A calibration kept in a file becomes the one in use, named after the file.
+    void useStoredCalibration(const StoredCalibration& stored, const QString& fileName);
+    // The calibration in use as a file keeps it: its values, the parts of its uncertainties,
+    // where it came from and the stated uncertainties of the latest result.
+    StoredCalibration storedCalibration() const;
     // Back to the method's calibration after the energy balance's; false without one.
     bool useMethodCalibration();
     bool canUseMethodCalibration() const { return methodCalibration_.has_value(); }

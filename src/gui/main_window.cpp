@@ -183,6 +183,20 @@ void Tmain::instrumentUncertaintyChanged() {
     showResults(); // the Results window says which results hold other ones
 }
 
+// A calibration kept in a file: the one in use from now on, and the stated uncertainties it
+// took in back in their edits, so that the sample's ± hold what the calibration's did.
+void Tmain::loadCalibration() {
+    const std::optional<core::StoredCalibration> stored = report_.loadCalibration();
+    if (!stored) return;
+    const core::InstrumentUncertainties& u = stored->instruments;
+    const std::pair<FloatSpinEdit*, double> edits[] = {
+        {uREdit, u.R}, {uUEdit, u.U}, {uTEdit, u.T}, {uTscaleEdit, u.Tscale}, {uToffsetEdit, u.Toffset}};
+    for (const auto& [edit, value] : edits) edit->setValueWithItsDecimals(value);
+    TempChart->redraw();
+    showResults();
+    showStatus(QStringLiteral("The calibration %1 is in use.").arg(session_.calibrationSource()));
+}
+
 void Tmain::setToolTips() {
     const std::pair<QWidget*, const char*> tips[] = {
         {ManualButton, "Switch between the program's set-points (Remote) and the instrument's own knobs (Manual)"},
@@ -268,6 +282,8 @@ void Tmain::connectHandlers() {
     connect(results_, &ResultsPresenter::printRequested, this, [this](const QString& names) { report_.print(names); });
     connect(results_, &ResultsPresenter::csvRequested, this, [this] { report_.exportCsv(); });
     connect(results_, &ResultsPresenter::refreshed, this, &Tmain::describeChart);
+    connect(results_, &ResultsPresenter::calibrationSaveRequested, this, [this] { report_.saveCalibration(); });
+    connect(results_, &ResultsPresenter::calibrationLoadRequested, this, &Tmain::loadCalibration);
     temperatureChart_.renderer.setAfterDraw([this](QPainter& painter, const QSize&) { return TempChartAfterDraw(painter); });
     connect(TempChart, &ChartWidget::markerDoubleClicked, this, &Tmain::TempChartMarkerDblClick);
     connect(TempChart, &ChartWidget::markerStepped, this, &Tmain::TempChartMarkerStep);

@@ -188,6 +188,7 @@ private:
     void showResults();
     void suggestIntervals();
     void printReport();
+    void loadCalibration();
     void createChart();
     void connectHandlers();
     void FormCreate();

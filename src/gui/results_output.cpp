@@ -7,13 +7,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
 namespace gui {
 
-ResultsOutput::ResultsOutput(const core::EvaluationSession& session, const core::Settings& settings,
-                           DialogService& dialogs)
+ResultsOutput::ResultsOutput(core::EvaluationSession& session, const core::Settings& settings,
+                             DialogService& dialogs)
     : session_(session), settings_(settings), dialogs_(dialogs) {}
 
 void ResultsOutput::measurementLoaded(const QString& path) { measured_ = QFileInfo(path).lastModified(); }
@@ -47,6 +48,36 @@ void ResultsOutput::exportCsv() {
     const QString sheet = core::resultSheet(session_, balance ? std::optional(*balance) : std::nullopt, 1,
                                             {comma ? ';' : ',', comma ? ',' : '.', QStringLiteral("\r\n")});
     saveAs(QStringLiteral("Export CSV"), QStringLiteral("csv"), QStringLiteral("CSV files (*.csv)"), sheet.toUtf8());
+}
+
+void ResultsOutput::saveCalibration() {
+    const core::AnalysisState& state = session_.analysis();
+    if (!state.LINEDONE || !state.EXPDONE) {
+        dialogs_.message(QStringLiteral("There is no calibration to save yet: fit a heating line and a cooling curve "
+                                        "of a calibration run, or take its energy balance."));
+        return;
+    }
+    saveAs(QStringLiteral("Save calibration"), QStringLiteral("cal"), QStringLiteral("Calibration files (*.cal)"),
+           core::calibrationFileText(session_.storedCalibration()));
+}
+
+std::optional<core::StoredCalibration> ResultsOutput::loadCalibration() {
+    const QString path = dialogs_.openFile(settings_.SAVEDIRECTORY);
+    if (path.isEmpty()) return std::nullopt;
+    QFile file(path);
+    // A calibration file is a few lines; anything far larger is none.
+    constexpr qint64 LARGEST = 64 * 1024;
+    if (!file.open(QIODevice::ReadOnly)) {
+        dialogs_.message(QStringLiteral("Cannot open \"%1\"! (%2)").arg(path, file.errorString()));
+        return std::nullopt;
+    }
+    const core::Result<core::StoredCalibration> stored = core::readCalibrationFile(file.read(LARGEST));
+    if (!stored) {
+        dialogs_.message(QStringLiteral("\"%1\" holds no calibration: %2.").arg(path, stored.error().reason));
+        return std::nullopt;
+    }
+    session_.useStoredCalibration(*stored, QFileInfo(path).fileName());
+    return *stored;
 }
 
 void ResultsOutput::print(const QString& names) {

@@ -2,8 +2,10 @@
 // What the Results window writes: the one-page report, saved as a PDF by "Save report…"
 // (beside the measurements, named after the measurement) or sent through the desktop's
 // print dialog by "Print…" and Ctrl+P, and the table of results as a CSV file by "Export
-// CSV…" (in a decimal-comma locale with ";" between the cells and "," decimals). The
-// report's date is that of the measurement file loaded, or the start of the run recorded.
+// CSV…" (in a decimal-comma locale with ";" between the cells and "," decimals), and the
+// calibration in use, kept in a file by "Save calibration…" and taken back from one by
+// "Load calibration…" (analysis/calibration_file.h). The report's date is that of the
+// measurement file loaded, or the start of the run recorded.
 
 #include "analysis/evaluation_session.h"
 #include "measurement/settings.h"
@@ -22,7 +24,7 @@ class DialogService;
 class ResultsOutput {
   public:
     // The session, settings and dialogs outlive the output.
-    ResultsOutput(const core::EvaluationSession& session, const core::Settings& settings, DialogService& dialogs);
+    ResultsOutput(core::EvaluationSession& session, const core::Settings& settings, DialogService& dialogs);
 
     // The measurement came from this file, or was recorded from now on.
     void measurementLoaded(const QString& path);
@@ -34,6 +36,11 @@ class ResultsOutput {
     void print(const QString& names);
     // The save dialog, and the table of results written to the file chosen.
     void exportCsv();
+    // The save dialog, and the calibration in use written to the file chosen.
+    void saveCalibration();
+    // The open dialog, and the calibration of the file chosen made the one in use; what it
+    // holds, or none where the dialog was cancelled or the file is none (said).
+    std::optional<core::StoredCalibration> loadCalibration();
 
   private:
     plots::ReportDetails details(const QString& names) const;
@@ -41,7 +48,7 @@ class ResultsOutput {
     // (said when it cannot be).
     void saveAs(const QString& caption, const QString& extension, const QString& filter, const QByteArray& contents);
 
-    const core::EvaluationSession& session_;
+    core::EvaluationSession& session_;
     const core::Settings& settings_;
     DialogService& dialogs_;
     QDateTime measured_; // invalid: unknown

@@ -27,6 +27,8 @@ void ResultsPresenter::show() {
         connect(window_, &ResultsWindow::reportRequested, this, &ResultsPresenter::reportRequested);
         connect(window_, &ResultsWindow::printRequested, this, &ResultsPresenter::printRequested);
         connect(window_, &ResultsWindow::csvRequested, this, &ResultsPresenter::csvRequested);
+        connect(window_, &ResultsWindow::calibrationSaveRequested, this, &ResultsPresenter::calibrationSaveRequested);
+        connect(window_, &ResultsWindow::calibrationLoadRequested, this, &ResultsPresenter::calibrationLoadRequested);
         connect(window_, &ResultsWindow::latestFitsChosen, this, [this] {
             if (session_.useLatestFits())
                 changed(QStringLiteral("The latest fits are now the calibration."));

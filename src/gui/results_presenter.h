@@ -46,6 +46,9 @@ class ResultsPresenter : public QObject {
     void printRequested(const QString& names);
     // "Export CSV…" in the Results window.
     void csvRequested();
+    // "Save calibration…" and "Load calibration…" in the Results window.
+    void calibrationSaveRequested();
+    void calibrationLoadRequested();
     // The session's results changed and were shown (where the window is open).
     void refreshed();
 

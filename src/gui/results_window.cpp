@@ -144,11 +144,24 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     auto* exportCsv = button(QStringLiteral("Export CSV…"), QStringLiteral("ExportCsvButton"),
                              QStringLiteral("Write the table, as Copy puts it, to a CSV file for a spreadsheet"), this);
     connect(exportCsv, &QPushButton::clicked, this, &ResultsWindow::csvRequested);
+    auto* saveCalibration =
+        button(QStringLiteral("Save calibration…"), QStringLiteral("SaveCalibrationButton"),
+               QStringLiteral("Keep the calibration in use in a file, for the sample of another day"), this);
+    connect(saveCalibration, &QPushButton::clicked, this, &ResultsWindow::calibrationSaveRequested);
+    auto* loadCalibration =
+        button(QStringLiteral("Load calibration…"), QStringLiteral("LoadCalibrationButton"),
+               QStringLiteral("Take a calibration kept in a file, with the stated uncertainties it took in"), this);
+    connect(loadCalibration, &QPushButton::clicked, this, &ResultsWindow::calibrationLoadRequested);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(calibration_);
     layout->addWidget(latestFits_);
-    layout->addWidget(useLatestFits_, 0, Qt::AlignLeft);
+    auto* calibrationButtons = new QHBoxLayout;
+    calibrationButtons->addWidget(useLatestFits_);
+    calibrationButtons->addStretch();
+    calibrationButtons->addWidget(saveCalibration);
+    calibrationButtons->addWidget(loadCalibration);
+    layout->addLayout(calibrationButtons);
     layout->addWidget(usePrevious_, 0, Qt::AlignLeft);
     layout->addWidget(heading_);
     layout->addWidget(table_, 3);

@@ -78,6 +78,9 @@ signals:
     void printRequested(const QString& names);
     // "Export CSV…".
     void csvRequested();
+    // "Save calibration…" and "Load calibration…".
+    void calibrationSaveRequested();
+    void calibrationLoadRequested();
 
 protected:
     // Remembers its place for the screen it is on.

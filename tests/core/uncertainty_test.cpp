@@ -2,6 +2,7 @@
 // the calorimeter model: a calibration (baseline, heating line, cooling curve) and a
 // sample measurement (its own baseline for the sensor noise, then the heat integral with
 // the calibration), each run with its own noise.
+#include "analysis/calibration_file.h"
 #include "analysis/class_spread.h"
 #include "analysis/evaluation_session.h"
 #include "measurement/settings.h"
@@ -369,4 +370,53 @@ TEST(ClassSpread, FlagsTheFilesFarFromTheClassOnly) {
         EXPECT_EQ(spread->far, c.far) << c.name;
     }
     EXPECT_FALSE(core::classSpread({std::nullopt}, {})) << "no file has the result";
+}
+
+// A calibration file gives back what was kept, to the bit: its values, the parts of each
+// uncertainty by source, an unknown one as unknown, where it came from and the stated
+// uncertainties; what is not such a file is said, with the line.
+TEST(CalibrationFile, GivesBackWhatWasKept) {
+    core::StoredCalibration kept;
+    kept.calibration.C_P = 407.5745579164343;
+    kept.calibration.ALPHA = 0.050527675587408616;
+    kept.calibration.P0 = 1.25e-4;
+    kept.calibration.uC_P = core::ErrorParts(core::ErrorSource::LineScatter, 0.3903041107730525);
+    (*kept.calibration.uC_P)[core::ErrorSource::Resistance] = 4.075745579164343;
+    kept.calibration.uALPHA.reset();
+    kept.calibration.uP0 = core::ErrorParts();
+    kept.source = QStringLiteral("the method's, from calibration.txt (heating line 620–880 s, cooling curve 1000–6000 s)");
+    kept.instruments = {0.046, 0.005, 0.01, 0.002, 0.05};
+    const QByteArray text = core::calibrationFileText(kept);
+    EXPECT_TRUE(text.startsWith("warmbox calibration 1\n"));
+    const core::Result<core::StoredCalibration> read = core::readCalibrationFile(text);
+    ASSERT_TRUE(read) << read.error().reason.toStdString();
+    EXPECT_EQ(read->calibration.C_P, kept.calibration.C_P);
+    EXPECT_EQ(read->calibration.ALPHA, kept.calibration.ALPHA);
+    EXPECT_EQ(read->calibration.P0, kept.calibration.P0);
+    ASSERT_TRUE(read->calibration.uC_P);
+    for (int s = 0; s < core::ERROR_SOURCES; ++s)
+        EXPECT_EQ((*read->calibration.uC_P)[static_cast<core::ErrorSource>(s)],
+                  (*kept.calibration.uC_P)[static_cast<core::ErrorSource>(s)]);
+    EXPECT_FALSE(read->calibration.uALPHA) << "unknown stays unknown";
+    ASSERT_TRUE(read->calibration.uP0);
+    EXPECT_EQ(read->calibration.uP0->total(), 0);
+    EXPECT_EQ(read->source, kept.source);
+    EXPECT_EQ(read->instruments, kept.instruments);
+
+    const struct {
+        QByteArray contents;
+        const char* reason;
+    } bad[] = {{"R= 4.600\n%Time\n", "it does not begin with \"warmbox calibration 1\""},
+               {"warmbox calibration 2\nC_p = 1\nalpha = 1\n", "its format 2 is not known"},
+               {"warmbox calibration 1\nalpha = 0.05\n", "it gives no C_p or no alpha"},
+               {"warmbox calibration 1\nC_p = lots\nalpha = 0.05\n", "line 2 holds no number for C_p"},
+               {"warmbox calibration 1\nC_p = 400\nalpha = 0.05\ncolour = red\n", "line 4 holds \"colour\""},
+               {"warmbox calibration 1\nC_p = 400\nalpha = 0.05\nstated u(R) = -1\n", "line 4 holds no uncertainty"},
+               {"warmbox calibration 1\nC_p = 400\nalpha = 0.05\nu(C_p) from Luck = 1\n", "line 4 names no known source"},
+               {"warmbox calibration 1\nC_p = -400\nalpha = 0.05\n", "must be positive"}};
+    for (const auto& c : bad) {
+        const core::Result<core::StoredCalibration> refused = core::readCalibrationFile(c.contents);
+        ASSERT_FALSE(refused) << c.reason;
+        EXPECT_TRUE(refused.error().reason.contains(QString::fromUtf8(c.reason))) << refused.error().reason.toStdString();
+    }
 }

@@ -1,4 +1,6 @@
 // warmbox-eval as a user runs it: on the example measurements, and with bad input.
+#include "analysis/calibration_file.h"
+#include "analysis/evaluation_session.h"
 #include "measurement/measurement_file.h"
 #include "base/number_format.h"
 #include "eval_run.h"
@@ -417,4 +419,33 @@ TEST(EvalTool, TableUnitsAndJsonLayout) {
     EXPECT_EQ(::json(json)["layout_version"].toInt(), 1);
     EXPECT_EQ(::json(json)["units"].toObject()["ALPHA"].toString(), "W/°C");
     EXPECT_EQ(runEval({calibration, "--units"}).exitCode, 2) << "--units is of the --table";
+}
+
+// --calibration takes a calibration kept in a file as the window writes it: the samples get
+// the Q they get from the calibration run itself; a file that only looks like one is refused.
+TEST(EvalTool, CalibrationFromAFile) {
+    const QStringList sampleSteps = {"--base", "50:550", "--linear", "620:880", "--exp", "1000:6000",
+                                     "--integral", "550:4000", "--json"};
+    const EvalRun fromRun = runEval(QStringList{"--calibration", calibration, sample} + sampleSteps);
+    ASSERT_EQ(fromRun.exitCode, 0) << fromRun.err.toStdString();
+    const QJsonObject sampleFromRun = QJsonDocument::fromJson(fromRun.out.split('\n')[1]).object();
+
+    core::EvaluationSession session;
+    ASSERT_TRUE(session.load(WARMBOX_SOURCE_DIR "/" + calibration).loaded);
+    session.evaluate(core::AnalysisStep::Baseline, {50, 550});
+    session.evaluate(core::AnalysisStep::HeatingLine, {620, 880});
+    session.evaluate(core::AnalysisStep::CoolingCurve, {1000, 6000});
+    QTemporaryDir dir;
+    const QString kept = write(dir, "day1.cal", core::calibrationFileText(session.storedCalibration()));
+    const EvalRun fromFile = runEval(QStringList{"--calibration", kept, sample} + sampleSteps);
+    ASSERT_EQ(fromFile.exitCode, 0) << fromFile.err.toStdString();
+    const QJsonObject sampleFromFile = json(fromFile);
+    EXPECT_DOUBLE_EQ(sampleFromFile["Q"].toDouble(), sampleFromRun["Q"].toDouble());
+    EXPECT_DOUBLE_EQ(sampleFromFile["uncertainty"].toObject()["Q"].toDouble(),
+                     sampleFromRun["uncertainty"].toObject()["Q"].toDouble());
+
+    const QString broken = write(dir, "broken.cal", "warmbox calibration 1\nC_p = 400\n");
+    const EvalRun refused = runEval({"--calibration", broken, sample, "--integral", "550:4000"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains("holds no calibration: it gives no C_p or no alpha")) << refused.err.toStdString();
 }

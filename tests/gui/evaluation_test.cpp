@@ -689,6 +689,43 @@ TEST_F(EvaluationWindow, ResultsTableLeavesTabToTheWindow) {
     EXPECT_NE(QApplication::focusWidget(), results->table()) << "Tab goes on";
 }
 
+// A lab of two sessions: the calibration and the stated uncertainties saved on the first
+// day, the program started anew, the calibration loaded on the second, and the sample's Q
+// and its ± are those of the first day, to the bit.
+TEST_F(EvaluationWindow, ACalibrationSurvivesARestart) {
+    writeFile("param.dat", "4.6\nu(R)= 0.046\nu(U)= 0.005\n");
+    gui::ResultsWindow* results = calibratedAndIntegrated();
+    ASSERT_NE(results, nullptr);
+    const QString kept = dir.filePath("calibration.cal");
+    dialogs.saveAsAnswers.push_back(kept);
+    clickButton(*results, "SaveCalibrationButton");
+    ASSERT_TRUE(QFile::exists(kept)) << dialogs.messages.join('\n').toStdString();
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/sample.txt"));
+    run("IntButton", 550, 4000);
+    const double Q = controls->session().analysis().Q;
+    const std::optional<double> uQ = controls->session().analysis().u.Q;
+    ASSERT_TRUE(uQ);
+
+    writeFile("param.dat", "4.6\n"); // the second day's program states no uncertainty
+    WindowControls& w = start();
+    EXPECT_EQ(w.uREdit->value(), 0);
+    results = openResults();
+    dialogs.openAnswers.push_back(kept);
+    clickButton(*results, "LoadCalibrationButton");
+    EXPECT_EQ(w.uREdit->value(), 0.046) << "the stated uncertainties come back with it";
+    EXPECT_TRUE(results->calibration()->text().contains("from calibration.cal: the method's, from calibration.txt"))
+        << results->calibration()->text().toStdString();
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/sample.txt"));
+    run("IntButton", 550, 4000);
+    EXPECT_EQ(w.session().analysis().Q, Q);
+    EXPECT_EQ(w.session().analysis().u.Q, uQ);
+
+    const QString notOne = writeFile("notes.cal", "C_p is about 400\n");
+    dialogs.openAnswers.push_back(notOne);
+    clickButton(*results, "LoadCalibrationButton");
+    EXPECT_TRUE(dialogs.messages.last().contains("holds no calibration: it does not begin with")) << dialogs.messages.last().toStdString();
+}
+
 // The Results window comes back where the student left it on a screen of this size.
 TEST_F(EvaluationWindow, ResultsWindowKeepsItsPlace) {
     start();
