@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace core {
@@ -40,13 +41,23 @@ QString andList(const QStringList& items) {
 
 QString uncertaintyScope(const InstrumentUncertainties& instruments, double coverage) {
     QStringList stated, exact;
-    const std::pair<const char*, double> inputs[] = {{"R", instruments.R}, {"U", instruments.U}, {"T", instruments.T}};
-    for (const auto& [name, value] : inputs) (value > 0 ? stated : exact) << QString::fromLatin1(name);
+    // Each stated one with its value, so that the line says which uncertainties the ± holds.
+    auto percent = [](double fraction) { return QString::number(100 * fraction, 'g', 3) + QStringLiteral(" %"); };
+    auto kelvin = [](double value) { return QString::number(value, 'g', 3) + QStringLiteral(" K"); };
+    const std::tuple<const char*, double, QString> inputs[] = {
+        {"R", instruments.R, QString::number(instruments.R, 'g', 3) + QStringLiteral(" Ω")},
+        {"U", instruments.U, percent(instruments.U)},
+        {"T", instruments.T, kelvin(instruments.T)}};
+    for (const auto& [name, value, shown] : inputs) {
+        if (value > 0) stated << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(name), shown);
+        else exact << QString::fromLatin1(name);
+    }
     // The thermometer's two errors are named where they are stated.
-    const std::pair<const char*, double> thermometer[] = {{"the thermometer's scale", instruments.Tscale},
-                                                          {"the sensors' offset", instruments.Toffset}};
-    for (const auto& [name, value] : thermometer)
-        if (value > 0) stated << QString::fromLatin1(name);
+    const std::tuple<const char*, double, QString> thermometer[] = {
+        {"the thermometer's scale", instruments.Tscale, percent(instruments.Tscale)},
+        {"the sensors' offset", instruments.Toffset, kelvin(instruments.Toffset)}};
+    for (const auto& [name, value, shown] : thermometer)
+        if (value > 0) stated << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(name), shown);
     const QString kind = coverage == 1 ? QStringLiteral("± is the combined standard uncertainty")
                                        : QStringLiteral("± is the expanded uncertainty, %1 times the combined standard "
                                                         "uncertainty,")

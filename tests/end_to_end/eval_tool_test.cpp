@@ -319,7 +319,7 @@ TEST(EvalTool, UncertaintyBudgetOfTheInstruments) {
     const EvalRun text = runEval(QStringList{calibration} + steps + QStringList{"--u-R", "0.046", "--u-U", "0.005"});
     EXPECT_TRUE(text.out.contains("C_p = 407.6 ± 5.8 J/°C\n    u(C_p) = 5.8 J/°C: R 50 %, U 50 %\n")) << text.out.toStdString();
     EXPECT_TRUE(text.out.contains("± is the combined standard uncertainty of the samples' scatter and the stated "
-                                  "uncertainties of R and U; taken as exact: T."));
+                                  "uncertainties of R (0.046 Ω) and U (0.5 %); taken as exact: T."));
     const EvalRun expanded =
         runEval(QStringList{calibration} + steps + QStringList{"--u-R", "0.046", "--coverage", "2", "--json"});
     EXPECT_NEAR(json(expanded)["uncertainty"].toObject()["C_P"].toDouble(),

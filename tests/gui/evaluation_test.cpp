@@ -582,7 +582,7 @@ TEST_F(EvaluationWindow, StatedUncertaintiesGiveTheBudget) {
     run("FitbaseButton", 50, 550);
     run("FitlinButton", 620, 880);
     EXPECT_EQ(results->budget()->text(), "u(C_p) = 5.8 J/°C: R 50 %, U 50 %");
-    EXPECT_TRUE(results->scope()->text().contains("the stated uncertainties of R and U; taken as exact: T."))
+    EXPECT_TRUE(results->scope()->text().contains("the stated uncertainties of R (0.046 Ω) and U (0.5 %); taken as exact: T."))
         << results->scope()->text().toStdString();
     // The budget as numbers: C_p's uncertainty from R and from U, each in J/°C.
     EXPECT_TRUE(results->copiedText().contains(
@@ -626,8 +626,8 @@ TEST_F(EvaluationWindow, StatedThermometerScaleAndOffset) {
     run("FitbaseButton", 50, 550);
     run("FitlinButton", 620, 880);
     EXPECT_TRUE(results->budget()->text().startsWith("u(C_p) = 0.90 J/°C: T ")) << results->budget()->text().toStdString();
-    EXPECT_TRUE(results->scope()->text().contains("the stated uncertainties of the thermometer's scale and the sensors' "
-                                                  "offset; taken as exact: R, U and T."))
+    EXPECT_TRUE(results->scope()->text().contains("the stated uncertainties of the thermometer's scale (0.2 %) and the sensors' "
+                                                  "offset (0.05 K); taken as exact: R, U and T."))
         << results->scope()->text().toStdString();
 }
 
