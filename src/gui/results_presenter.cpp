@@ -57,16 +57,22 @@ void ResultsPresenter::showSuggestionNote(const QString& text) {
     if (window_) window_->showSuggestionNote(text);
 }
 
+// Where the student left it on a screen of this size; else where it covers nothing of the
+// main window: beside it, or as a narrower (or lower) panel with the main window moved to
+// the screen's edge to give it room.
 void ResultsPresenter::place() {
-    constexpr int NARROWEST = 480;
-    const QWidget* shown = mainWindow_.window();
+    constexpr int NARROWEST = 480, SMALLEST = 300, LOWEST = 160;
+    QWidget* shown = mainWindow_.window();
     const QScreen* screen = shown->screen();
     if (!screen) return;
     if (const std::optional<QRect> left = window_->placeFor(screen->availableGeometry().size()))
         return window_->setGeometry(*left);
     const QRect main(shown->mapToGlobal(QPoint(0, 0)), shown->size());
-    window_->setGeometry(
-        placeBeside(main, RESULTS_WINDOW_SIZE, screen->availableGeometry(), NARROWEST));
+    const QRect content(mainWindow_.mapToGlobal(QPoint(0, 0)), mainWindow_.size());
+    const SidePlacement placed =
+        placeClearOf(main, content, RESULTS_WINDOW_SIZE, screen->availableGeometry(), NARROWEST, SMALLEST, LOWEST);
+    if (placed.mainAt != main.topLeft()) shown->move(shown->pos() + (placed.mainAt - main.topLeft()));
+    window_->setGeometry(placed.side);
 }
 
 // A Q shown is always the one of the calibration named beside it: the session computed it

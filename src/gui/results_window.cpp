@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -122,7 +123,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     plot_.addSeries(&residuals_);
     plotWidget_ = new ChartWidget(plot_, this);
     plotWidget_->setFocusPolicy(Qt::NoFocus); // a plot without markers: nothing for the keyboard
-    plotWidget_->setMinimumSize(420, 220);
+    plotWidget_->setMinimumSize(260, 160);
 
     copyButton_ = button(QStringLiteral("Copy"), QStringLiteral("CopyResultsButton"),
                          QStringLiteral("Put the table on the clipboard, ready to paste into a spreadsheet (Ctrl+C)"), this);
@@ -153,7 +154,10 @@ ResultsWindow::ResultsWindow(QWidget* parent)
                QStringLiteral("Take a calibration kept in a file, with the stated uncertainties it took in"), this);
     connect(loadCalibration, &QPushButton::clicked, this, &ResultsWindow::calibrationLoadRequested);
 
-    auto* layout = new QVBoxLayout(this);
+    // Inside a scroll area, so that on a small screen the window can be a narrow or low
+    // panel beside the main window without cutting anything off.
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
     layout->addWidget(calibration_);
     layout->addWidget(latestFits_);
     auto* calibrationButtons = new QHBoxLayout;
@@ -188,6 +192,15 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     report->addWidget(saveReport);
     report->addWidget(print);
     layout->addLayout(report);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ResultsScrollArea"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the texts wrap instead
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
     resize(RESULTS_WINDOW_SIZE);
 }
 
@@ -244,7 +257,7 @@ void ResultsWindow::showResults(const core::EvaluationSession& session) {
                             .arg(QString::number(residuals->s, 'g', 3).replace('.', point),
                                  QString::number(residuals->r1, 'f', 2).replace('.', point));
     fits_->setText(fitLines.join('\n'));
-    layout()->activate(); // the label's new height at once, not at the next event
+    fits_->parentWidget()->layout()->activate(); // the label's new height at once, not at the next event
 
     residuals_.clear();
     const bool integral = state.latestFit.step == static_cast<int>(core::AnalysisStep::Integral);

@@ -66,4 +66,34 @@ QRect placeBeside(const QRect& main, const QSize& wanted, const QRect& available
     return {available.right() + 1 - FRAME_WIDTH / 2 - width, top, width, height};
 }
 
+SidePlacement placeClearOf(const QRect& main, const QRect& content, const QSize& wanted, const QRect& available,
+                           int narrowest, int smallest, int lowest) {
+    const QRect beside = placeBeside(main, wanted, available, narrowest);
+    if (!beside.intersects(main)) return {beside, main.topLeft()};
+    // A window that fills the screen (a scroll area) stays; a smaller one moves to the edge.
+    const bool fills = main.width() + FRAME_WIDTH >= available.width();
+    const QPoint leftEdge(available.left() + FRAME_WIDTH / 2, main.top());
+    const QPoint topLeft(available.left() + FRAME_WIDTH / 2, available.top() + FRAME_HEIGHT - FRAME_WIDTH / 2);
+    auto movedTo = [&](const QPoint& at) { return fills ? main.topLeft() : at; };
+    auto contentAt = [&](const QPoint& at) { return content.translated(movedTo(at) - main.topLeft()); };
+    // On the right of the content.
+    const QRect right = contentAt(leftEdge);
+    const int gap = fills ? 1 : FRAME_WIDTH; // a frame of its own between two windows
+    const int roomRight = available.right() - (right.right() + gap) - FRAME_WIDTH / 2;
+    const int height = std::min(wanted.height(), available.height() - FRAME_HEIGHT);
+    if (roomRight >= smallest) {
+        const int top = std::clamp(right.top(), available.top() + FRAME_HEIGHT - FRAME_WIDTH,
+                                   available.bottom() + 1 - height - FRAME_WIDTH);
+        return {{right.right() + 1 + gap, top, std::min(wanted.width(), roomRight), height}, movedTo(leftEdge)};
+    }
+    // Below the content.
+    const QRect above = contentAt(topLeft);
+    const int roomBelow = available.bottom() - (above.bottom() + FRAME_HEIGHT) - FRAME_WIDTH / 2;
+    if (roomBelow >= lowest)
+        return {{above.left(), above.bottom() + 1 + FRAME_HEIGHT, std::min(wanted.width(), available.width() - FRAME_WIDTH),
+                 std::min(wanted.height(), roomBelow)},
+                movedTo(topLeft)};
+    return {beside, main.topLeft()};
+}
+
 } // namespace gui

@@ -43,4 +43,18 @@ QPoint placeOnScreen(const QSize& window, const QPoint& preferred, const QRect& 
 // area, with a height that fits it.
 QRect placeBeside(const QRect& main, const QSize& wanted, const QRect& available, int narrowest);
 
+// Where a window of this client size opens so that it never covers the main window's
+// content (`content`: the main window's own client area, which a scroll area filling the
+// screen may show inside a larger `main`): beside it where a side has `narrowest` of room;
+// else, with the main window moved to the screen's left edge, on its right where that
+// leaves `smallest`; else, with the main window moved to the screen's top left, below it
+// where that leaves `lowest`; over the main window's right part only where the screen has
+// none of these. `mainAt` is where the main window's client area goes.
+struct SidePlacement {
+    QRect side;
+    QPoint mainAt;
+};
+SidePlacement placeClearOf(const QRect& main, const QRect& content, const QSize& wanted, const QRect& available,
+                           int narrowest, int smallest, int lowest);
+
 } // namespace gui

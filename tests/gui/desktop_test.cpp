@@ -135,33 +135,36 @@ TEST(FittingWindow, PlacedWhereItFits) {
     }
 }
 
-// The window titled "Results" opens beside the main window, on the side with more room, at
-// least 480 px wide, within the screen's work area; over the main window's right part only
-// where neither side has that much room.
-TEST(FittingWindow, ResultsBesideTheMainWindow) {
+// The window titled "Results" never covers the main window's content: beside it, on the
+// side with more room and at least 480 px wide, where a side has that room; on a smaller
+// screen as a narrower panel on its right, or a lower one below it, with the main window
+// moved to the screen's edge; within the screen's work area, with room for its title bar.
+TEST(FittingWindow, ResultsNeverCoverTheMainWindow) {
     const QSize window(1028, 732), wanted(560, 860);
     const struct {
         QRect available;
-        bool beside; // a side has the room
+        bool moved; // the main window goes to the edge to give it room
     } screens[] = {
-        {{0, 0, 1920, 1050}, true},   // 1920 × 1080 with a panel
-        {{0, 0, 1280, 994}, false},   // 1280 × 1024
-        {{0, 0, 1440, 870}, false},   // 1440 × 900
-        {{0, 27, 1366, 741}, false},  // 1366 × 768 with a top panel
-        {{0, 0, 2560, 1400}, true},   // a wide screen
+        {{0, 0, 1920, 1050}, false}, // 1920 × 1080 with a panel
+        {{0, 0, 1280, 994}, true},   // 1280 × 1024: below it
+        {{0, 0, 1440, 870}, true},   // 1440 × 900: on its right, narrower
+        {{0, 27, 1366, 741}, false}, // 1366 × 768 with a top panel: the window scrolls, filling the screen
+        {{0, 0, 2560, 1400}, false}, // a wide screen
     };
     for (const auto& screen : screens) {
-        const QRect main(gui::placeOnScreen(window, {537, 113}, screen.available), window);
-        const QRect results = gui::placeBeside(main, wanted, screen.available, 480);
+        const bool scrolls = gui::needsScrolling(window, screen.available);
+        const QRect main = scrolls ? screen.available.adjusted(8, 32, -8, -8)
+                                   : QRect(gui::placeOnScreen(window, {537, 113}, screen.available), window);
+        const QRect content(main.topLeft(), window);
+        const gui::SidePlacement placed = gui::placeClearOf(main, content, wanted, screen.available, 480, 300, 160);
+        const QRect shownContent = content.translated(placed.mainAt - main.topLeft());
         const std::string name = std::to_string(screen.available.width()) + "×" + std::to_string(screen.available.height());
-        EXPECT_TRUE(screen.available.contains(results)) << name;
-        EXPECT_LE(results.height(), screen.available.height() - 40) << name << ": room for the title bar";
-        EXPECT_EQ(!results.intersects(main), screen.beside) << name;
-        if (screen.beside) {
-            EXPECT_GE(results.width(), 480) << name;
-        } else {
-            EXPECT_GE(results.right(), main.right() - 16) << name << ": over the right part";
-        }
+        EXPECT_TRUE(screen.available.contains(placed.side)) << name;
+        EXPECT_TRUE(scrolls || screen.available.contains(shownContent)) << name; // where it scrolls, it may
+        EXPECT_LE(placed.side.height(), screen.available.height() - 40) << name << ": room for the title bar";
+        EXPECT_FALSE(placed.side.intersects(shownContent)) << name << ": the step buttons and the chart stay in sight";
+        EXPECT_EQ(placed.mainAt != main.topLeft(), screen.moved) << name;
+        EXPECT_GE(std::min(placed.side.width(), placed.side.height()), 160) << name;
     }
     // A main window at the left of a wide screen gets the window on its right.
     const QRect left(0, 40, 1028, 732);
