@@ -5,6 +5,7 @@
 #include "widgets/float_spin_edit.h"
 
 #include "measurement/parameter_file.h"
+#include "report/step_text.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -55,7 +56,7 @@ Tmain::Tmain(bool evaluationMode, ProgramState& state, DialogService& dialogs, Q
       settings(state.settings), device(state.device), IMAGENUM(state.IMAGENUM),
       TempChartLineSeries(temperatureChart_.samples), dialogs_(dialogs), connectform_(connectform),
       executablePath_(executablePath) {
-    setWindowTitle(QStringLiteral("Calorimetry"));
+    setWindowTitle(tr("Calorimetry"));
     setWindowIcon(QIcon(QStringLiteral(":/warmbox.svg")));
     setGeometry(537, 113, 1028, 732);
     createControls();
@@ -73,9 +74,9 @@ Tmain::Tmain(bool evaluationMode, ProgramState& state, DialogService& dialogs, Q
 }
 
 void Tmain::createControls() {
-    ManualButton = button("Remote", clSilver, {696, 32, 120, 48}, this);
-    TempheaterButton = button("T heater [°C]", clSilver, {696, 96, 120, 48}, this);
-    UoutButton = button("U [V]", clSilver, {696, 160, 120, 48}, this);
+    ManualButton = button(tr("Remote"), clSilver, {696, 32, 120, 48}, this);
+    TempheaterButton = button(tr("T heater [°C]"), clSilver, {696, 96, 120, 48}, this);
+    UoutButton = button(tr("U [V]"), clSilver, {696, 160, 120, 48}, this);
     TempheaterEdit = spinEdit(18, 38, 0.01, 20, {832, 104, 141, 36}, this);
     UEdit = spinEdit(0, 3.2, 0.01, 1, {832, 168, 141, 36}, this);
     Tempheater = readout("T heater=", {496, 104, 184, 36}, this);
@@ -85,18 +86,18 @@ void Tmain::createControls() {
     poweredit = readout("U_power=", {320, 104, 168, 36}, this);
     mtimeedit = readout("t=0 s", {320, 168, 168, 36}, this);
     TimeEditbox = readout("t=0 s", {320, 680, 168, 36}, this);
-    QuitButton = button("Quit", clOlive, {928, 16, 81, 43}, this);
-    StartButton = button("Start", clSilver, {696, 344, 120, 48}, this);
-    SaveButton = button("Save", clSilver, {844, 344, 120, 48}, this);
-    RedrawButton = button("ReLoad", clSilver, {696, 408, 124, 46}, this);
-    SaveimageButton = button("Save image", clSilver, {840, 408, 124, 46}, this);
-    FitbaseButton = button("Fit base", clSilver, {844, 472, 120, 48}, this);
-    FitlinButton = button("Fit linear", clSilver, {844, 536, 120, 48}, this);
-    FitexpButton = button("Fit exp.", clSilver, {844, 600, 120, 48}, this);
-    IntButton = button("Integral", clSilver, {844, 664, 120, 48}, this);
+    QuitButton = button(tr("Quit"), clOlive, {928, 16, 81, 43}, this);
+    StartButton = button(tr("Start"), clSilver, {696, 344, 120, 48}, this);
+    SaveButton = button(tr("Save"), clSilver, {844, 344, 120, 48}, this);
+    RedrawButton = button(tr("ReLoad"), clSilver, {696, 408, 124, 46}, this);
+    SaveimageButton = button(tr("Save image"), clSilver, {840, 408, 124, 46}, this);
+    FitbaseButton = button(core::stepCaption(core::AnalysisStep::Baseline), clSilver, {844, 472, 120, 48}, this);
+    FitlinButton = button(core::stepCaption(core::AnalysisStep::HeatingLine), clSilver, {844, 536, 120, 48}, this);
+    FitexpButton = button(core::stepCaption(core::AnalysisStep::CoolingCurve), clSilver, {844, 600, 120, 48}, this);
+    IntButton = button(core::stepCaption(core::AnalysisStep::Integral), clSilver, {844, 664, 120, 48}, this);
     // Beside "Fit base", where no other control stands in either mode.
-    ResultsButton = button("Results", clSilver, {696, 472, 120, 48}, this);
-    RButton = button("R (Ohm)", clSilver, {408, 32, 80, 48}, this);
+    ResultsButton = button(tr("Results"), clSilver, {696, 472, 120, 48}, this);
+    RButton = button(tr("R (Ohm)"), clSilver, {408, 32, 80, 48}, this);
     RButton->hide();
     REdit = spinEdit(0.0001, 10, 0.01, 4.7, {496, 40, 141, 36}, this);
     REdit->hide();
@@ -144,31 +145,31 @@ void Tmain::createUncertaintyEdits() {
         int x, captionWidth, editWidth; // in the row of R: three before it, two after it
     };
     const Edit edits[] = {
-        {uREdit, "u(R) Ω", core::MAX_U_R, 3, "uREdit", "Standard uncertainty of the heater resistance R, ohms; 0: R is exact",
+        {uREdit, QT_TR_NOOP("u(R) Ω"), core::MAX_U_R, 3, "uREdit", QT_TR_NOOP("Standard uncertainty of the heater resistance R, ohms; 0: R is exact"),
          8, 50, 82},
-        {uUEdit, "u(U)/U", U_FRACTION_MAX, 4, "uUEdit",
-         "Relative standard uncertainty of the measured voltage, one scale for every reading: 0.005 for 0.5 %; 0: exact",
+        {uUEdit, QT_TR_NOOP("u(U)/U"), U_FRACTION_MAX, 4, "uUEdit",
+         QT_TR_NOOP("Relative standard uncertainty of the measured voltage, one scale for every reading: 0.005 for 0.5 %; 0: exact"),
          142, 50, 82},
-        {uTEdit, "u(T) K", core::MAX_U_T, 3, "uTEdit",
-         "Standard uncertainty of a temperature difference read by the thermometer, K (its offset cancels); 0: exact",
+        {uTEdit, QT_TR_NOOP("u(T) K"), core::MAX_U_T, 3, "uTEdit",
+         QT_TR_NOOP("Standard uncertainty of a temperature difference read by the thermometer, K (its offset cancels); 0: exact"),
          276, 50, 82},
-        {uTscaleEdit, "u(T)\nscale", core::MAX_U_T_SCALE, 4, "uTscaleEdit",
-         "Relative standard uncertainty of the thermometer's scale, shared by every temperature difference of both "
-         "sensors: 0.002 for 0.2 %; it largely cancels between a calibration and a sample; 0: exact",
+        {uTscaleEdit, QT_TR_NOOP("u(T)\nscale"), core::MAX_U_T_SCALE, 4, "uTscaleEdit",
+         QT_TR_NOOP("Relative standard uncertainty of the thermometer's scale, shared by every temperature difference of both "
+         "sensors: 0.002 for 0.2 %; it largely cancels between a calibration and a sample; 0: exact"),
          645, 54, 82},
-        {uToffsetEdit, "u(T)\noffset K", core::MAX_U_T, 3, "uToffsetEdit",
-         "Standard uncertainty of the offset between the calorimeter's and the outside sensor, K; 0: exact", 783, 54,
+        {uToffsetEdit, QT_TR_NOOP("u(T)\noffset K"), core::MAX_U_T, 3, "uToffsetEdit",
+         QT_TR_NOOP("Standard uncertainty of the offset between the calorimeter's and the outside sensor, K; 0: exact"), 783, 54,
          82},
     };
     for (std::size_t i = 0; i < std::size(edits); ++i) {
         const Edit& e = edits[i];
         const int x = e.x;
-        uCaptions[i] = new QLabel(QString::fromUtf8(e.caption), this);
+        uCaptions[i] = new QLabel(tr(e.caption), this);
         uCaptions[i]->setGeometry(x, 40, e.captionWidth, 36);
         e.edit = spinEdit(0, e.maximum, 0.001, 0, {x + e.captionWidth, 40, e.editWidth, 36}, this);
         e.edit->setDecimals(e.decimals);
         e.edit->setObjectName(QLatin1String(e.name));
-        e.edit->setToolTip(QString::fromUtf8(e.tip) + QStringLiteral("; the steps that follow take it in"));
+        e.edit->setToolTip(tr(e.tip) + tr("; the steps that follow take it in"));
         uCaptions[i]->setToolTip(e.edit->toolTip());
         uCaptions[i]->hide();
         e.edit->hide();
@@ -199,37 +200,37 @@ void Tmain::loadCalibration() {
 
 void Tmain::setToolTips() {
     const std::pair<QWidget*, const char*> tips[] = {
-        {ManualButton, "Switch between the program's set-points (Remote) and the instrument's own knobs (Manual)"},
-        {TempheaterButton, "Send the heater's target temperature from the edit beside it"},
-        {UoutButton, "Switch the heater output voltage on (red) or off during a run"},
-        {TempheaterEdit, "Target temperature of the heater, °C; Enter sends it"},
-        {UEdit, "Heater output voltage, V; Enter sends it"},
-        {Tempheater, "Temperature of the heater"},
-        {Uout, "Heater output voltage"},
-        {T, "Temperature of the calorimeter"},
+        {ManualButton, QT_TR_NOOP("Switch between the program's set-points (Remote) and the instrument's own knobs (Manual)")},
+        {TempheaterButton, QT_TR_NOOP("Send the heater's target temperature from the edit beside it")},
+        {UoutButton, QT_TR_NOOP("Switch the heater output voltage on (red) or off during a run")},
+        {TempheaterEdit, QT_TR_NOOP("Target temperature of the heater, °C; Enter sends it")},
+        {UEdit, QT_TR_NOOP("Heater output voltage, V; Enter sends it")},
+        {Tempheater, QT_TR_NOOP("Temperature of the heater")},
+        {Uout, QT_TR_NOOP("Heater output voltage")},
+        {T, QT_TR_NOOP("Temperature of the calorimeter")},
         {T0Edit, "Outside temperature"},
-        {poweredit, "Voltage of the power supply"},
-        {mtimeedit, "Heating time of the latest sample"},
-        {TimeEditbox, "Instrument time of the latest sample"},
-        {QuitButton, "End the program, asking first to save an unsaved measurement (Ctrl+Q)"},
-        {StartButton, "Start or stop recording a measurement"},
-        {SaveButton, "Save the measurement to a file (Ctrl+S)"},
-        {RedrawButton, "Load a measurement file (Ctrl+O)"},
-        {SaveimageButton, "Save the chart with its results as a picture in the working directory (Ctrl+E)"},
-        {FitbaseButton, "Fit a straight line to the drift before heating: press, place the markers, press again"},
-        {FitlinButton, "Fit the heating line and compute the heat capacity C_p"},
-        {FitexpButton, "Fit the exponential cooling curve and compute the heat-loss coefficient"},
-        {IntButton, "Integrate the excess temperature and compute the released heat Q"},
-        {ResultsButton, "Show every result with its uncertainty, the fits' residuals, and copy them (Ctrl+R)"},
-        {RButton, "Resistance of the heater"},
-        {REdit, "Heater resistance R in ohms, used for the heat capacity; Enter applies it"},
-        {TempmaxEdit, "Highest temperature shown on the chart, °C; Enter applies it"},
-        {TempminEdit, "Lowest temperature shown on the chart, °C; Enter applies it"},
-        {TimeEdit, "Latest time shown on the chart, s; Enter applies it"},
+        {poweredit, QT_TR_NOOP("Voltage of the power supply")},
+        {mtimeedit, QT_TR_NOOP("Heating time of the latest sample")},
+        {TimeEditbox, QT_TR_NOOP("Instrument time of the latest sample")},
+        {QuitButton, QT_TR_NOOP("End the program, asking first to save an unsaved measurement (Ctrl+Q)")},
+        {StartButton, QT_TR_NOOP("Start or stop recording a measurement")},
+        {SaveButton, QT_TR_NOOP("Save the measurement to a file (Ctrl+S)")},
+        {RedrawButton, QT_TR_NOOP("Load a measurement file (Ctrl+O)")},
+        {SaveimageButton, QT_TR_NOOP("Save the chart with its results as a picture in the working directory (Ctrl+E)")},
+        {FitbaseButton, QT_TR_NOOP("Fit a straight line to the drift before heating: press, place the markers, press again")},
+        {FitlinButton, QT_TR_NOOP("Fit the heating line and compute the heat capacity C_p")},
+        {FitexpButton, QT_TR_NOOP("Fit the exponential cooling curve and compute the heat-loss coefficient")},
+        {IntButton, QT_TR_NOOP("Integrate the excess temperature and compute the released heat Q")},
+        {ResultsButton, QT_TR_NOOP("Show every result with its uncertainty, the fits' residuals, and copy them (Ctrl+R)")},
+        {RButton, QT_TR_NOOP("Resistance of the heater")},
+        {REdit, QT_TR_NOOP("Heater resistance R in ohms, used for the heat capacity; Enter applies it")},
+        {TempmaxEdit, QT_TR_NOOP("Highest temperature shown on the chart, °C; Enter applies it")},
+        {TempminEdit, QT_TR_NOOP("Lowest temperature shown on the chart, °C; Enter applies it")},
+        {TimeEdit, QT_TR_NOOP("Latest time shown on the chart, s; Enter applies it")},
     };
-    for (const auto& [control, tip] : tips) control->setToolTip(QString::fromUtf8(tip));
+    for (const auto& [control, tip] : tips) control->setToolTip(tr(tip));
     for (QWidget* step : {FitbaseButton, FitlinButton, FitexpButton, IntButton})
-        step->setToolTip(step->toolTip() + QStringLiteral(" (Enter: type the interval's times)"));
+        step->setToolTip(step->toolTip() + tr(" (Enter: type the interval's times)"));
 }
 
 void Tmain::connectHandlers() {

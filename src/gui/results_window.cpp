@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,7 +47,7 @@ QTableWidgetItem* valueItem(const core::ResultRow& row, QChar point) {
     if (row.uncertainty) return new QTableWidgetItem(core::valueWithUncertainty(row.value, row.uncertainty, point));
     auto* item = new QTableWidgetItem(core::valueWithUncertainty(row.value, std::nullopt, point) +
                                       QStringLiteral(" ± ") + DASH);
-    item->setToolTip(QStringLiteral("No uncertainty: ") + row.noUncertainty);
+    item->setToolTip(QCoreApplication::translate("gui::ResultsWindow", "No uncertainty: ") + row.noUncertainty);
     return item;
 }
 
@@ -70,19 +71,19 @@ QPushButton* button(const QString& caption, const QString& name, const QString& 
 
 ResultsWindow::ResultsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), residuals_(chart::clGreen) {
-    setWindowTitle(QStringLiteral("Results"));
+    setWindowTitle(tr("Results"));
     setObjectName(QStringLiteral("ResultsWindow"));
     calibration_ = textLabel(QStringLiteral("CalibrationInUse"), this);
     calibration_->setStyleSheet(QStringLiteral("font-weight: bold"));
     latestFits_ = textLabel(QStringLiteral("LatestFitsDiffer"), this);
-    useLatestFits_ = button(QStringLiteral("Use as calibration"), QStringLiteral("UseLatestFitsButton"),
-                            QStringLiteral("Take C_p and α of the latest fits as the calibration that \"Integral\" uses"),
+    useLatestFits_ = button(tr("Use as calibration"), QStringLiteral("UseLatestFitsButton"),
+                            tr("Take C_p and α of the latest fits as the calibration that \"Integral\" uses"),
                             this);
     connect(useLatestFits_, &QPushButton::clicked, this, &ResultsWindow::latestFitsChosen);
     heading_ = textLabel(QStringLiteral("ResultsHeading"), this);
 
     table_ = new QTableWidget(0, 3, this);
-    table_->setHorizontalHeaderLabels({"Result", "Value ± uncertainty", "Unit"});
+    table_->setHorizontalHeaderLabels({tr("Result"), tr("Value ± uncertainty"), tr("Unit")});
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
@@ -91,27 +92,27 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     table_->setTabKeyNavigation(false); // Tab goes on to the window's other controls
     connect(table_, &QTableWidget::itemSelectionChanged, this, &ResultsWindow::showBudget);
     budget_ = textLabel(QStringLiteral("UncertaintyBudget"), this);
-    budget_->setToolTip(QStringLiteral("Each input's share of the variance of the selected result"));
+    budget_->setToolTip(tr("Each input's share of the variance of the selected result"));
     fits_ = textLabel(QStringLiteral("FitFigures"), this);
     warning_ = textLabel(QStringLiteral("ResultsWarning"), this);
     warning_->setStyleSheet(QStringLiteral("color: #a00000"));
     energyBalance_ = textLabel(QStringLiteral("EnergyBalance"), this);
-    useEnergyBalance_ = button(QStringLiteral("Use as calibration"), QStringLiteral("UseEnergyBalanceButton"),
-                               QStringLiteral("Take the energy balance's C_p and α as the calibration that "
+    useEnergyBalance_ = button(tr("Use as calibration"), QStringLiteral("UseEnergyBalanceButton"),
+                               tr("Take the energy balance's C_p and α as the calibration that "
                                               "\"Integral\" uses"),
                                this);
     connect(useEnergyBalance_, &QPushButton::clicked, this, [this] {
         if (balance_) emit energyBalanceChosen(*balance_);
     });
-    usePrevious_ = button(QStringLiteral("Use the previous calibration"), QStringLiteral("UsePreviousCalibrationResultsButton"),
-                          QStringLiteral("Bring back the calibration that the new baseline set aside, and with it \"Integral\""),
+    usePrevious_ = button(tr("Use the previous calibration"), QStringLiteral("UsePreviousCalibrationResultsButton"),
+                          tr("Bring back the calibration that the new baseline set aside, and with it \"Integral\""),
                           this);
     connect(usePrevious_, &QPushButton::clicked, this, &ResultsWindow::previousCalibrationChosen);
-    useMethod_ = button(QStringLiteral("Use the method's calibration"), QStringLiteral("UseMethodCalibrationButton"),
-                        QStringLiteral("Go back to the calibration of the heating line and cooling fit"), this);
+    useMethod_ = button(tr("Use the method's calibration"), QStringLiteral("UseMethodCalibrationButton"),
+                        tr("Go back to the calibration of the heating line and cooling fit"), this);
     connect(useMethod_, &QPushButton::clicked, this, &ResultsWindow::methodCalibrationChosen);
-    auto* suggest = button(QStringLiteral("Suggest intervals"), QStringLiteral("SuggestIntervalsButton"),
-                           QStringLiteral("Put the markers of the step being selected where the program would place "
+    auto* suggest = button(tr("Suggest intervals"), QStringLiteral("SuggestIntervalsButton"),
+                           tr("Put the markers of the step being selected where the program would place "
                                           "them (Ctrl+I)"),
                            this);
     connect(suggest, &QPushButton::clicked, this, &ResultsWindow::intervalsSuggested);
@@ -119,14 +120,14 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     suggestionNote_->hide();
     scope_ = textLabel(QStringLiteral("UncertaintyScope"), this);
 
-    plot_.setAxisTitle(chart::ChartRenderer::BOTTOM_AXIS, QStringLiteral("Time [s]"));
+    plot_.setAxisTitle(chart::ChartRenderer::BOTTOM_AXIS, tr("Time [s]"));
     plot_.addSeries(&residuals_);
     plotWidget_ = new ChartWidget(plot_, this);
     plotWidget_->setFocusPolicy(Qt::NoFocus); // a plot without markers: nothing for the keyboard
     plotWidget_->setMinimumSize(260, 160);
 
-    copyButton_ = button(QStringLiteral("Copy"), QStringLiteral("CopyResultsButton"),
-                         QStringLiteral("Put the table on the clipboard, ready to paste into a spreadsheet (Ctrl+C)"), this);
+    copyButton_ = button(tr("Copy"), QStringLiteral("CopyResultsButton"),
+                         tr("Put the table on the clipboard, ready to paste into a spreadsheet (Ctrl+C)"), this);
     connect(copyButton_, &QPushButton::clicked, this, &ResultsWindow::copy);
     // Ctrl+C copies the whole table, as "Copy" does, wherever the keyboard is in the window.
     auto* copyKeys = new QShortcut(QKeySequence::Copy, this);
@@ -134,24 +135,24 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     connect(copyKeys, &QShortcut::activated, this, &ResultsWindow::copy);
     names_ = new QLineEdit(this);
     names_->setObjectName(QStringLiteral("ReportNamesEdit"));
-    names_->setPlaceholderText(QStringLiteral("Names or group, for the report"));
-    names_->setToolTip(QStringLiteral("The students' names or group, printed on the report"));
-    auto* saveReport = button(QStringLiteral("Save report…"), QStringLiteral("SaveReportButton"),
-                              QStringLiteral("Save this evaluation as a one-page PDF report to hand in"), this);
+    names_->setPlaceholderText(tr("Names or group, for the report"));
+    names_->setToolTip(tr("The students' names or group, printed on the report"));
+    auto* saveReport = button(tr("Save report…"), QStringLiteral("SaveReportButton"),
+                              tr("Save this evaluation as a one-page PDF report to hand in"), this);
     connect(saveReport, &QPushButton::clicked, this, [this] { emit reportRequested(names_->text()); });
-    auto* print = button(QStringLiteral("Print…"), QStringLiteral("PrintReportButton"),
-                         QStringLiteral("Print this evaluation's one-page report (Ctrl+P)"), this);
+    auto* print = button(tr("Print…"), QStringLiteral("PrintReportButton"),
+                         tr("Print this evaluation's one-page report (Ctrl+P)"), this);
     connect(print, &QPushButton::clicked, this, [this] { emit printRequested(names_->text()); });
-    auto* exportCsv = button(QStringLiteral("Export CSV…"), QStringLiteral("ExportCsvButton"),
-                             QStringLiteral("Write the table, as Copy puts it, to a CSV file for a spreadsheet"), this);
+    auto* exportCsv = button(tr("Export CSV…"), QStringLiteral("ExportCsvButton"),
+                             tr("Write the table, as Copy puts it, to a CSV file for a spreadsheet"), this);
     connect(exportCsv, &QPushButton::clicked, this, &ResultsWindow::csvRequested);
     auto* saveCalibration =
-        button(QStringLiteral("Save calibration…"), QStringLiteral("SaveCalibrationButton"),
-               QStringLiteral("Keep the calibration in use in a file, for the sample of another day"), this);
+        button(tr("Save calibration…"), QStringLiteral("SaveCalibrationButton"),
+               tr("Keep the calibration in use in a file, for the sample of another day"), this);
     connect(saveCalibration, &QPushButton::clicked, this, &ResultsWindow::calibrationSaveRequested);
     auto* loadCalibration =
-        button(QStringLiteral("Load calibration…"), QStringLiteral("LoadCalibrationButton"),
-               QStringLiteral("Take a calibration kept in a file, with the stated uncertainties it took in"), this);
+        button(tr("Load calibration…"), QStringLiteral("LoadCalibrationButton"),
+               tr("Take a calibration kept in a file, with the stated uncertainties it took in"), this);
     connect(loadCalibration, &QPushButton::clicked, this, &ResultsWindow::calibrationLoadRequested);
 
     // Inside a scroll area, so that on a small screen the window can be a narrow or low
@@ -212,7 +213,7 @@ void ResultsWindow::showResults(const core::EvaluationSession& session) {
     const QChar point = localeDecimalPoint();
     showCalibration(session, point);
     showEnergyBalance(session, point);
-    heading_->setText(QStringLiteral("Results of ") + session.measurementName());
+    heading_->setText(tr("Results of ") + session.measurementName());
     const std::vector<core::ResultRow> rows = core::resultRows(state);
     budgetLines_.clear();
     latestBudget_ = -1;
@@ -248,11 +249,11 @@ void ResultsWindow::showResults(const core::EvaluationSession& session) {
 
     QStringList fitLines;
     const std::pair<const char*, const core::Residuals*> fits[] = {
-        {"Baseline", &state.baseResiduals}, {"Heating line", &state.lineResiduals}, {"Cooling curve", &state.expResiduals}};
+        {QT_TR_NOOP("Baseline"), &state.baseResiduals}, {QT_TR_NOOP("Heating line"), &state.lineResiduals}, {QT_TR_NOOP("Cooling curve"), &state.expResiduals}};
     for (const auto& [name, residuals] : fits)
         if (residuals->n > 0)
-            fitLines << QStringLiteral("%1: n = %2, s = %3 °C, r₁ = %4")
-                            .arg(QString::fromLatin1(name))
+            fitLines << tr("%1: n = %2, s = %3 °C, r₁ = %4")
+                            .arg(tr(name))
                             .arg(residuals->n)
                             .arg(QString::number(residuals->s, 'g', 3).replace('.', point),
                                  QString::number(residuals->r1, 'f', 2).replace('.', point));
@@ -262,7 +263,7 @@ void ResultsWindow::showResults(const core::EvaluationSession& session) {
     residuals_.clear();
     const bool integral = state.latestFit.step == static_cast<int>(core::AnalysisStep::Integral);
     plot_.setAxisTitle(chart::ChartRenderer::LEFT_AXIS,
-                       integral ? QStringLiteral("T − T_out [°C]") : QStringLiteral("Residual [°C]"));
+                       integral ? tr("T − T_out [°C]") : tr("Residual [°C]"));
     const QVector<QPointF> points = core::latestResiduals(state, m);
     double largest = 0, first = 0, last = 1;
     if (!points.isEmpty()) {
@@ -293,7 +294,7 @@ void ResultsWindow::showCalibration(const core::EvaluationSession& session, QCha
     const bool latest = s.ran[static_cast<int>(core::AnalysisStep::HeatingLine)] &&
                         s.ran[static_cast<int>(core::AnalysisStep::CoolingCurve)] && s.LINEDONE && s.EXPDONE &&
                         (differs(s.C_P, s.C_P_BASE, s.u.C_P) || differs(s.ALPHA, s.ALPHA_BASE, s.u.ALPHA));
-    latestFits_->setText(latest ? QStringLiteral("The latest fits give C_p = %1 J/°C, α = %2 W/°C, more than their "
+    latestFits_->setText(latest ? tr("The latest fits give C_p = %1 J/°C, α = %2 W/°C, more than their "
                                                  "uncertainty away from the calibration in use.")
                                       .arg(core::valueWithUncertainty(s.C_P, s.u.C_P, point),
                                            core::valueWithUncertainty(s.ALPHA, s.u.ALPHA, point))
@@ -302,7 +303,7 @@ void ResultsWindow::showCalibration(const core::EvaluationSession& session, QCha
     useLatestFits_->setVisible(latest);
     useMethod_->setVisible(session.canUseMethodCalibration());
     usePrevious_->setVisible(!session.previousCalibration().isEmpty());
-    usePrevious_->setToolTip(QStringLiteral("Bring back the calibration that the new baseline set aside (%1), and with "
+    usePrevious_->setToolTip(tr("Bring back the calibration that the new baseline set aside (%1), and with "
                                             "it \"Integral\"")
                                  .arg(session.previousCalibration()));
 }
@@ -313,13 +314,13 @@ void ResultsWindow::showEnergyBalance(const core::EvaluationSession& session, QC
     QString text;
     if (balance_) {
         text = core::energyBalanceLine(*balance_, point) +
-               QStringLiteral(", P₀ = %1 W (whole run, %2)")
+               tr(", P₀ = %1 W (whole run, %2)")
                    .arg(core::valueWithUncertainty(balance_->P0, balance_->uP0, point),
                         core::energyBalanceMisfit(*balance_, point));
         const QString comparison = core::methodComparison(session.analysis(), *balance_, point);
         if (!comparison.isEmpty()) text += '\n' + comparison.front().toUpper() + comparison.mid(1) + '.';
     } else if (result.error().reason != core::NO_HEATING) {
-        text = QStringLiteral("No energy balance: ") + result.error().reason;
+        text = tr("No energy balance: ") + result.error().reason;
     }
     energyBalance_->setText(text);
     energyBalance_->setToolTip(balance_ ? core::energyBalanceBudget(*balance_, point).join('\n') : QString());
@@ -328,8 +329,8 @@ void ResultsWindow::showEnergyBalance(const core::EvaluationSession& session, QC
     // One offer per source: taken, it says so instead.
     const bool inUse = session.energyBalanceInUse();
     useEnergyBalance_->setEnabled(!inUse);
-    useEnergyBalance_->setToolTip(inUse ? QStringLiteral("The energy balance's C_p, α and P₀ are the calibration in use")
-                                        : QStringLiteral("Take the energy balance's C_p, α and P₀ as the calibration "
+    useEnergyBalance_->setToolTip(inUse ? tr("The energy balance's C_p, α and P₀ are the calibration in use")
+                                        : tr("Take the energy balance's C_p, α and P₀ as the calibration "
                                                          "that \"Integral\" uses"));
 }
 

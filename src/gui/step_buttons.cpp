@@ -76,7 +76,7 @@ void StepButtons::press(AnalysisStep step) {
         if (!notice.isEmpty() && !session_.previousCalibration().isEmpty()) results_.offerPreviousCalibration(notice);
         else if (!notice.isEmpty()) status_(notice);
         results_.refresh();
-        pressed.setText(core::SELECT_INTERVAL);
+        pressed.setText(core::selectIntervalCaption());
         hideCurves();
         pressed.setFaceColor(clRed);
         chart_.marker1.setPosition(result.markers.first);

@@ -1,21 +1,25 @@
 #include "report/step_text.h"
 
+#include <QCoreApplication>
+
 #include <QStringList>
 
 #include <cmath>
 
 namespace core {
 
+QString selectIntervalCaption() { return QCoreApplication::translate("Steps", "Select interval"); }
+
 QString stepCaption(AnalysisStep step) {
     switch (step) {
     case AnalysisStep::Baseline:
-        return QStringLiteral("Fit base");
+        return QCoreApplication::translate("Steps", "Fit base");
     case AnalysisStep::HeatingLine:
-        return QStringLiteral("Fit linear");
+        return QCoreApplication::translate("Steps", "Fit linear");
     case AnalysisStep::CoolingCurve:
-        return QStringLiteral("Fit exp.");
+        return QCoreApplication::translate("Steps", "Fit exp.");
     case AnalysisStep::Integral:
-        return QStringLiteral("Integral");
+        return QCoreApplication::translate("Steps", "Integral");
     }
     return {};
 }

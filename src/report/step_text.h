@@ -10,7 +10,8 @@ namespace core {
 
 // Captions of the buttons when idle, and of every button while its interval is selected.
 QString stepCaption(AnalysisStep step);
-inline const QString SELECT_INTERVAL = QStringLiteral("Select interval");
+// The caption of a step's button while its interval is being selected.
+QString selectIntervalCaption();
 
 // The refusal of "Integral" without a calibration.
 inline const QString NOT_DETERMINED =
