@@ -1,4 +1,501 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>Steps</name>
+    <message>
+        <source>Select interval</source>
+        <translation>Intervall wählen</translation>
+    </message>
+    <message>
+        <source>Fit base</source>
+        <translation>Basislinie</translation>
+    </message>
+    <message>
+        <source>Fit linear</source>
+        <translation>Heizgerade</translation>
+    </message>
+    <message>
+        <source>Fit exp.</source>
+        <translation>Abkühlung</translation>
+    </message>
+    <message>
+        <source>Integral</source>
+        <translation>Integral</translation>
+    </message>
+</context>
+<context>
+    <name>gui::ResultsWindow</name>
+    <message>
+        <source>No uncertainty: </source>
+        <translation>Keine Unsicherheit: </translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Use as calibration</source>
+        <translation>Als Kalibrierung nehmen</translation>
+    </message>
+    <message>
+        <source>Take C_p and α of the latest fits as the calibration that &quot;Integral&quot; uses</source>
+        <translation>C_p und α der letzten Anpassungen als Kalibrierung nehmen, die „Integral“ verwendet</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Value ± uncertainty</source>
+        <translation>Wert ± Unsicherheit</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Each input&apos;s share of the variance of the selected result</source>
+        <translation>Anteil jeder Eingangsgröße an der Varianz des gewählten Ergebnisses</translation>
+    </message>
+    <message>
+        <source>Take the energy balance&apos;s C_p and α as the calibration that &quot;Integral&quot; uses</source>
+        <translation>C_p und α der Energiebilanz als Kalibrierung nehmen, die „Integral“ verwendet</translation>
+    </message>
+    <message>
+        <source>Use the previous calibration</source>
+        <translation>Vorige Kalibrierung verwenden</translation>
+    </message>
+    <message>
+        <source>Bring back the calibration that the new baseline set aside, and with it &quot;Integral&quot;</source>
+        <translation>Die Kalibrierung zurückholen, die die neue Basislinie beiseitegelegt hat, und mit ihr „Integral“</translation>
+    </message>
+    <message>
+        <source>Use the method&apos;s calibration</source>
+        <translation>Kalibrierung des Verfahrens verwenden</translation>
+    </message>
+    <message>
+        <source>Go back to the calibration of the heating line and cooling fit</source>
+        <translation>Zur Kalibrierung aus Heizgerade und Abkühlkurve zurückkehren</translation>
+    </message>
+    <message>
+        <source>Suggest intervals</source>
+        <translation>Intervalle vorschlagen</translation>
+    </message>
+    <message>
+        <source>Put the markers of the step being selected where the program would place them (Ctrl+I)</source>
+        <translation>Die Marker des gerade gewählten Schritts dorthin setzen, wo das Programm sie setzen würde (Strg+I)</translation>
+    </message>
+    <message>
+        <source>Time [s]</source>
+        <translation>Zeit [s]</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Put the table on the clipboard, ready to paste into a spreadsheet (Ctrl+C)</source>
+        <translation>Die Tabelle in die Zwischenablage legen, zum Einfügen in eine Tabellenkalkulation (Strg+C)</translation>
+    </message>
+    <message>
+        <source>Names or group, for the report</source>
+        <translation>Namen oder Gruppe, für das Protokoll</translation>
+    </message>
+    <message>
+        <source>The students&apos; names or group, printed on the report</source>
+        <translation>Namen der Studierenden oder Gruppe, auf dem Protokoll gedruckt</translation>
+    </message>
+    <message>
+        <source>Save report…</source>
+        <translation>Protokoll speichern…</translation>
+    </message>
+    <message>
+        <source>Save this evaluation as a one-page PDF report to hand in</source>
+        <translation>Diese Auswertung als einseitiges PDF-Protokoll zur Abgabe speichern</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Print this evaluation&apos;s one-page report (Ctrl+P)</source>
+        <translation>Das einseitige Protokoll dieser Auswertung drucken (Strg+P)</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>Write the table, as Copy puts it, to a CSV file for a spreadsheet</source>
+        <translation>Die Tabelle, wie „Kopieren“ sie liefert, als CSV-Datei für eine Tabellenkalkulation schreiben</translation>
+    </message>
+    <message>
+        <source>Save calibration…</source>
+        <translation>Kalibrierung speichern…</translation>
+    </message>
+    <message>
+        <source>Keep the calibration in use in a file, for the sample of another day</source>
+        <translation>Die verwendete Kalibrierung in einer Datei aufbewahren, für die Probe eines anderen Tages</translation>
+    </message>
+    <message>
+        <source>Load calibration…</source>
+        <translation>Kalibrierung laden…</translation>
+    </message>
+    <message>
+        <source>Take a calibration kept in a file, with the stated uncertainties it took in</source>
+        <translation>Eine in einer Datei aufbewahrte Kalibrierung übernehmen, mit den angegebenen Unsicherheiten, die sie enthielt</translation>
+    </message>
+    <message>
+        <source>Results of </source>
+        <translation>Ergebnisse von </translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <translation>Basislinie</translation>
+    </message>
+    <message>
+        <source>Heating line</source>
+        <translation>Heizgerade</translation>
+    </message>
+    <message>
+        <source>Cooling curve</source>
+        <translation>Abkühlkurve</translation>
+    </message>
+    <message>
+        <source>%1: n = %2, s = %3 °C, r₁ = %4</source>
+        <translation>%1: n = %2, s = %3 °C, r₁ = %4</translation>
+    </message>
+    <message>
+        <source>T − T_out [°C]</source>
+        <translation>T − T_out [°C]</translation>
+    </message>
+    <message>
+        <source>Residual [°C]</source>
+        <translation>Residuum [°C]</translation>
+    </message>
+    <message>
+        <source>The latest fits give C_p = %1 J/°C, α = %2 W/°C, more than their uncertainty away from the calibration in use.</source>
+        <translation>Die letzten Anpassungen ergeben C_p = %1 J/°C, α = %2 W/°C, mehr als ihre Unsicherheit von der verwendeten Kalibrierung entfernt.</translation>
+    </message>
+    <message>
+        <source>Bring back the calibration that the new baseline set aside (%1), and with it &quot;Integral&quot;</source>
+        <translation>Die Kalibrierung zurückholen, die die neue Basislinie beiseitegelegt hat (%1), und mit ihr „Integral“</translation>
+    </message>
+    <message>
+        <source>, P₀ = %1 W (whole run, %2)</source>
+        <translation>, P₀ = %1 W (ganze Messung, %2)</translation>
+    </message>
+    <message>
+        <source>No energy balance: </source>
+        <translation>Keine Energiebilanz: </translation>
+    </message>
+    <message>
+        <source>The energy balance&apos;s C_p, α and P₀ are the calibration in use</source>
+        <translation>C_p, α und P₀ der Energiebilanz sind die verwendete Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Take the energy balance&apos;s C_p, α and P₀ as the calibration that &quot;Integral&quot; uses</source>
+        <translation>C_p, α und P₀ der Energiebilanz als Kalibrierung nehmen, die „Integral“ verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>gui::Tmain</name>
+    <message>
+        <source>Calorimetry</source>
+        <translation>Kalorimetrie</translation>
+    </message>
+    <message>
+        <source>Remote</source>
+        <translation>Fern</translation>
+    </message>
+    <message>
+        <source>T heater [°C]</source>
+        <translation>T Heizer [°C]</translation>
+    </message>
+    <message>
+        <source>U [V]</source>
+        <translation>U [V]</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>ReLoad</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Save image</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>R (Ohm)</source>
+        <translation>R (Ohm)</translation>
+    </message>
+    <message>
+        <source>u(R) Ω</source>
+        <translation>u(R) Ω</translation>
+    </message>
+    <message>
+        <source>Standard uncertainty of the heater resistance R, ohms; 0: R is exact</source>
+        <translation>Standardunsicherheit des Heizwiderstands R in Ohm; 0: R ist exakt</translation>
+    </message>
+    <message>
+        <source>u(U)/U</source>
+        <translation>u(U)/U</translation>
+    </message>
+    <message>
+        <source>Relative standard uncertainty of the measured voltage, one scale for every reading: 0.005 for 0.5 %; 0: exact</source>
+        <translation>Relative Standardunsicherheit der gemessenen Spannung, ein Skalenfehler für jede Ablesung: 0.005 für 0,5 %; 0: exakt</translation>
+    </message>
+    <message>
+        <source>u(T) K</source>
+        <translation>u(T) K</translation>
+    </message>
+    <message>
+        <source>Standard uncertainty of a temperature difference read by the thermometer, K (its offset cancels); 0: exact</source>
+        <translation>Standardunsicherheit einer vom Thermometer abgelesenen Temperaturdifferenz in K (sein Nullpunktfehler hebt sich auf); 0: exakt</translation>
+    </message>
+    <message>
+        <source>u(T)
+scale</source>
+        <translation>u(T)
+Skala</translation>
+    </message>
+    <message>
+        <source>Relative standard uncertainty of the thermometer&apos;s scale, shared by every temperature difference of both sensors: 0.002 for 0.2 %; it largely cancels between a calibration and a sample; 0: exact</source>
+        <translation>Relative Standardunsicherheit der Thermometerskala, gemeinsam für jede Temperaturdifferenz beider Sensoren: 0.002 für 0,2 %; sie hebt sich zwischen Kalibrierung und Probe weitgehend auf; 0: exakt</translation>
+    </message>
+    <message>
+        <source>u(T)
+offset K</source>
+        <translation>u(T)
+Offset K</translation>
+    </message>
+    <message>
+        <source>Standard uncertainty of the offset between the calorimeter&apos;s and the outside sensor, K; 0: exact</source>
+        <translation>Standardunsicherheit des Versatzes zwischen Kalorimeter- und Außensensor in K; 0: exakt</translation>
+    </message>
+    <message>
+        <source>; the steps that follow take it in</source>
+        <translation>; die folgenden Schritte berücksichtigen sie</translation>
+    </message>
+    <message>
+        <source>Switch between the program&apos;s set-points (Remote) and the instrument&apos;s own knobs (Manual)</source>
+        <translation>Zwischen den Sollwerten des Programms (Fern) und den Reglern des Geräts (Manuell) umschalten</translation>
+    </message>
+    <message>
+        <source>Send the heater&apos;s target temperature from the edit beside it</source>
+        <translation>Die Solltemperatur des Heizers aus dem Feld daneben senden</translation>
+    </message>
+    <message>
+        <source>Switch the heater output voltage on (red) or off during a run</source>
+        <translation>Die Heizspannung während einer Messung ein- (rot) oder ausschalten</translation>
+    </message>
+    <message>
+        <source>Target temperature of the heater, °C; Enter sends it</source>
+        <translation>Solltemperatur des Heizers in °C; Eingabetaste sendet sie</translation>
+    </message>
+    <message>
+        <source>Heater output voltage, V; Enter sends it</source>
+        <translation>Heizspannung in V; Eingabetaste sendet sie</translation>
+    </message>
+    <message>
+        <source>Temperature of the heater</source>
+        <translation>Temperatur des Heizers</translation>
+    </message>
+    <message>
+        <source>Heater output voltage</source>
+        <translation>Heizspannung</translation>
+    </message>
+    <message>
+        <source>Temperature of the calorimeter</source>
+        <translation>Temperatur des Kalorimeters</translation>
+    </message>
+    <message>
+        <source>Voltage of the power supply</source>
+        <translation>Spannung des Netzteils</translation>
+    </message>
+    <message>
+        <source>Heating time of the latest sample</source>
+        <translation>Heizzeit des letzten Messpunkts</translation>
+    </message>
+    <message>
+        <source>Instrument time of the latest sample</source>
+        <translation>Gerätezeit des letzten Messpunkts</translation>
+    </message>
+    <message>
+        <source>End the program, asking first to save an unsaved measurement (Ctrl+Q)</source>
+        <translation>Das Programm beenden, vorher wird nach dem Speichern einer ungespeicherten Messung gefragt (Strg+Q)</translation>
+    </message>
+    <message>
+        <source>Start or stop recording a measurement</source>
+        <translation>Die Aufnahme einer Messung starten oder beenden</translation>
+    </message>
+    <message>
+        <source>Save the measurement to a file (Ctrl+S)</source>
+        <translation>Die Messung in eine Datei speichern (Strg+S)</translation>
+    </message>
+    <message>
+        <source>Load a measurement file (Ctrl+O)</source>
+        <translation>Eine Messdatei laden (Strg+O)</translation>
+    </message>
+    <message>
+        <source>Save the chart with its results as a picture in the working directory (Ctrl+E)</source>
+        <translation>Das Diagramm mit seinen Ergebnissen als Bild im Arbeitsverzeichnis speichern (Strg+E)</translation>
+    </message>
+    <message>
+        <source>Fit a straight line to the drift before heating: press, place the markers, press again</source>
+        <translation>Eine Gerade an die Drift vor dem Heizen anpassen: drücken, Marker setzen, erneut drücken</translation>
+    </message>
+    <message>
+        <source>Fit the heating line and compute the heat capacity C_p</source>
+        <translation>Die Heizgerade anpassen und die Wärmekapazität C_p berechnen</translation>
+    </message>
+    <message>
+        <source>Fit the exponential cooling curve and compute the heat-loss coefficient</source>
+        <translation>Die exponentielle Abkühlkurve anpassen und den Wärmeverlustkoeffizienten berechnen</translation>
+    </message>
+    <message>
+        <source>Integrate the excess temperature and compute the released heat Q</source>
+        <translation>Die Übertemperatur integrieren und die freigesetzte Wärme Q berechnen</translation>
+    </message>
+    <message>
+        <source>Show every result with its uncertainty, the fits&apos; residuals, and copy them (Ctrl+R)</source>
+        <translation>Jedes Ergebnis mit seiner Unsicherheit und die Residuen der Anpassungen zeigen und kopieren (Strg+R)</translation>
+    </message>
+    <message>
+        <source>Resistance of the heater</source>
+        <translation>Widerstand des Heizers</translation>
+    </message>
+    <message>
+        <source>Heater resistance R in ohms, used for the heat capacity; Enter applies it</source>
+        <translation>Heizwiderstand R in Ohm, für die Wärmekapazität; Eingabetaste übernimmt ihn</translation>
+    </message>
+    <message>
+        <source>Highest temperature shown on the chart, °C; Enter applies it</source>
+        <translation>Höchste im Diagramm gezeigte Temperatur in °C; Eingabetaste übernimmt sie</translation>
+    </message>
+    <message>
+        <source>Lowest temperature shown on the chart, °C; Enter applies it</source>
+        <translation>Niedrigste im Diagramm gezeigte Temperatur in °C; Eingabetaste übernimmt sie</translation>
+    </message>
+    <message>
+        <source>Latest time shown on the chart, s; Enter applies it</source>
+        <translation>Späteste im Diagramm gezeigte Zeit in s; Eingabetaste übernimmt sie</translation>
+    </message>
+    <message>
+        <source> (Enter: type the interval&apos;s times)</source>
+        <translation> (Eingabetaste: Zeiten des Intervalls eintippen)</translation>
+    </message>
+    <message>
+        <source>Heater target temperature, °C</source>
+        <translation>Solltemperatur des Heizers, °C</translation>
+    </message>
+    <message>
+        <source>Heater output voltage, V</source>
+        <translation>Heizspannung, V</translation>
+    </message>
+    <message>
+        <source>Heater temperature of the latest sample</source>
+        <translation>Heizertemperatur des letzten Messpunkts</translation>
+    </message>
+    <message>
+        <source>Heater output voltage of the latest sample</source>
+        <translation>Heizspannung des letzten Messpunkts</translation>
+    </message>
+    <message>
+        <source>Calorimeter temperature of the latest sample</source>
+        <translation>Kalorimetertemperatur des letzten Messpunkts</translation>
+    </message>
+    <message>
+        <source>Outside temperature of the latest sample</source>
+        <translation>Außentemperatur des letzten Messpunkts</translation>
+    </message>
+    <message>
+        <source>Power-supply voltage of the latest sample</source>
+        <translation>Netzteilspannung des letzten Messpunkts</translation>
+    </message>
+    <message>
+        <source>Heater resistance R, ohms</source>
+        <translation>Heizwiderstand R, Ohm</translation>
+    </message>
+    <message>
+        <source>Standard uncertainty of R, ohms</source>
+        <translation>Standardunsicherheit von R, Ohm</translation>
+    </message>
+    <message>
+        <source>Relative standard uncertainty of the voltage</source>
+        <translation>Relative Standardunsicherheit der Spannung</translation>
+    </message>
+    <message>
+        <source>Standard uncertainty of a temperature difference, kelvin</source>
+        <translation>Standardunsicherheit einer Temperaturdifferenz, Kelvin</translation>
+    </message>
+    <message>
+        <source>Relative standard uncertainty of the thermometer&apos;s scale</source>
+        <translation>Relative Standardunsicherheit der Thermometerskala</translation>
+    </message>
+    <message>
+        <source>Standard uncertainty of the sensors&apos; offset, kelvin</source>
+        <translation>Standardunsicherheit des Sensorversatzes, Kelvin</translation>
+    </message>
+    <message>
+        <source>Highest temperature shown on the chart, °C</source>
+        <translation>Höchste im Diagramm gezeigte Temperatur, °C</translation>
+    </message>
+    <message>
+        <source>Lowest temperature shown on the chart, °C</source>
+        <translation>Niedrigste im Diagramm gezeigte Temperatur, °C</translation>
+    </message>
+    <message>
+        <source>Latest time shown on the chart, s</source>
+        <translation>Späteste im Diagramm gezeigte Zeit, s</translation>
+    </message>
+    <message>
+        <source>Temperature chart</source>
+        <translation>Temperaturdiagramm</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>The calorimeter&apos;s and the outside temperature against time, %1 samples</source>
+        <translation>Kalorimeter- und Außentemperatur über der Zeit, %1 Messpunkte</translation>
+    </message>
+    <message>
+        <source>markers at %1 s and %2 s; the arrow keys move the selected one</source>
+        <translation>Marker bei %1 s und %2 s; die Pfeiltasten verschieben den gewählten</translation>
+    </message>
+    <message>
+        <source>Labels the heater resistance R beside it</source>
+        <translation>Beschriftet den Heizwiderstand R daneben</translation>
+    </message>
+    <message>
+        <source>Labels the heater temperature read-out beside it</source>
+        <translation>Beschriftet die Anzeige der Heizertemperatur daneben</translation>
+    </message>
+    <message>
+        <source>Labels the heater voltage read-out beside it</source>
+        <translation>Beschriftet die Anzeige der Heizspannung daneben</translation>
+    </message>
+    <message>
+        <source>Outside temperature</source>
+        <translation>Außentemperatur</translation>
+    </message>
+</context>
 </TS>

@@ -208,7 +208,7 @@ void Tmain::setToolTips() {
         {Tempheater, QT_TR_NOOP("Temperature of the heater")},
         {Uout, QT_TR_NOOP("Heater output voltage")},
         {T, QT_TR_NOOP("Temperature of the calorimeter")},
-        {T0Edit, "Outside temperature"},
+        {T0Edit, QT_TR_NOOP("Outside temperature")},
         {poweredit, QT_TR_NOOP("Voltage of the power supply")},
         {mtimeedit, QT_TR_NOOP("Heating time of the latest sample")},
         {TimeEditbox, QT_TR_NOOP("Instrument time of the latest sample")},

@@ -1,0 +1,65 @@
+// The language of the window: which UI languages the environment asks for, and the German
+// window with its captions whole on their buttons.
+#include "gui/ui_language.h"
+#include "widgets/color_button.h"
+#include "main_window_fixture.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMap>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+TEST(UiLanguage, AsTheEnvironmentAsks) {
+    using Environment = QMap<QString, QString>;
+    const struct {
+        Environment environment;
+        QStringList languages;
+    } cases[] = {
+        {{{"LANG", "de_DE.UTF-8"}}, {"de_DE"}},
+        {{{"LANGUAGE", "de:en"}, {"LANG", "en_US.UTF-8"}}, {"de", "en", "en_US"}},
+        {{{"LANGUAGE", "de"}, {"LC_ALL", "C"}}, {}},                                  // C keeps English
+        {{{"LANGUAGE", "de"}, {"LC_MESSAGES", "C.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, {}},
+        {{{"LC_ALL", "de_DE.UTF-8"}, {"LC_MESSAGES", "C"}}, {"de_DE"}},               // LC_ALL first
+        {{{"LANGUAGE", "en"}, {"LANG", "de_DE.UTF-8"}}, {"en", "de_DE"}},             // English on a German desktop
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        const QStringList languages = gui::uiLanguages([&c](const char* name) { return c.environment.value(name); });
+        EXPECT_EQ(languages, c.languages) << QStringList(c.environment.keys()).join(' ').toStdString();
+    }
+}
+
+// Run with LANGUAGE=de and a German locale: every caption in German, none cut off at the
+// buttons' fixed sizes.
+class GermanWindow : public MainWindowTest {
+protected:
+    void TearDown() override {
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) QCoreApplication::removeTranslator(translator);
+        MainWindowTest::TearDown();
+    }
+};
+
+TEST_F(GermanWindow, CaptionsInGermanFitTheirButtons) {
+    gui::installUiLanguage(*qApp);
+    WindowControls& w = start();
+    EXPECT_EQ(w.FitbaseButton->text(), "Basislinie");
+    EXPECT_EQ(w.RedrawButton->text(), "Laden");
+    EXPECT_EQ(w.window.windowTitle(), "Kalorimetrie");
+    EXPECT_TRUE(w.SaveimageButton->toolTip().contains("Strg+E"));
+    for (gui::ColorButton* button : w.window.findChildren<gui::ColorButton*>()) {
+        const int room = button->width() - 8; // within the face's border and padding
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), room) << button->text().toStdString();
+    }
+    // The captions of the stated uncertainties, line by line, within their places.
+    for (QLabel* caption : w.window.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!caption->text().startsWith("u(")) continue;
+        for (const QString& line : caption->text().split('\n'))
+            EXPECT_LE(caption->fontMetrics().horizontalAdvance(line), caption->width()) << line.toStdString();
+    }
+    // The caption of a step being selected, too.
+    reload(measurementFile(100));
+    QTest::mouseClick(w.FitbaseButton, Qt::LeftButton);
+    EXPECT_EQ(w.FitbaseButton->text(), "Intervall wählen");
+}
