@@ -25,6 +25,17 @@ std::int32_t samplesWithin(const Measurement& m, double from, double to) {
     return count;
 }
 
+PlotWindow reloadedWindow(const Measurement& m) {
+    PlotWindow window{START_TEMPMIN, START_TEMPMAX, START_TIMEMAX};
+    if (const std::optional<TemperatureBounds> bounds = temperatureBounds(m)) {
+        const TemperatureBounds shown = shownBounds(*bounds);
+        window.tempMin = shown.MIN;
+        window.tempMax = shown.MAX;
+    }
+    if (m.DATANUM > 0) window.timeMax = TIMEMAX(m);
+    return window;
+}
+
 double TIMEMAX(const Measurement& m) { return 1.05 * m.last().MTIME; }
 
 double followingMaximum(double T) { return (std::floor(T / FOLLOW_STEP) + 1) * FOLLOW_STEP; }

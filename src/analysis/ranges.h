@@ -64,6 +64,10 @@ struct PlotWindow {
     }
 };
 
+// The chart's window that a reload of the measurement gives, its temperatures within the
+// limits of the window's edits; the start window where it holds no sample.
+PlotWindow reloadedWindow(const Measurement& m);
+
 // The time of the sample `samples` samples on (back, when negative) from a marker at
 // `position`: from the sample there, or next after it, counted as the one before it when
 // it moves on from between two samples; held within the measurement. None without samples.

@@ -18,18 +18,7 @@ namespace {
 constexpr int PIXELS_PER_INCH = 96;
 
 void showEvaluation(TemperatureChart& chart, const core::EvaluationSession& session, const EvaluationView& view) {
-    const core::Measurement& m = session.measurement();
-    core::PlotWindow window{20, 35, 2000};
-    // The window a reload gives, within the limits of the window's edits, so that the
-    // picture shows what "Save image" would (and says which samples lie beyond).
-    if (const std::optional<core::TemperatureBounds> bounds = core::temperatureBounds(m)) {
-        const core::TemperatureBounds shown = core::shownBounds(*bounds);
-        window.tempMin = shown.MIN;
-        window.tempMax = shown.MAX;
-    }
-    if (m.DATANUM > 0) window.timeMax = core::TIMEMAX(m);
-    chart.setWindow(window);
-    chart.plotAll(m, window, &session.readingSoundness().wild);
+    chart.showAsReloaded(session.measurement(), session.readingSoundness());
     if (!view.lastStep) return;
     chart.marker1.setPosition(view.markers.first);
     chart.marker2.setPosition(view.markers.second);

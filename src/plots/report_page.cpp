@@ -91,16 +91,7 @@ void paintChart(QPainter& painter, const core::EvaluationSession& session, doubl
     const core::AnalysisState& shown = session.analysis();
     const auto ran = [&shown](core::AnalysisStep step) { return shown.ran[static_cast<int>(step)]; };
     TemperatureChart chart(shown, [&shown] { return core::resultText(shown); }, &session.measurement());
-    const core::Measurement& m = session.measurement();
-    core::PlotWindow window{core::START_TEMPMIN, core::START_TEMPMAX, core::START_TIMEMAX};
-    if (const std::optional<core::TemperatureBounds> bounds = core::temperatureBounds(m)) {
-        const core::TemperatureBounds within = core::shownBounds(*bounds);
-        window.tempMin = within.MIN;
-        window.tempMax = within.MAX;
-    }
-    if (m.DATANUM > 0) window.timeMax = core::TIMEMAX(m);
-    chart.setWindow(window);
-    chart.plotAll(m, window, &session.readingSoundness().wild);
+    chart.showAsReloaded(session.measurement(), session.readingSoundness());
     chart.baseline.setVisible(ran(core::AnalysisStep::Baseline));
     chart.heatingLine.setVisible(ran(core::AnalysisStep::HeatingLine));
     chart.coolingCurve.setVisible(ran(core::AnalysisStep::CoolingCurve));

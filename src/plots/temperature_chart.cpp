@@ -54,6 +54,12 @@ void TemperatureChart::plot(const core::DATA_T& sample, const core::PlotWindow& 
     if (window.contains(sample)) samples.append(sample.MTIME, sample.T);
 }
 
+void TemperatureChart::showAsReloaded(const core::Measurement& m, const core::ReadingSoundness& sound) {
+    const core::PlotWindow window = core::reloadedWindow(m);
+    setWindow(window);
+    plotAll(m, window, &sound.wild);
+}
+
 void TemperatureChart::plotAll(const core::Measurement& m, const core::PlotWindow& window,
                                const std::vector<core::WildReading>* wild) {
     // After a paint the processor may run plain double arithmetic slowly (see

@@ -45,6 +45,10 @@ public:
     void plotAll(const core::Measurement& m, const core::PlotWindow& window,
                  const std::vector<core::WildReading>* wild = nullptr);
 
+    // The measurement in the window a reload gives, so that a picture shows what "Save
+    // image" would (and says which samples lie beyond), its wild readings marked.
+    void showAsReloaded(const core::Measurement& m, const core::ReadingSoundness& sound);
+
     // Draws the result text of the visible result blocks and the notice of samples beyond
     // the temperature axis, and returns what each of them covers; the chart is `size`.
     chart::TextRects drawResultText(QPainter& painter, const QSize& size, const QFont& font);

@@ -80,6 +80,16 @@ TVector parameters(double amplitude, double rate, double asymptote) {
     return b;
 }
 
+// A half gradient and Gauss–Newton matrix of the three parameters, for a pass to fill.
+struct GaussNewton {
+    TVector g;
+    TMatrix h;
+    GaussNewton() {
+        DIMVECTOR(g, 3);
+        DIMMATRIX(h, 3, 3);
+    }
+};
+
 void prepare(const DecaySamples& o) {
     SETGLOBALVAR(decay, decayDerivatives, o.x, o.y, 1, o.n, 1, 3);
     prepareDecayPasses(o.x, o.y, 1, o.n);
@@ -133,14 +143,11 @@ TEST(DecayPasses, AgreeWithThePlainPasses) {
                 ASSERT_NEAR(GYCALC[k], plainCalc[k], 1e-13 * std::fabs(plainCalc[k])) << k;
                 ASSERT_NEAR(GR[k], plainResidual[k], 1e-12) << k;
             }
-            TVector g, plainG;
-            TMatrix h, plainH;
-            DIMVECTOR(g, 3);
-            DIMVECTOR(plainG, 3);
-            DIMMATRIX(h, 3, 3);
-            DIMMATRIX(plainH, 3, 3);
-            OLS_HESSGRAD(b, plainG, plainH);
-            DECAY_HESSGRAD(b, g, h);
+            GaussNewton plain, decay;
+            OLS_HESSGRAD(b, plain.g, plain.h);
+            DECAY_HESSGRAD(b, decay.g, decay.h);
+            const TVector &g = decay.g, &plainG = plain.g;
+            const TMatrix &h = decay.h, &plainH = plain.h;
             for (int i = 1; i <= 3; ++i) {
                 EXPECT_NEAR(g[i], plainG[i], 1e-11 * (std::fabs(plainG[i]) + std::sqrt(plainH[i][i])));
                 for (int j = 1; j <= 3; ++j) EXPECT_NEAR(h[i][j], plainH[i][j], 1e-12 * std::fabs(plainH[i][j]));
@@ -177,17 +184,14 @@ TEST(DecayPasses, DerivativesBelowTheThresholdCarryThePreviousOnes) {
     const TVector b = parameters(-5, 1e-3, 2); // below zero where e^(−t/1000) > 0.4
     prepare(o);
     OLS_OBJFUNC(b);
-    TVector g, plainG;
-    TMatrix h, plainH;
-    DIMVECTOR(g, 3);
-    DIMVECTOR(plainG, 3);
-    DIMMATRIX(h, 3, 3);
-    DIMMATRIX(plainH, 3, 3);
+    GaussNewton plain, decay;
     for (int i = 1; i <= 3; ++i) GD[i] = 0.25 * i; // what an earlier pass left
-    OLS_HESSGRAD(b, plainG, plainH);
+    OLS_HESSGRAD(b, plain.g, plain.h);
     const double plainD[] = {GD[1], GD[2], GD[3]};
     for (int i = 1; i <= 3; ++i) GD[i] = 0.25 * i;
-    DECAY_HESSGRAD(b, g, h);
+    DECAY_HESSGRAD(b, decay.g, decay.h);
+    const TVector &g = decay.g, &plainG = plain.g;
+    const TMatrix &h = decay.h, &plainH = plain.h;
     for (int i = 1; i <= 3; ++i) {
         EXPECT_NEAR(GD[i], plainD[i - 1], 1e-14 * std::fabs(plainD[i - 1]));
         EXPECT_NEAR(g[i], plainG[i], 1e-12 * std::fabs(plainG[i]) + 1e-12);
