@@ -143,11 +143,11 @@ TEST(DecayPasses, AgreeWithThePlainPasses) {
                 ASSERT_NEAR(GYCALC[k], plainCalc[k], 1e-13 * std::fabs(plainCalc[k])) << k;
                 ASSERT_NEAR(GR[k], plainResidual[k], 1e-12) << k;
             }
-            GaussNewton plain, decay;
-            OLS_HESSGRAD(b, plain.g, plain.h);
-            DECAY_HESSGRAD(b, decay.g, decay.h);
-            const TVector &g = decay.g, &plainG = plain.g;
-            const TMatrix &h = decay.h, &plainH = plain.h;
+            GaussNewton plainSystem, decaySystem;
+            OLS_HESSGRAD(b, plainSystem.g, plainSystem.h);
+            DECAY_HESSGRAD(b, decaySystem.g, decaySystem.h);
+            const TVector &g = decaySystem.g, &plainG = plainSystem.g;
+            const TMatrix &h = decaySystem.h, &plainH = plainSystem.h;
             for (int i = 1; i <= 3; ++i) {
                 EXPECT_NEAR(g[i], plainG[i], 1e-11 * (std::fabs(plainG[i]) + std::sqrt(plainH[i][i])));
                 for (int j = 1; j <= 3; ++j) EXPECT_NEAR(h[i][j], plainH[i][j], 1e-12 * std::fabs(plainH[i][j]));
