@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <array>
@@ -84,6 +85,29 @@ QString stepName(core::AnalysisStep step) {
 constexpr std::array<core::AnalysisStep, 4> STEPS = {core::AnalysisStep::Baseline, core::AnalysisStep::HeatingLine,
                                                      core::AnalysisStep::CoolingCurve, core::AnalysisStep::Integral};
 
+// The area that the integral summed, between T and T_out over its interval, shaded in the
+// chart's axes (at most about 500 corners, whatever the samples).
+void paintIntegralArea(QPainter& painter, const chart::Mapping& mapping, const core::Measurement& m,
+                       const core::MarkerPositions& interval) {
+    const double from = std::min(interval.first, interval.second), to = std::max(interval.first, interval.second);
+    std::vector<const core::DATA_T*> inside;
+    for (std::int32_t k = 1; k <= m.DATANUM; ++k)
+        if (m.DATA_LIST[k].MTIME >= from && m.DATA_LIST[k].MTIME <= to) inside.push_back(&m.DATA_LIST[k]);
+    if (inside.size() < 2) return;
+    const std::size_t stride = std::max<std::size_t>(1, inside.size() / 250);
+    QPolygonF area;
+    for (std::size_t i = 0; i < inside.size(); i += stride)
+        area << QPointF(mapping.xPixel(inside[i]->MTIME), mapping.yPixel(inside[i]->T));
+    for (std::size_t i = inside.size(); i-- > 0;)
+        if (i % stride == 0) area << QPointF(mapping.xPixel(inside[i]->MTIME), mapping.yPixel(inside[i]->T_OUT));
+    painter.save();
+    painter.setClipRect(mapping.area());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 255, 45));
+    painter.drawPolygon(area);
+    painter.restore();
+}
+
 // The chart of the evaluation with the curve of every step that ran, and the markers and
 // result text of the step that ran last, as the window shows them (the table below holds
 // every result).
@@ -110,7 +134,11 @@ void paintChart(QPainter& painter, const core::EvaluationSession& session, doubl
     // The chart's own font, as on screen, where the scale to points does not enlarge it.
     QFont font = QGuiApplication::font();
     font.setPointSizeF(font.pointSizeF() * 72.0 / dotsPerInch);
-    chart.renderer.render(painter, QSize(TemperatureChart::WIDTH, TemperatureChart::HEIGHT), chart::ChartStyle{font});
+    const QSize size(TemperatureChart::WIDTH, TemperatureChart::HEIGHT);
+    chart.renderer.render(painter, size, chart::ChartStyle{font});
+    if (const std::optional<core::MarkerPositions> integral = session.markersOf(core::AnalysisStep::Integral);
+        integral && ran(core::AnalysisStep::Integral))
+        paintIntegralArea(painter, chart.renderer.mapping(size, font), session.measurement(), *integral);
     painter.restore();
 }
 
