@@ -83,6 +83,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     heading_ = textLabel(QStringLiteral("ResultsHeading"), this);
 
     table_ = new QTableWidget(0, 3, this);
+    table_->setObjectName(QStringLiteral("ResultsTable"));
     table_->setHorizontalHeaderLabels({tr("Result"), tr("Value ± uncertainty"), tr("Unit")});
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -123,6 +124,8 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     plot_.setAxisTitle(chart::ChartRenderer::BOTTOM_AXIS, tr("Time [s]"));
     plot_.addSeries(&residuals_);
     plotWidget_ = new ChartWidget(plot_, this);
+    plotWidget_->setObjectName(QStringLiteral("ResidualPlot"));
+    plotWidget_->setAccessibleName(tr("Residuals of the latest fit"));
     plotWidget_->setFocusPolicy(Qt::NoFocus); // a plot without markers: nothing for the keyboard
     plotWidget_->setMinimumSize(260, 160);
 
@@ -276,6 +279,11 @@ void ResultsWindow::showResults(const core::EvaluationSession& session) {
     }
     const double range = largest > 0 ? 1.1 * largest : 0.01;
     plotWidget_->setVisible(!points.isEmpty()); // an empty plot would show a 0–1 s axis
+    plotWidget_->setAccessibleDescription(tr("%1 points from %2 s to %3 s, within ±%4 °C")
+                                              .arg(points.size())
+                                              .arg(first, 0, 'f', 1)
+                                              .arg(last, 0, 'f', 1)
+                                              .arg(largest, 0, 'g', 3));
     plot_.setAxisMin(chart::ChartRenderer::LEFT_AXIS, -range);
     plot_.setAxisMax(chart::ChartRenderer::LEFT_AXIS, range);
     plot_.setAxisMin(chart::ChartRenderer::BOTTOM_AXIS, first);

@@ -52,17 +52,6 @@ public:
     // The names typed for the report.
     QString reportNames() const;
 
-    // The table as "Copy" puts it on the clipboard.
-    QString copiedText() const { return copied_; }
-
-    QTableWidget* table() const { return table_; }
-    QLabel* fits() const { return fits_; }
-    QLabel* warning() const { return warning_; }
-    QLabel* energyBalance() const { return energyBalance_; }
-    QLabel* calibration() const { return calibration_; }
-    QLabel* budget() const { return budget_; }
-    QLabel* scope() const { return scope_; }
-    const chart::PointSeries& residuals() const { return residuals_; }
 
 signals:
     // "Use as calibration" of the energy balance.

@@ -9,6 +9,7 @@
 #include "sim/example_runs.h"
 #include "main_window_fixture.h"
 #include "support/drive_window.h"
+#include "support/results_controls.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -303,30 +304,30 @@ TEST_F(EvaluationWindow, ResultsWindowFollowsTheSteps) {
     ASSERT_NE(results, nullptr);
     EXPECT_TRUE(results->isVisible());
     EXPECT_FALSE(results->isModal());
-    EXPECT_EQ(results->table()->rowCount(), 0) << "no step yet";
+    EXPECT_EQ(resultsTable(results)->rowCount(), 0) << "no step yet";
 
     run("FitbaseButton", 50, 550);
-    EXPECT_EQ(results->residuals().count(), 500);
+    EXPECT_EQ(residualPoints(results), 500);
     run("FitlinButton", 620, 880);
-    EXPECT_EQ(results->residuals().count(), 260) << "the latest fit's residuals";
+    EXPECT_EQ(residualPoints(results), 260) << "the latest fit's residuals";
     QStringList shown;
-    for (int row = 0; row < results->table()->rowCount(); ++row)
-        shown << results->table()->item(row, 0)->text() + " = " + results->table()->item(row, 1)->text() + " " +
-                     results->table()->item(row, 2)->text();
+    for (int row = 0; row < resultsTable(results)->rowCount(); ++row)
+        shown << resultsTable(results)->item(row, 0)->text() + " = " + resultsTable(results)->item(row, 1)->text() + " " +
+                     resultsTable(results)->item(row, 2)->text();
     EXPECT_TRUE(shown.contains("C_p = 407.57 ± 0.39 J/°C")) << shown.join('\n').toStdString();
-    EXPECT_TRUE(results->fits()->text().contains("Heating line: n = 260, s = 0.00525 °C, r₁ = "))
-        << results->fits()->text().toStdString();
+    EXPECT_TRUE(resultsLabel(results, "FitFigures")->text().contains("Heating line: n = 260, s = 0.00525 °C, r₁ = "))
+        << resultsLabel(results, "FitFigures")->text().toStdString();
     EXPECT_TRUE(shown.contains("U_H = 3 ± — V")) << "no uncertainty, and why";
     run("FitexpButton", 1000, 6000);
-    EXPECT_EQ(results->residuals().count(), 5000);
+    EXPECT_EQ(residualPoints(results), 5000);
 
     // One header row, then one row per quantity with its numbers in columns of their own.
-    const QStringList copied = results->copiedText().split('\n');
+    const QStringList copied = copiedResults(results).split('\n');
     EXPECT_EQ(copied[0], "Result\tValue\tUncertainty\tUnit\tCoverage\tu from samples\tu from switching\tu from "
                          "calibration\tu from R\tu from U\tu from T\tNote");
     EXPECT_TRUE(copied.filter(QRegularExpression("^C_p\t407\\.57[0-9]*\t0\\.390[0-9]*\tJ/°C\t1\t0\\.390[0-9]*\t0\t0\t0\t0\t0\t$"))
                     .size() == 1)
-        << results->copiedText().toStdString();
+        << copiedResults(results).toStdString();
     EXPECT_TRUE(copied.contains("File\t\t\t\t\t\t\t\t\t\t\tcalibration.txt")) << "whose numbers they are";
     EXPECT_TRUE(copied.contains("Calibration\t\t\t\t\t\t\t\t\t\t\tthe method's, from calibration.txt (heating line "
                                 "620–880 s, cooling curve 1000–6000 s)"));
@@ -347,11 +348,11 @@ TEST_F(EvaluationWindow, SampleHeatHasItsUncertaintyWithoutABaselineFit) {
     gui::ResultsWindow* results = openResults();
     ASSERT_NE(results, nullptr);
     QStringList shown;
-    for (int row = 0; row < results->table()->rowCount(); ++row)
-        shown << results->table()->item(row, 0)->text() + " = " + results->table()->item(row, 1)->text();
+    for (int row = 0; row < resultsTable(results)->rowCount(); ++row)
+        shown << resultsTable(results)->item(row, 0)->text() + " = " + resultsTable(results)->item(row, 1)->text();
     EXPECT_TRUE(shown.filter(QRegularExpression("^Q = 61[0-9]\\.[0-9] ± [0-9.]+$")).size() == 1)
         << shown.join('\n').toStdString();
-    EXPECT_FALSE(results->warning()->isVisibleTo(results)) << "steady surroundings";
+    EXPECT_FALSE(resultsLabel(results, "ResultsWarning")->isVisibleTo(results)) << "steady surroundings";
     // "Copy" puts the table on the clipboard, with the file and the calibration's source.
     clickButton(*results, "CopyResultsButton");
     const QString copied = QGuiApplication::clipboard()->text();
@@ -396,8 +397,8 @@ TEST_F(EvaluationWindow, DriftingSurroundingsAreSaidWithoutBlocking) {
     EXPECT_TRUE(dialogs.messages.isEmpty()) << "no dialog";
     EXPECT_TRUE(w.session().analysis().EXPDONE) << "the result stands";
     EXPECT_EQ(w.StatusLine->text(), warning);
-    EXPECT_EQ(results->warning()->text(), warning);
-    EXPECT_TRUE(results->warning()->isVisibleTo(results));
+    EXPECT_EQ(resultsLabel(results, "ResultsWarning")->text(), warning);
+    EXPECT_TRUE(resultsLabel(results, "ResultsWarning")->isVisibleTo(results));
 }
 
 // The Results window shows the energy balance of a measurement that holds a heating, with
@@ -408,9 +409,9 @@ TEST_F(EvaluationWindow, EnergyBalanceCanBecomeTheCalibration) {
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
     gui::ResultsWindow* results = openResults();
     ASSERT_NE(results, nullptr);
-    EXPECT_TRUE(results->energyBalance()->text().startsWith("Energy balance: C_p = 400.03 ± 0.52 J/°C, α = 0.05048 ± "
+    EXPECT_TRUE(resultsLabel(results, "EnergyBalance")->text().startsWith("Energy balance: C_p = 400.03 ± 0.52 J/°C, α = 0.05048 ± "
                                                             "0.00033 W/°C, P₀ = "))
-        << results->energyBalance()->text().toStdString();
+        << resultsLabel(results, "EnergyBalance")->text().toStdString();
     clickButton(w, "FitbaseButton");
     w.ChartConstantLine1.setPosition(50);
     w.ChartConstantLine2.setPosition(550);
@@ -419,7 +420,7 @@ TEST_F(EvaluationWindow, EnergyBalanceCanBecomeTheCalibration) {
     w.ChartConstantLine1.setPosition(620);
     w.ChartConstantLine2.setPosition(880);
     clickButton(w, "FitlinButton");
-    EXPECT_TRUE(results->energyBalance()->text().contains(
+    EXPECT_TRUE(resultsLabel(results, "EnergyBalance")->text().contains(
         "The method's C_p is 1.9 % higher: its heating line ignores the heat lost meanwhile."));
 
     auto* use = results->findChild<QPushButton*>("UseEnergyBalanceButton");
@@ -442,7 +443,7 @@ TEST_F(EvaluationWindow, EnergyBalanceCanBecomeTheCalibration) {
     const core::AnalysisState& s = w.session().analysis();
     ASSERT_TRUE(s.u.Q);
     EXPECT_NEAR(s.Q, 600, 2 * *s.u.Q) << "the released heat, where the method's calibration gives 610 J";
-    EXPECT_FALSE(results->energyBalance()->isVisibleTo(results)) << "a sample holds no heating";
+    EXPECT_FALSE(resultsLabel(results, "EnergyBalance")->isVisibleTo(results)) << "a sample holds no heating";
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
     EXPECT_TRUE(use->isEnabled()) << "another run's balance can be taken";
 }
@@ -487,11 +488,11 @@ TEST_F(EvaluationWindow, TheCalibrationInUseIsInSight) {
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
     gui::ResultsWindow* results = openResults();
     ASSERT_NE(results, nullptr);
-    EXPECT_TRUE(results->calibration()->text().startsWith("No calibration for the integral yet"));
+    EXPECT_TRUE(resultsLabel(results, "CalibrationInUse")->text().startsWith("No calibration for the integral yet"));
     run("FitbaseButton", 50, 550);
     run("FitlinButton", 620, 880);
     run("FitexpButton", 1000, 6000);
-    EXPECT_EQ(results->calibration()->text(),
+    EXPECT_EQ(resultsLabel(results, "CalibrationInUse")->text(),
               "Calibration for the integral: C_p = 407.57 ± 0.39 J/°C, α = 0.05053 ± 0.00025 W/°C — the method's, "
               "from calibration.txt (heating line 620–880 s, cooling curve 1000–6000 s)");
 
@@ -505,24 +506,24 @@ TEST_F(EvaluationWindow, TheCalibrationInUseIsInSight) {
     QTest::mouseClick(useLatest, Qt::LeftButton);
     EXPECT_NE(w.session().analysis().C_P_BASE, before);
     EXPECT_EQ(w.session().analysis().C_P_BASE, w.session().analysis().C_P);
-    EXPECT_TRUE(results->calibration()->text().contains("the latest fits of calibration.txt (heating line 700–890 s"));
+    EXPECT_TRUE(resultsLabel(results, "CalibrationInUse")->text().contains("the latest fits of calibration.txt (heating line 700–890 s"));
     EXPECT_FALSE(useLatest->isVisibleTo(results));
 
     // The energy balance's, and back.
     QTest::mouseClick(results->findChild<QPushButton*>("UseEnergyBalanceButton"), Qt::LeftButton);
-    EXPECT_TRUE(results->calibration()->text().contains("the energy balance's, from calibration.txt"));
+    EXPECT_TRUE(resultsLabel(results, "CalibrationInUse")->text().contains("the energy balance's, from calibration.txt"));
     auto* back = results->findChild<QPushButton*>("UseMethodCalibrationButton");
     ASSERT_TRUE(back->isVisibleTo(results));
     QTest::mouseClick(back, Qt::LeftButton);
     EXPECT_EQ(w.session().analysis().C_P_BASE, w.session().analysis().C_P);
-    EXPECT_TRUE(results->calibration()->text().contains("the latest fits of calibration.txt"));
+    EXPECT_TRUE(resultsLabel(results, "CalibrationInUse")->text().contains("the latest fits of calibration.txt"));
 
     // A sample: the table holds its rows only, the calibration stays and says its file.
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/sample.txt"));
-    EXPECT_EQ(results->table()->rowCount(), 2) << "the calibration's two rows, no fit of another file";
-    EXPECT_TRUE(results->copiedText().contains("\nFile\t\t\t\t\t\t\t\t\t\t\tsample.txt\nCalibration\t\t\t\t\t\t\t\t\t\t\tthe latest fits of calibration.txt"));
+    EXPECT_EQ(resultsTable(results)->rowCount(), 2) << "the calibration's two rows, no fit of another file";
+    EXPECT_TRUE(copiedResults(results).contains("\nFile\t\t\t\t\t\t\t\t\t\t\tsample.txt\nCalibration\t\t\t\t\t\t\t\t\t\t\tthe latest fits of calibration.txt"));
     run("IntButton", 550, 4000);
-    EXPECT_EQ(results->residuals().count(), 3450) << "the plot shows what the integral summed";
+    EXPECT_EQ(residualPoints(results), 3450) << "the plot shows what the integral summed";
 
     // A first "Fit base" on the sample starts a new calibration: said without blocking, in
     // a notice that names the calibration set aside and brings it back in one click.
@@ -532,11 +533,11 @@ TEST_F(EvaluationWindow, TheCalibrationInUseIsInSight) {
     ASSERT_TRUE(notice && notice->isVisible());
     EXPECT_TRUE(notice->text().startsWith("A new calibration starts: the calibration in use (C_p = ")) << notice->text().toStdString();
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_TRUE(results->calibration()->text().startsWith("No calibration for the integral yet"));
+    EXPECT_TRUE(resultsLabel(results, "CalibrationInUse")->text().startsWith("No calibration for the integral yet"));
     clickButton(w, "FitbaseButton"); // the sample's baseline
     QTest::mouseClick(notice->findChild<QPushButton*>("UsePreviousCalibrationButton"), Qt::LeftButton);
     EXPECT_EQ(w.session().analysis().C_P_BASE, calibrated);
-    EXPECT_TRUE(results->calibration()->text().contains("the latest fits of calibration.txt"));
+    EXPECT_TRUE(resultsLabel(results, "CalibrationInUse")->text().contains("the latest fits of calibration.txt"));
     dialogs.messages.clear();
     run("IntButton", 550, 4000);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << "Integral runs with the calibration brought back";
@@ -552,7 +553,7 @@ TEST_F(EvaluationWindow, QFollowsTheCalibrationInUse) {
     QTest::mouseClick(results->findChild<QPushButton*>("UseEnergyBalanceButton"), Qt::LeftButton);
     const double balance = s.Q;
     EXPECT_NE(balance, method);
-    EXPECT_TRUE(results->copiedText().contains(QString::number(balance, 'g', 17).left(6))) << "Copy pairs the new Q";
+    EXPECT_TRUE(copiedResults(results).contains(QString::number(balance, 'g', 17).left(6))) << "Copy pairs the new Q";
     run("IntButton", 550, 6000);
     EXPECT_EQ(s.Q, balance) << "as another Integral gives";
     QTest::mouseClick(results->findChild<QPushButton*>("UseMethodCalibrationButton"), Qt::LeftButton);
@@ -581,32 +582,32 @@ TEST_F(EvaluationWindow, StatedUncertaintiesGiveTheBudget) {
     ASSERT_NE(results, nullptr);
     run("FitbaseButton", 50, 550);
     run("FitlinButton", 620, 880);
-    EXPECT_EQ(results->budget()->text(), "u(C_p) = 5.8 J/°C: R 50 %, U 50 %");
-    EXPECT_TRUE(results->scope()->text().contains("the stated uncertainties of R (0.046 Ω) and U (0.5 %); taken as exact: T."))
-        << results->scope()->text().toStdString();
+    EXPECT_EQ(resultsLabel(results, "UncertaintyBudget")->text(), "u(C_p) = 5.8 J/°C: R 50 %, U 50 %");
+    EXPECT_TRUE(resultsLabel(results, "UncertaintyScope")->text().contains("the stated uncertainties of R (0.046 Ω) and U (0.5 %); taken as exact: T."))
+        << resultsLabel(results, "UncertaintyScope")->text().toStdString();
     // The budget as numbers: C_p's uncertainty from R and from U, each in J/°C.
-    EXPECT_TRUE(results->copiedText().contains(
+    EXPECT_TRUE(copiedResults(results).contains(
         QRegularExpression("\nC_p\t407\\.57[0-9]*\t5\\.77[0-9]*\tJ/°C\t1\t0\\.39[0-9]*\t0\t0\t4\\.07[0-9]*\t4\\.07[0-9]*\t0\t\n")))
-        << results->copiedText().toStdString();
-    EXPECT_TRUE(results->copiedText().contains("\nu(R)\t0.046\t\tΩ\t"));
+        << copiedResults(results).toStdString();
+    EXPECT_TRUE(copiedResults(results).contains("\nu(R)\t0.046\t\tΩ\t"));
 
     uT->lineEdit()->clear();
     QTest::keyClicks(uT, "0.01");
     EXPECT_EQ(w.session().instruments().T, 0.01);
     // Nothing is recomputed by a typed input: the results that hold another one say so.
-    EXPECT_EQ(results->budget()->text(), "u(C_p) = 5.8 J/°C: R 50 %, U 50 %");
-    EXPECT_TRUE(results->scope()->text().contains("taken as exact: T."));
-    EXPECT_TRUE(results->scope()->text().contains(
+    EXPECT_EQ(resultsLabel(results, "UncertaintyBudget")->text(), "u(C_p) = 5.8 J/°C: R 50 %, U 50 %");
+    EXPECT_TRUE(resultsLabel(results, "UncertaintyScope")->text().contains("taken as exact: T."));
+    EXPECT_TRUE(resultsLabel(results, "UncertaintyScope")->text().contains(
         "C_p holds u(T) = 0 K, now 0.01 K: press \"Fit linear\" again to take it in."))
-        << results->scope()->text().toStdString();
+        << resultsLabel(results, "UncertaintyScope")->text().toStdString();
     run("FitlinButton", 620, 880);
-    EXPECT_TRUE(results->budget()->text().contains(", T ")) << results->budget()->text().toStdString();
-    EXPECT_FALSE(results->scope()->text().contains("holds")) << "every result holds today's inputs";
+    EXPECT_TRUE(resultsLabel(results, "UncertaintyBudget")->text().contains(", T ")) << resultsLabel(results, "UncertaintyBudget")->text().toStdString();
+    EXPECT_FALSE(resultsLabel(results, "UncertaintyScope")->text().contains("holds")) << "every result holds today's inputs";
     w.REdit->setValue(4.7);
     QTest::keyClick(w.REdit, Qt::Key_Return);
-    EXPECT_TRUE(results->scope()->text().contains(
+    EXPECT_TRUE(resultsLabel(results, "UncertaintyScope")->text().contains(
         "C_p holds R = 4.6 Ω, now 4.7 Ω: press \"Fit linear\" again to take it in."))
-        << results->scope()->text().toStdString();
+        << resultsLabel(results, "UncertaintyScope")->text().toStdString();
     EXPECT_NEAR(w.session().analysis().C_P, 407.57, 0.01) << "C_p keeps the R of its fit";
 }
 
@@ -625,10 +626,10 @@ TEST_F(EvaluationWindow, StatedThermometerScaleAndOffset) {
     ASSERT_NE(results, nullptr);
     run("FitbaseButton", 50, 550);
     run("FitlinButton", 620, 880);
-    EXPECT_TRUE(results->budget()->text().startsWith("u(C_p) = 0.90 J/°C: T ")) << results->budget()->text().toStdString();
-    EXPECT_TRUE(results->scope()->text().contains("the stated uncertainties of the thermometer's scale (0.2 %) and the sensors' "
+    EXPECT_TRUE(resultsLabel(results, "UncertaintyBudget")->text().startsWith("u(C_p) = 0.90 J/°C: T ")) << resultsLabel(results, "UncertaintyBudget")->text().toStdString();
+    EXPECT_TRUE(resultsLabel(results, "UncertaintyScope")->text().contains("the stated uncertainties of the thermometer's scale (0.2 %) and the sensors' "
                                                   "offset (0.05 K); taken as exact: R, U and T."))
-        << results->scope()->text().toStdString();
+        << resultsLabel(results, "UncertaintyScope")->text().toStdString();
 }
 
 // "Save report…" writes the evaluation's page, named after the measurement, with the names
@@ -680,13 +681,15 @@ TEST_F(EvaluationWindow, ResultsTableLeavesTabToTheWindow) {
     gui::ResultsWindow* results = calibratedAndIntegrated();
     ASSERT_NE(results, nullptr);
     QApplication::setActiveWindow(results);
-    results->table()->setFocus();
-    results->table()->setCurrentCell(0, 0);
+    resultsTable(results)->setFocus();
+    resultsTable(results)->setCurrentCell(0, 0);
     QGuiApplication::clipboard()->clear();
-    QTest::keyClick(results->table(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), results->copiedText());
-    QTest::keyClick(results->table(), Qt::Key_Tab);
-    EXPECT_NE(QApplication::focusWidget(), results->table()) << "Tab goes on";
+    QTest::keyClick(resultsTable(results), Qt::Key_C, Qt::ControlModifier);
+    const QString byKeys = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(byKeys.startsWith("Result\tValue\t")) << "the whole table, not one cell: " << byKeys.toStdString();
+    EXPECT_EQ(byKeys, copiedResults(results));
+    QTest::keyClick(resultsTable(results), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), resultsTable(results)) << "Tab goes on";
 }
 
 // A lab of two sessions: the calibration and the stated uncertainties saved on the first
@@ -713,8 +716,8 @@ TEST_F(EvaluationWindow, ACalibrationSurvivesARestart) {
     dialogs.openAnswers.push_back(kept);
     clickButton(*results, "LoadCalibrationButton");
     EXPECT_EQ(w.uREdit->value(), 0.046) << "the stated uncertainties come back with it";
-    EXPECT_TRUE(results->calibration()->text().contains("from calibration.cal: the method's, from calibration.txt"))
-        << results->calibration()->text().toStdString();
+    EXPECT_TRUE(resultsLabel(results, "CalibrationInUse")->text().contains("from calibration.cal: the method's, from calibration.txt"))
+        << resultsLabel(results, "CalibrationInUse")->text().toStdString();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/sample.txt"));
     run("IntButton", 550, 4000);
     EXPECT_EQ(w.session().analysis().Q, Q);
@@ -784,11 +787,11 @@ TEST_F(EvaluationWindow, CommaLocaleCalibrationSwitch) {
     const core::AnalysisState& s = controls->session().analysis();
     const double method = s.Q;
     QTest::mouseClick(results->findChild<QPushButton*>("UseEnergyBalanceButton"), Qt::LeftButton);
-    EXPECT_TRUE(results->calibration()->text().startsWith("Calibration for the integral: C_p = 400,03 ± 0,52 J/°C"))
-        << results->calibration()->text().toStdString();
+    EXPECT_TRUE(resultsLabel(results, "CalibrationInUse")->text().startsWith("Calibration for the integral: C_p = 400,03 ± 0,52 J/°C"))
+        << resultsLabel(results, "CalibrationInUse")->text().toStdString();
     const QString balanceQ = QString::number(s.Q, 'f', 3).replace('.', ',');
-    EXPECT_TRUE(results->copiedText().contains("\nQ\t" + balanceQ.left(5))) << results->copiedText().toStdString();
+    EXPECT_TRUE(copiedResults(results).contains("\nQ\t" + balanceQ.left(5))) << copiedResults(results).toStdString();
     QTest::mouseClick(results->findChild<QPushButton*>("UseMethodCalibrationButton"), Qt::LeftButton);
     EXPECT_EQ(s.Q, method);
-    EXPECT_TRUE(results->calibration()->text().contains("C_p = 407,57 ± 0,39 J/°C"));
+    EXPECT_TRUE(resultsLabel(results, "CalibrationInUse")->text().contains("C_p = 407,57 ± 0,39 J/°C"));
 }
