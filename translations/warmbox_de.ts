@@ -198,6 +198,14 @@
         <source>Take the energy balance&apos;s C_p, α and P₀ as the calibration that &quot;Integral&quot; uses</source>
         <translation>C_p, α und P₀ der Energiebilanz als Kalibrierung nehmen, die „Integral“ verwendet</translation>
     </message>
+    <message>
+        <source>Residuals of the latest fit</source>
+        <translation>Residuen der letzten Anpassung</translation>
+    </message>
+    <message>
+        <source>%1 points from %2 s to %3 s, within ±%4 °C</source>
+        <translation>%1 Punkte von %2 s bis %3 s, innerhalb ±%4 °C</translation>
+    </message>
 </context>
 <context>
     <name>gui::Tmain</name>
