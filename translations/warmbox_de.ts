@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>ResultsOutput</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;! (%2)</source>
+        <translation>„%1“ kann nicht geschrieben werden! (%2)</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Protokoll speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>There is no calibration to save yet: fit a heating line and a cooling curve of a calibration run, or take its energy balance.</source>
+        <translation>Es gibt noch keine Kalibrierung zum Speichern: Heizgerade und Abkühlkurve einer Kalibriermessung anpassen oder ihre Energiebilanz übernehmen.</translation>
+    </message>
+    <message>
+        <source>Save calibration</source>
+        <translation>Kalibrierung speichern</translation>
+    </message>
+    <message>
+        <source>Calibration files (*.cal)</source>
+        <translation>Kalibrierdateien (*.cal)</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;! (%2)</source>
+        <translation>„%1“ kann nicht geöffnet werden! (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no calibration: %2.</source>
+        <translation>„%1“ enthält keine Kalibrierung: %2.</translation>
+    </message>
+    <message>
+        <source>Calorimetry: </source>
+        <translation>Kalorimetrie: </translation>
+    </message>
+</context>
+<context>
+    <name>StepButtons</name>
+    <message>
+        <source>Interval of &quot;%1&quot;</source>
+        <translation>Intervall von „%1“</translation>
+    </message>
+    <message>
+        <source>Start of the interval [s]:</source>
+        <translation>Beginn des Intervalls [s]:</translation>
+    </message>
+    <message>
+        <source>End of the interval [s]:</source>
+        <translation>Ende des Intervalls [s]:</translation>
+    </message>
+    <message>
+        <source>Markers at %1 s and %2 s: press &quot;%3&quot; again (Enter) to run it.</source>
+        <translation>Marker bei %1 s und %2 s: „%3“ erneut drücken (Eingabetaste), um den Schritt auszuführen.</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Marker</translation>
+    </message>
+    <message>
+        <source>Time of the marker [s]:</source>
+        <translation>Zeit des Markers [s]:</translation>
+    </message>
+    <message>
+        <source>The time must lie between %1 s and %2 s!</source>
+        <translation>Die Zeit muss zwischen %1 s und %2 s liegen!</translation>
+    </message>
+    <message>
+        <source>Press a step&apos;s button first; then &quot;Suggest intervals&quot; places its markers.</source>
+        <translation>Zuerst die Taste eines Schritts drücken; dann setzt „Intervalle vorschlagen“ seine Marker.</translation>
+    </message>
+    <message>
+        <source>No interval to suggest for this step.</source>
+        <translation>Für diesen Schritt gibt es kein Intervall vorzuschlagen.</translation>
+    </message>
+    <message>
+        <source>
+Mark the cooling curve after its peak, where the temperature falls steadily, up to the end of the measurement.</source>
+        <translation>
+Die Abkühlkurve nach ihrem Maximum markieren, wo die Temperatur stetig fällt, bis zum Ende der Messung.</translation>
+    </message>
+    <message>
+        <source>
+Evaluate a calibration run first (&quot;Fit base&quot;, &quot;Fit linear&quot; and &quot;Fit exp.&quot;), or take its energy balance as the calibration in the Results window; then load this measurement and press &quot;Integral&quot;.</source>
+        <translation>
+Zuerst eine Kalibriermessung auswerten („Basislinie“, „Heizgerade“ und „Abkühlung“) oder im Ergebnisfenster ihre Energiebilanz als Kalibrierung nehmen; dann diese Messung laden und „Integral“ drücken.</translation>
+    </message>
+</context>
+<context>
     <name>Steps</name>
     <message>
         <source>Select interval</source>
@@ -22,6 +120,37 @@
     <message>
         <source>Integral</source>
         <translation>Integral</translation>
+    </message>
+</context>
+<context>
+    <name>gui::ResultsPresenter</name>
+    <message>
+        <source>The energy balance&apos;s C_p, α and P₀ are now the calibration for the integral.</source>
+        <translation>C_p, α und P₀ der Energiebilanz sind jetzt die Kalibrierung für das Integral.</translation>
+    </message>
+    <message>
+        <source>The latest fits are now the calibration.</source>
+        <translation>Die letzten Anpassungen sind jetzt die Kalibrierung.</translation>
+    </message>
+    <message>
+        <source>The method&apos;s calibration is in use again.</source>
+        <translation>Die Kalibrierung des Verfahrens wird wieder verwendet.</translation>
+    </message>
+    <message>
+        <source> Q could not be computed with it: press &quot;Integral&quot; again.</source>
+        <translation> Q konnte damit nicht berechnet werden: „Integral“ erneut drücken.</translation>
+    </message>
+    <message>
+        <source>Start a new calibration</source>
+        <translation>Neue Kalibrierung beginnen</translation>
+    </message>
+    <message>
+        <source>Use the previous calibration</source>
+        <translation>Vorige Kalibrierung verwenden</translation>
+    </message>
+    <message>
+        <source>The previous calibration is in use again.</source>
+        <translation>Die vorige Kalibrierung wird wieder verwendet.</translation>
     </message>
 </context>
 <context>
@@ -504,6 +633,110 @@ Offset K</translation>
     <message>
         <source>Outside temperature</source>
         <translation>Außentemperatur</translation>
+    </message>
+    <message>
+        <source>The calibration %1 is in use.</source>
+        <translation>Die Kalibrierung %1 wird verwendet.</translation>
+    </message>
+    <message>
+        <source>Folder for this session&apos;s measurements and pictures (Cancel keeps the program&apos;s)</source>
+        <translation>Ordner für die Messungen und Bilder dieser Sitzung (Abbrechen behält den des Programms)</translation>
+    </message>
+    <message>
+        <source>Cannot connect to USB</source>
+        <translation>Keine Verbindung über USB</translation>
+    </message>
+    <message>
+        <source>A port came back without the instrument: </source>
+        <translation>Ein Anschluss ist ohne das Messgerät zurückgekehrt: </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>The instrument is back on %1%2; the heater is off until you switch it on again.</source>
+        <translation>Das Messgerät ist wieder an %1%2; der Heizer bleibt aus, bis Sie ihn wieder einschalten.</translation>
+    </message>
+    <message>
+        <source>: the run goes on</source>
+        <translation>: die Messung läuft weiter</translation>
+    </message>
+    <message>
+        <source>The measurement is full (%1 samples): each further sample replaces the newest one. Save it and start a new run to keep recording.</source>
+        <translation>Die Messung ist voll (%1 Messpunkte): jeder weitere Messpunkt ersetzt den neuesten. Speichern und eine neue Messung starten, um weiter aufzunehmen.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Calorimetry — </source>
+        <translation>Kalorimetrie — </translation>
+    </message>
+    <message>
+        <source>The recovery journal &quot;%1&quot; is larger than a run of %2 samples can make it, and is not read</source>
+        <translation>Das Wiederherstellungsprotokoll „%1“ ist größer, als eine Messung mit %2 Messpunkten es machen kann, und wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>The recovery journal &quot;%1&quot; holds no sample that can be read</source>
+        <translation>Das Wiederherstellungsprotokoll „%1“ enthält keinen lesbaren Messpunkt</translation>
+    </message>
+    <message>
+        <source>; it is set aside as &quot;%1&quot;.</source>
+        <translation>; es wird als „%1“ beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>; it could not be set aside (%1): move it away by hand.</source>
+        <translation>; es konnte nicht beiseitegelegt werden (%1): bitte von Hand verschieben.</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>A measurement recorded on %1 with %2 samples was not saved. Recover it?</source>
+        <translation>Eine am %1 aufgenommene Messung mit %2 Messpunkten wurde nicht gespeichert. Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>%1 of the recovery journal &quot;%2&quot; cannot be read and %3 left out; the %4 samples around %5 are recovered.</source>
+        <translation>%1 des Wiederherstellungsprotokolls „%2“ %3 nicht lesbar und ausgelassen; die %4 Messpunkte um %5 herum werden wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Line </source>
+        <translation>Zeile </translation>
+    </message>
+    <message>
+        <source>Lines </source>
+        <translation>Zeilen </translation>
+    </message>
+    <message>
+        <source>is</source>
+        <translation>ist</translation>
+    </message>
+    <message>
+        <source>are</source>
+        <translation>sind</translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>sie</translation>
+    </message>
+    <message>
+        <source>them</source>
+        <translation>sie</translation>
     </message>
 </context>
 </TS>

@@ -195,7 +195,7 @@ void Tmain::loadCalibration() {
     for (const auto& [edit, value] : edits) edit->setValueWithItsDecimals(value);
     TempChart->redraw();
     showResults();
-    showStatus(QStringLiteral("The calibration %1 is in use.").arg(session_.calibrationSource()));
+    showStatus(tr("The calibration %1 is in use.").arg(session_.calibrationSource()));
 }
 
 void Tmain::setToolTips() {
@@ -383,7 +383,7 @@ void Tmain::askStartupQuestions() {
     // One working directory for measurement files and pictures; cancelling keeps the
     // directories beside the program.
     const QString chosen = dialogs_.chooseDirectory(
-        QStringLiteral("Folder for this session's measurements and pictures (Cancel keeps the program's)"),
+        tr("Folder for this session's measurements and pictures (Cancel keeps the program's)"),
         settings.OFFEREDDIRECTORY);
     if (quitKey_.quitAsked() || chosen.isEmpty()) return;
     settings.SAVEDIRECTORY = chosen + core::BBS;

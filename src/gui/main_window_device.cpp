@@ -44,7 +44,7 @@ void Tmain::TimerTimer() {
         // The search is over: its window does not count down behind the message.
         if (connectform_) connectform_->hide();
         for (const QString& line : searchReport_) std::fprintf(stderr, "%s\n", qPrintable(line));
-        dialogs_.detailedMessage(QStringLiteral("Cannot connect to USB"), searchReport_.join('\n'));
+        dialogs_.detailedMessage(tr("Cannot connect to USB"), searchReport_.join('\n'));
         device.NOTCONNECTED = true;
         return;
     }
@@ -85,7 +85,7 @@ void Tmain::instrumentReturned(bool found, const QStringList& report) {
     if (!found) {
         const QStringList passedOver = report.filter(QRegularExpression(QStringLiteral(": (?!absent)")));
         if (!passedOver.isEmpty())
-            showStatus(QStringLiteral("A port came back without the instrument: ") + passedOver.join(QStringLiteral("; ")));
+            showStatus(tr("A port came back without the instrument: ") + passedOver.join(tr("; ")));
         return;
     }
     ReturnTimer->stop();
@@ -94,8 +94,8 @@ void Tmain::instrumentReturned(bool found, const QStringList& report) {
     runReturned_ = recording;
     // Said where it stays: the status line changes with the next sample, the notice stays
     // until it is closed.
-    const QString back = QStringLiteral("The instrument is back on %1%2; the heater is off until you switch it on again.")
-                             .arg(instrument_->portName(), recording ? QStringLiteral(": the run goes on") : QString());
+    const QString back = tr("The instrument is back on %1%2; the heater is off until you switch it on again.")
+                             .arg(instrument_->portName(), recording ? tr(": the run goes on") : QString());
     showStatus(back);
     notices_.warn(QStringLiteral("InstrumentBackNotice"), back);
 }
@@ -108,7 +108,7 @@ void Tmain::showRecorded(const core::RecordingStep& step) {
     if (step.journalFailed) store_->journalFailed();
     if (!ranges_->follow(*step.sample)) ADD_DRAW(*step.sample);
     if (step.bufferFull)
-        dialogs_.message(QStringLiteral("The measurement is full (%1 samples): each further sample replaces the "
+        dialogs_.message(tr("The measurement is full (%1 samples): each further sample replaces the "
                                         "newest one. Save it and start a new run to keep recording.")
                              .arg(core::RECORDED_MAX));
     if (step.gap) {
@@ -149,7 +149,7 @@ void Tmain::StartButtonClick() {
     if (!m.RUNNING && controls_->missing()) return;
     if (m.RUNNING) {
         m.RUNNING = false;
-        StartButton->setText(QStringLiteral("Start"));
+        StartButton->setText(tr("Start"));
         // A finished run never leaves the heater on unattended.
         if (device.UOUTRUNNING) controls_->switchHeaterOff();
         send(QStringLiteral("START 0"));
@@ -165,7 +165,7 @@ void Tmain::StartButtonClick() {
     showResults();
     m.RUNNING = true;
     session_.markers().setDefaults(TempChart->axis(ChartWidget::BOTTOM_AXIS).max);
-    StartButton->setText(QStringLiteral("Stop"));
+    StartButton->setText(tr("Stop"));
     TempChartLineSeries.setVisible(true);
     TempChartLineSeries.clear();
     steps_->hideCurves();

@@ -23,7 +23,7 @@ bool Tmain::SAVEQUESTION() { return store_->settleUnsaved(); }
 
 // The window title names the measurement's file; the plain title stays until one is loaded.
 void Tmain::showFileName(const QString& fileName) {
-    setWindowTitle(QStringLiteral("Calorimetry — ") + QFileInfo(fileName).fileName());
+    setWindowTitle(tr("Calorimetry — ") + QFileInfo(fileName).fileName());
 }
 
 // Journals of runs that were neither saved nor given up (a crash, a kill, a power cut)
@@ -33,39 +33,39 @@ void Tmain::offerRecovery() {
     for (const core::UnsavedRun& run : core::unsavedRuns(settings.JOURNALDIRECTORY)) {
         if (run.samples == 0) {
             const QString what = run.oversized
-                                     ? QStringLiteral("The recovery journal \"%1\" is larger than a run of %2 samples "
+                                     ? tr("The recovery journal \"%1\" is larger than a run of %2 samples "
                                                       "can make it, and is not read")
                                            .arg(run.path)
                                            .arg(core::DATASIZE)
-                                     : QStringLiteral("The recovery journal \"%1\" holds no sample that can be read")
+                                     : tr("The recovery journal \"%1\" holds no sample that can be read")
                                            .arg(run.path);
             const core::Result<QString> aside = core::setAsideJournal(run.path);
-            dialogs_.message(aside ? what + QStringLiteral("; it is set aside as \"%1\".").arg(*aside)
-                                   : what + QStringLiteral("; it could not be set aside (%1): move it away by hand.")
+            dialogs_.message(aside ? what + tr("; it is set aside as \"%1\".").arg(*aside)
+                                   : what + tr("; it could not be set aside (%1): move it away by hand.")
                                                 .arg(aside.error().reason));
             continue;
         }
         const int answer = dialogs_.choice(
-            QStringLiteral("Recover"),
-            QStringLiteral("A measurement recorded on %1 with %2 samples was not saved. Recover it?")
+            tr("Recover"),
+            tr("A measurement recorded on %1 with %2 samples was not saved. Recover it?")
                 .arg(run.start.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
                 .arg(run.samples),
-            {QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("&Discard")});
+            {tr("&Yes"), tr("&No"), tr("&Discard")});
         if (answer == 2) QFile::remove(run.path);
         if (quitKey_.quitAsked()) return;
         if (answer != 0) continue;
         LOADDRAW(run.path, core::BadLines::Skip);
-        setWindowTitle(QStringLiteral("Calorimetry"));
+        setWindowTitle(tr("Calorimetry"));
         session_.measurement().SAVEREQUEST = true;
         store_->adopt(run, session_.measurement().DATANUM);
         if (!run.skippedLines.empty())
-            dialogs_.message(QStringLiteral("%1 of the recovery journal \"%2\" cannot be read and %3 left out; the "
+            dialogs_.message(tr("%1 of the recovery journal \"%2\" cannot be read and %3 left out; the "
                                             "%4 samples around %5 are recovered.")
-                                 .arg(run.skippedLines.size() == 1 ? QStringLiteral("Line ") + core::lineList(run.skippedLines)
-                                                                   : QStringLiteral("Lines ") + core::lineList(run.skippedLines),
-                                      run.path, run.skippedLines.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
+                                 .arg(run.skippedLines.size() == 1 ? tr("Line ") + core::lineList(run.skippedLines)
+                                                                   : tr("Lines ") + core::lineList(run.skippedLines),
+                                      run.path, run.skippedLines.size() == 1 ? tr("is") : tr("are"))
                                  .arg(session_.measurement().DATANUM)
-                                 .arg(run.skippedLines.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+                                 .arg(run.skippedLines.size() == 1 ? tr("it") : tr("them")));
         return;
     }
 }

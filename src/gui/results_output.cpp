@@ -33,11 +33,11 @@ void ResultsOutput::saveAs(const QString& caption, const QString& extension, con
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += '.' + extension;
     const core::Result<void> written = core::writeFileAtomically(path, contents);
-    if (!written) dialogs_.message(QStringLiteral("Cannot write \"%1\"! (%2)").arg(path, written.error().reason));
+    if (!written) dialogs_.message(tr("Cannot write \"%1\"! (%2)").arg(path, written.error().reason));
 }
 
 void ResultsOutput::save(const QString& names) {
-    saveAs(QStringLiteral("Save report"), QStringLiteral("pdf"), QStringLiteral("PDF files (*.pdf)"),
+    saveAs(tr("Save report"), QStringLiteral("pdf"), tr("PDF files (*.pdf)"),
            plots::reportPdf(session_, details(names)));
 }
 
@@ -47,17 +47,17 @@ void ResultsOutput::exportCsv() {
     const core::EnergyBalanceResult balance = session_.energyBalance();
     const QString sheet = core::resultSheet(session_, balance ? std::optional(*balance) : std::nullopt, 1,
                                             {comma ? ';' : ',', comma ? ',' : '.', QStringLiteral("\r\n")});
-    saveAs(QStringLiteral("Export CSV"), QStringLiteral("csv"), QStringLiteral("CSV files (*.csv)"), sheet.toUtf8());
+    saveAs(tr("Export CSV"), QStringLiteral("csv"), tr("CSV files (*.csv)"), sheet.toUtf8());
 }
 
 void ResultsOutput::saveCalibration() {
     const core::AnalysisState& state = session_.analysis();
     if (!state.LINEDONE || !state.EXPDONE) {
-        dialogs_.message(QStringLiteral("There is no calibration to save yet: fit a heating line and a cooling curve "
+        dialogs_.message(tr("There is no calibration to save yet: fit a heating line and a cooling curve "
                                         "of a calibration run, or take its energy balance."));
         return;
     }
-    saveAs(QStringLiteral("Save calibration"), QStringLiteral("cal"), QStringLiteral("Calibration files (*.cal)"),
+    saveAs(tr("Save calibration"), QStringLiteral("cal"), tr("Calibration files (*.cal)"),
            core::calibrationFileText(session_.storedCalibration()));
 }
 
@@ -68,12 +68,12 @@ std::optional<core::StoredCalibration> ResultsOutput::loadCalibration() {
     // A calibration file is a few lines; anything far larger is none.
     constexpr qint64 LARGEST = 64 * 1024;
     if (!file.open(QIODevice::ReadOnly)) {
-        dialogs_.message(QStringLiteral("Cannot open \"%1\"! (%2)").arg(path, file.errorString()));
+        dialogs_.message(tr("Cannot open \"%1\"! (%2)").arg(path, file.errorString()));
         return std::nullopt;
     }
     const core::Result<core::StoredCalibration> stored = core::readCalibrationFile(file.read(LARGEST));
     if (!stored) {
-        dialogs_.message(QStringLiteral("\"%1\" holds no calibration: %2.").arg(path, stored.error().reason));
+        dialogs_.message(tr("\"%1\" holds no calibration: %2.").arg(path, stored.error().reason));
         return std::nullopt;
     }
     session_.useStoredCalibration(*stored, QFileInfo(path).fileName());
@@ -82,7 +82,7 @@ std::optional<core::StoredCalibration> ResultsOutput::loadCalibration() {
 
 void ResultsOutput::print(const QString& names) {
     const plots::ReportDetails report = details(names);
-    dialogs_.print(QStringLiteral("Calorimetry: ") + session_.measurementName(),
+    dialogs_.print(tr("Calorimetry: ") + session_.measurementName(),
                    [this, &report](QPagedPaintDevice& printer) { plots::paintReport(printer, session_, report); });
 }
 

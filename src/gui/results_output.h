@@ -10,6 +10,7 @@
 #include "analysis/evaluation_session.h"
 #include "measurement/settings.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -22,6 +23,8 @@ namespace gui {
 class DialogService;
 
 class ResultsOutput {
+    Q_DECLARE_TR_FUNCTIONS(ResultsOutput)
+
   public:
     // The session, settings and dialogs outlive the output.
     ResultsOutput(core::EvaluationSession& session, const core::Settings& settings, DialogService& dialogs);

@@ -19,7 +19,7 @@ void ResultsPresenter::show() {
         connect(window_, &ResultsWindow::energyBalanceChosen, this,
                 [this](const core::EnergyBalance& balance) {
                     session_.useEnergyBalance(balance);
-                    changed(QStringLiteral("The energy balance's C_p, α and P₀ are now the "
+                    changed(tr("The energy balance's C_p, α and P₀ are now the "
                                            "calibration for the integral."));
                 });
         connect(window_, &ResultsWindow::intervalsSuggested, this,
@@ -31,13 +31,13 @@ void ResultsPresenter::show() {
         connect(window_, &ResultsWindow::calibrationLoadRequested, this, &ResultsPresenter::calibrationLoadRequested);
         connect(window_, &ResultsWindow::latestFitsChosen, this, [this] {
             if (session_.useLatestFits())
-                changed(QStringLiteral("The latest fits are now the calibration."));
+                changed(tr("The latest fits are now the calibration."));
         });
         connect(window_, &ResultsWindow::previousCalibrationChosen, this,
                 &ResultsPresenter::usePreviousCalibration);
         connect(window_, &ResultsWindow::methodCalibrationChosen, this, [this] {
             if (session_.useMethodCalibration())
-                changed(QStringLiteral("The method's calibration is in use again."));
+                changed(tr("The method's calibration is in use again."));
         });
     }
     window_->showResults(session_);
@@ -83,16 +83,16 @@ void ResultsPresenter::changed(const QString& notice) {
         session_.integralFollowsCalibration()
             ? notice
             : notice +
-                  QStringLiteral(" Q could not be computed with it: press \"Integral\" again."));
+                  tr(" Q could not be computed with it: press \"Integral\" again."));
 }
 
 void ResultsPresenter::offerPreviousCalibration(const QString& text) {
     QMessageBox* box =
         notices_.notice(QStringLiteral("NewCalibrationNotice"), QMessageBox::Information);
     if (box->buttons().isEmpty()) {
-        box->addButton(QStringLiteral("Start a new calibration"), QMessageBox::AcceptRole);
+        box->addButton(tr("Start a new calibration"), QMessageBox::AcceptRole);
         QPushButton* back =
-            box->addButton(QStringLiteral("Use the previous calibration"), QMessageBox::RejectRole);
+            box->addButton(tr("Use the previous calibration"), QMessageBox::RejectRole);
         back->setObjectName(QStringLiteral("UsePreviousCalibrationButton"));
         connect(back, &QPushButton::clicked, this, &ResultsPresenter::usePreviousCalibration);
     }
@@ -102,7 +102,7 @@ void ResultsPresenter::offerPreviousCalibration(const QString& text) {
 
 void ResultsPresenter::usePreviousCalibration() {
     if (session_.usePreviousCalibration())
-        changed(QStringLiteral("The previous calibration is in use again."));
+        changed(tr("The previous calibration is in use again."));
 }
 
 } // namespace gui

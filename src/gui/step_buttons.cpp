@@ -22,10 +22,10 @@ QString withWhatToDo(AnalysisStep step, const core::PressResult& result) {
     const QString message = core::pressMessage(result);
     if (step == AnalysisStep::CoolingCurve && result.failure &&
         result.failure->problem == core::StepProblem::NotConverged)
-        return message + QStringLiteral("\nMark the cooling curve after its peak, where the temperature falls "
+        return message + StepButtons::tr("\nMark the cooling curve after its peak, where the temperature falls "
                                         "steadily, up to the end of the measurement.");
     if (result.refusal == core::StepRefusal::NotDetermined)
-        return message + QStringLiteral("\nEvaluate a calibration run first (\"Fit base\", \"Fit linear\" and "
+        return message + StepButtons::tr("\nEvaluate a calibration run first (\"Fit base\", \"Fit linear\" and "
                                         "\"Fit exp.\"), or take its energy balance as the calibration in the Results "
                                         "window; then load this measurement and press \"Integral\".");
     return message;
@@ -115,8 +115,8 @@ void StepButtons::pressByKeyboard(AnalysisStep step) {
     press(step);
     if (!session_.analysis().selecting[static_cast<int>(step)]) return;
     const std::optional<std::pair<QString, QString>> typed = dialogs_.twoNumbers(
-        QStringLiteral("Interval of \"%1\"").arg(core::stepCaption(step)), QStringLiteral("Start of the interval [s]:"),
-        core::formatFixed(chart_.marker1.position(), 3), QStringLiteral("End of the interval [s]:"),
+        tr("Interval of \"%1\"").arg(core::stepCaption(step)), tr("Start of the interval [s]:"),
+        core::formatFixed(chart_.marker1.position(), 3), tr("End of the interval [s]:"),
         core::formatFixed(chart_.marker2.position(), 3));
     if (!typed) return;
     const std::optional<double> first = timeOnTheAxis(typed->first);
@@ -125,12 +125,12 @@ void StepButtons::pressByKeyboard(AnalysisStep step) {
     if (!second) return;
     chart_.marker1.setPosition(*first);
     chart_.marker2.setPosition(*second);
-    status_(QStringLiteral("Markers at %1 s and %2 s: press \"%3\" again (Enter) to run it.")
+    status_(tr("Markers at %1 s and %2 s: press \"%3\" again (Enter) to run it.")
                 .arg(core::formatGeneral(*first), core::formatGeneral(*second), core::stepCaption(step)));
 }
 
 void StepButtons::typeMarkerTime(chart::ConstantLine& marker) {
-    const std::optional<QString> text = dialogs_.number(QStringLiteral("Marker"), QStringLiteral("Time of the marker [s]:"),
+    const std::optional<QString> text = dialogs_.number(tr("Marker"), tr("Time of the marker [s]:"),
                                                         core::formatFixed(marker.position(), 3));
     if (!text) return;
     if (const std::optional<double> typed = timeOnTheAxis(*text)) marker.setPosition(*typed);
@@ -140,7 +140,7 @@ std::optional<double> StepButtons::timeOnTheAxis(const QString& text) const {
     const chart::Axis& time = widget_.axis(ChartWidget::BOTTOM_AXIS);
     const std::optional<double> typed = core::readTypedNumber(text);
     if (typed && *typed >= time.min && *typed <= time.max) return typed;
-    dialogs_.message(QStringLiteral("The time must lie between %1 s and %2 s!")
+    dialogs_.message(tr("The time must lie between %1 s and %2 s!")
                          .arg(core::formatGeneral(time.min), core::formatGeneral(time.max)));
     return std::nullopt;
 }
@@ -167,12 +167,12 @@ QString StepButtons::suggestMarkers() {
     const auto& selecting = session_.analysis().selecting;
     const auto* selected = std::find(std::begin(selecting), std::end(selecting), true);
     if (selected == std::end(selecting))
-        return QStringLiteral("Press a step's button first; then \"Suggest intervals\" places its markers.");
+        return tr("Press a step's button first; then \"Suggest intervals\" places its markers.");
     const auto step = static_cast<std::size_t>(selected - std::begin(selecting));
     const core::PlacedIntervals placed = session_.placeIntervals();
     const std::optional<core::Interval>& interval = placed.intervals[step];
     if (!interval)
-        return placed.problems[step].isEmpty() ? QStringLiteral("No interval to suggest for this step.")
+        return placed.problems[step].isEmpty() ? tr("No interval to suggest for this step.")
                                                : placed.problems[step];
     chart_.marker1.setPosition(interval->first);
     chart_.marker2.setPosition(interval->second);

@@ -8,6 +8,7 @@
 #include "analysis/evaluation_session.h"
 #include "plots/temperature_chart.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -20,6 +21,8 @@ class DialogService;
 class ResultsPresenter;
 
 class StepButtons {
+    Q_DECLARE_TR_FUNCTIONS(StepButtons)
+
 public:
     struct Buttons {
         ColorButton& baseline;     // "Fit base"
