@@ -6,19 +6,14 @@
 
 #include "analysis/evaluation_session.h"
 #include "analysis/ranges.h"
-#include "plots/temperature_chart.h"
+#include "gui/chart_ranges_view.h"
 
 namespace gui {
 
-class ChartWidget;
-class FloatSpinEdit;
-
 class ChartRanges {
   public:
-    // Every part must outlive the ranges.
-    ChartRanges(ChartWidget& widget, plots::TemperatureChart& chart,
-                core::EvaluationSession& session, FloatSpinEdit& tempMax, FloatSpinEdit& tempMin,
-                FloatSpinEdit& timeMax);
+    // The view and the session must outlive the ranges.
+    ChartRanges(ChartRangesView& view, core::EvaluationSession& session);
 
     // The window the edits set.
     core::PlotWindow window() const;
@@ -45,12 +40,8 @@ class ChartRanges {
     // The temperature axis set to the edits' bounds, and the points drawn anew within it.
     void showTemperatures();
 
-    ChartWidget& widget_;
-    plots::TemperatureChart& chart_;
+    ChartRangesView& view_;
     core::EvaluationSession& session_;
-    FloatSpinEdit& tempMax_;
-    FloatSpinEdit& tempMin_;
-    FloatSpinEdit& timeMax_;
 };
 
 } // namespace gui

@@ -213,7 +213,8 @@ private:
     // The Results window and the calibration chosen there; a child of the window.
     ResultsPresenter* results_ = new ResultsPresenter(*this, session_, notices_);
     ResultsOutput report_{session_, settings, dialogs_}; // "Save report…", "Print…" and "Export CSV…"
-    std::unique_ptr<ChartRanges> ranges_; // the visible window of the chart, from the range edits
+    std::unique_ptr<WidgetChartRangesView> rangesView_; // the range edits and the chart, as the ranges see them
+    std::unique_ptr<ChartRanges> ranges_;               // the visible window of the chart, from the range edits
     std::unique_ptr<device::InstrumentChannel> instrument_; // to the instrument, in laboratory mode
     std::unique_ptr<InstrumentControls> controls_;          // its controls and what it shows
     std::unique_ptr<StepButtons> steps_;                    // the four steps' buttons and markers

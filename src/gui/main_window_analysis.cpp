@@ -82,7 +82,9 @@ void Tmain::createChart() {
     TempChart->setToolTip(QStringLiteral("Drag a line, or double-click it to type its time; arrow keys move it by one "
                                          "sample (Shift: ten), also after Tab has brought the keyboard here"));
     TempChart->setGeometry(24, 224, plots::TemperatureChart::WIDTH, plots::TemperatureChart::HEIGHT);
-    ranges_ = std::make_unique<ChartRanges>(*TempChart, temperatureChart_, session_, *TempmaxEdit, *TempminEdit, *TimeEdit);
+    rangesView_ =
+        std::make_unique<WidgetChartRangesView>(*TempChart, temperatureChart_, *TempmaxEdit, *TempminEdit, *TimeEdit);
+    ranges_ = std::make_unique<ChartRanges>(*rangesView_, session_);
 }
 
 void Tmain::ADD_DRAW(const core::DATA_T& X) { ranges_->plot(X); }

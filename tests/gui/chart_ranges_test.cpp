@@ -5,6 +5,7 @@
 #include "widgets/chart_widget.h"
 #include "widgets/float_spin_edit.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,7 +17,8 @@ struct Ranges : ::testing::Test {
     gui::FloatSpinEdit tempMax{10, 40, 0.01, 35, &window};
     gui::FloatSpinEdit tempMin{10, 35, 0.01, 20, &window};
     gui::FloatSpinEdit timeMax{0, 1000000, 0.1, 2000, &window};
-    gui::ChartRanges ranges{widget, program.chart, program.session, tempMax, tempMin, timeMax};
+    gui::WidgetChartRangesView view{widget, program.chart, tempMax, tempMin, timeMax};
+    gui::ChartRanges ranges{view, program.session};
 
     const chart::Axis& temperatures() const { return widget.axis(gui::ChartWidget::LEFT_AXIS); }
 };
@@ -55,4 +57,78 @@ TEST_F(Ranges, ARunIsFollowed) {
     EXPECT_DOUBLE_EQ(tempMax.value(), core::followingMaximum(36.2));
     EXPECT_EQ(program.chart.samples.count(), 0)
         << "drawn anew from the measurement, which is empty";
+}
+
+namespace {
+
+// A view without widgets: edits that hold any value (the largest time 1000000 s), and the
+// chart's axes and drawing recorded as calls.
+class FakeRangesView : public gui::ChartRangesView {
+public:
+    double tempMax() const override { return tempMax_; }
+    double tempMin() const override { return tempMin_; }
+    double timeMax() const override { return timeMax_; }
+    double timeMaxLimit() const override { return 1000000; }
+    void setTempMax(double value) override { tempMax_ = value; }
+    void setTempMin(double value) override { tempMin_ = value; }
+    void setTimeMax(double value) override { timeMax_ = value; }
+    void showTimeAxis(double max) override {
+        shownTimeMax_ = max;
+        timeAxis(max);
+    }
+    double shownTimeMax() const override { return shownTimeMax_; }
+    MOCK_METHOD(void, timeAxis, (double max));
+    MOCK_METHOD(void, showTemperatureAxis, (double min, double max), (override));
+    MOCK_METHOD(void, clearPoints, (), (override));
+    MOCK_METHOD(void, plot, (const core::DATA_T& sample, const core::PlotWindow& window), (override));
+    MOCK_METHOD(void, plotAll,
+                (const core::Measurement& m, const core::PlotWindow& window, const std::vector<core::WildReading>& wild),
+                (override));
+
+    double tempMax_ = 35, tempMin_ = 20, timeMax_ = 2000, shownTimeMax_ = 2000;
+};
+
+MATCHER_P3(WindowOf, tempMin, tempMax, timeMax, "") {
+    return arg.tempMin == tempMin && arg.tempMax == tempMax && arg.timeMax == timeMax;
+}
+
+} // namespace
+
+// The ranges against a fake view: a typed bound kept in order and shown with the points
+// drawn anew in the window; a run's sample past the window widens it once per direction.
+TEST(RangesPresenter, KeepsTheBoundsInOrderAndFollowsARun) {
+    using ::testing::_;
+    using ::testing::InSequence;
+    core::EvaluationSession session;
+    testing::NiceMock<FakeRangesView> view;
+    gui::ChartRanges ranges(view, session);
+    view.tempMin_ = 30;
+    view.tempMax_ = 25;
+    {
+        InSequence order;
+        EXPECT_CALL(view, clearPoints());
+        EXPECT_CALL(view, showTemperatureAxis(30, 30.001));
+        EXPECT_CALL(view, plotAll(_, WindowOf(30, 30.001, 2000), _));
+    }
+    ranges.applyTempMax();
+    testing::Mock::VerifyAndClearExpectations(&view);
+
+    view.tempMin_ = 20;
+    view.tempMax_ = 35;
+    core::DATA_T late;
+    late.MTIME = 3000;
+    late.T = 36.2;
+    EXPECT_CALL(view, timeAxis(4500));
+    EXPECT_CALL(view, showTemperatureAxis(20, 36.5));
+    EXPECT_CALL(view, plotAll(_, _, _)).Times(2); // once for each range that moved
+    EXPECT_TRUE(ranges.follow(late));
+    EXPECT_EQ(session.markers().TEXP1, 450) << "the markers start from the new time axis";
+    testing::Mock::VerifyAndClearExpectations(&view);
+
+    core::DATA_T inside = late;
+    inside.MTIME = 3100;
+    EXPECT_CALL(view, plotAll(_, _, _)).Times(0);
+    EXPECT_FALSE(ranges.follow(inside)) << "inside the window nothing is drawn anew";
+    EXPECT_CALL(view, plot(_, WindowOf(20, 36.5, 4500)));
+    ranges.plot(inside);
 }
