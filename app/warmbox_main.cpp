@@ -7,7 +7,7 @@
 #include "widgets/dialog_service.h"
 #include "widgets/fitting_window.h"
 #include "gui/main_window.h"
-#include "gui/ui_language.h"
+#include "base/ui_language.h"
 
 #include <QApplication>
 #include <QFile>
@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QLatin1String(core::VERSION));
-    gui::installUiLanguage(app);
+    core::installUiLanguage(app);
 
     gui::QtDialogService dialogs;
     gui::Tconnectform connectform;

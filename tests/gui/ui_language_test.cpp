@@ -1,6 +1,6 @@
 // The language of the window: which UI languages the environment asks for, and the German
 // window with its captions whole on their buttons.
-#include "gui/ui_language.h"
+#include "base/ui_language.h"
 #include "widgets/color_button.h"
 #include "main_window_fixture.h"
 
@@ -26,7 +26,7 @@ TEST(UiLanguage, AsTheEnvironmentAsks) {
         {{}, {}},
     };
     for (const auto& c : cases) {
-        const QStringList languages = gui::uiLanguages([&c](const char* name) { return c.environment.value(name); });
+        const QStringList languages = core::uiLanguages([&c](const char* name) { return c.environment.value(name); });
         EXPECT_EQ(languages, c.languages) << QStringList(c.environment.keys()).join(' ').toStdString();
     }
 }
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(GermanWindow, CaptionsInGermanFitTheirButtons) {
-    gui::installUiLanguage(*qApp);
+    core::installUiLanguage(*qApp);
     WindowControls& w = start();
     EXPECT_EQ(w.FitbaseButton->text(), "Basislinie");
     EXPECT_EQ(w.RedrawButton->text(), "Laden");

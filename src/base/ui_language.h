@@ -13,7 +13,7 @@
 
 class QCoreApplication;
 
-namespace gui {
+namespace core {
 
 // The UI languages to look for a translation in, first the most wanted; empty: English.
 // `environment` gives a variable's value (empty where unset).
@@ -23,4 +23,4 @@ QStringList uiLanguages(const std::function<QString(const char*)>& environment);
 // (its own and Qt's), on the application; none for English or a language it has not.
 void installUiLanguage(QCoreApplication& application);
 
-} // namespace gui
+} // namespace core

@@ -1,4 +1,4 @@
-#include "gui/ui_language.h"
+#include "base/ui_language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace gui {
+namespace core {
 
 namespace {
 
@@ -51,4 +51,4 @@ void installUiLanguage(QCoreApplication& application) {
     }
 }
 
-} // namespace gui
+} // namespace core
