@@ -68,7 +68,6 @@ void Tmain::instrumentPolled(const device::PollReport& report) {
     // A block is part of the run from the moment it is accepted and shown: Stop, Save, a
     // quit or a kill right after never lose it.
     const core::RecordingStep step = run_.record(report.CURDATA, report.position);
-    session_.measurement().CURDATA = run_.onRunClock(report.CURDATA);
     showReadouts(session_.measurement().CURDATA);
     if (step.sample) showRecorded(step);
 }

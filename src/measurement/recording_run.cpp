@@ -24,6 +24,12 @@ DATA_T RecordingRun::onRunClock(const DATA_T& block) const {
 }
 
 RecordingStep RecordingRun::record(const DATA_T& instrumentBlock, const PollPosition& at) {
+    const RecordingStep step = recordBlock(instrumentBlock, at);
+    m_.CURDATA = onRunClock(instrumentBlock);
+    return step;
+}
+
+RecordingStep RecordingRun::recordBlock(const DATA_T& instrumentBlock, const PollPosition& at) {
     RecordingStep step;
     if (!m_.RUNNING || !(instrumentBlock.MTIME > 0)) return step;
     if (returnedAfter_) {

@@ -42,9 +42,10 @@ public:
     // A run begins: its number, which goes out with its "START 1" (the runs are counted
     // here only). The measurement is emptied and set running by the caller.
     std::uint64_t begin();
-    // Records the block the poll just accepted, once, when the run is active, the block's
-    // request went out after the run's start command, its time is positive and it is later
-    // than the newest sample.
+    // Takes the block the poll just accepted: it becomes the measurement's latest sample
+    // (CURDATA, on the run's clock), recorded or not; it is recorded, once, when the run is
+    // active, the block's request went out after the run's start command, its time is
+    // positive and it is later than the newest sample.
     RecordingStep record(const DATA_T& block, const PollPosition& at);
 
     // The instrument came back, its clock started anew by its RESET, and the block about to
@@ -53,12 +54,13 @@ public:
     // clock, so that the measurement stays one measurement in time order. Before any return
     // the times are the instrument's as it sent them.
     void instrumentReturned(double secondsAway);
+private:
     // The block on the run's clock: after a return of the instrument its time goes on as
     // the recorded samples' do, until the next run begins; before any, as the instrument
     // sent it.
     DATA_T onRunClock(const DATA_T& block) const;
+    RecordingStep recordBlock(const DATA_T& block, const PollPosition& at);
 
-private:
     Measurement& m_;
     RunJournal& journal_;
     std::uint64_t runStarts_ = 0; // runs begun, this one included

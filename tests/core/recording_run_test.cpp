@@ -74,3 +74,18 @@ TEST(RecordingRun, AFullBufferIsSaidOncePerRun) {
     r.m->DATANUM = DATASIZE - 2;
     EXPECT_TRUE(r.polled(6, 200.0, 2).bufferFull) << "a new run says it again";
 }
+
+// Every block the poll accepted is the measurement's latest sample, recorded or not; after
+// a return of the instrument it is on the run's clock, as the recorded ones are.
+TEST(RecordingRun, EveryAcceptedBlockIsTheLatestSampleOnTheRunsClock) {
+    RunningMeasurement r;
+    EXPECT_EQ(r.polled(1, 3.0, 0).sample, nullptr);
+    EXPECT_EQ(r.m->CURDATA.MTIME, 3.0) << "an idle reading is shown, not recorded";
+    ASSERT_NE(r.polled(2, 10.0, 1).sample, nullptr);
+    r.run.instrumentReturned(5.0); // away 5 s; its clock starts anew
+    ASSERT_NE(r.polled(3, 1.0, 1).sample, nullptr);
+    EXPECT_EQ(r.m->last().MTIME, 15.0);
+    EXPECT_EQ(r.m->CURDATA.MTIME, 15.0) << "the latest sample on the run's clock";
+    EXPECT_EQ(r.polled(3, 1.0, 1).sample, nullptr);
+    EXPECT_EQ(r.m->CURDATA.MTIME, 15.0) << "the same block again: still the latest";
+}
