@@ -139,7 +139,7 @@ void evaluateFile(FileReport& report, const EvalPlan& plan) {
     if (!intervals[static_cast<int>(core::AnalysisStep::Baseline)]) applyCalibration();
 
     const bool anyStep = std::any_of(intervals.begin(), intervals.end(), [](const auto& i) { return i.has_value(); });
-    if ((anyStep || plan.energyBalance) && session.measurement().DATANUM == 0) return fail(report, core::NO_SAMPLES);
+    if ((anyStep || plan.energyBalance) && session.measurement().DATANUM == 0) return fail(report, core::noSamplesText());
     // A file that runs nothing has no result: said, and an error for the exit status.
     if (!anyStep && !plan.energyBalance && !plan.placeIntervals && !plan.exports)
         return fail(report, plan.noStep.isEmpty() ? QStringLiteral("No step runs for this file: give its intervals "

@@ -121,6 +121,66 @@ Zuerst eine Kalibriermessung auswerten („Basislinie“, „Heizgerade“ und �
         <source>Integral</source>
         <translation>Integral</translation>
     </message>
+    <message>
+        <source>The parameters of the calorimeter are not determined!</source>
+        <translation>Die Kenngrößen des Kalorimeters sind nicht bestimmt!</translation>
+    </message>
+    <message>
+        <source>The measurement holds no samples!</source>
+        <translation>Die Messung enthält keine Messpunkte!</translation>
+    </message>
+    <message>
+        <source>Run &quot;Fit base&quot; first!</source>
+        <translation>Zuerst „Basislinie“ ausführen!</translation>
+    </message>
+    <message>
+        <source>Run &quot;Fit linear&quot; first!</source>
+        <translation>Zuerst „Heizgerade“ ausführen!</translation>
+    </message>
+    <message>
+        <source>Run &quot;Fit exp&quot; first!</source>
+        <translation>Zuerst „Abkühlung“ ausführen!</translation>
+    </message>
+    <message>
+        <source>The interval holds too few samples for this fit!</source>
+        <translation>Das Intervall enthält zu wenige Messpunkte für diese Anpassung!</translation>
+    </message>
+    <message>
+        <source>The fit failed: the samples of this interval are degenerate!</source>
+        <translation>Die Anpassung ist gescheitert: die Messpunkte dieses Intervalls sind entartet!</translation>
+    </message>
+    <message>
+        <source>The fit cannot start from this interval!</source>
+        <translation>Die Anpassung kann von diesem Intervall aus nicht beginnen!</translation>
+    </message>
+    <message>
+        <source>The fit did not converge on this interval!</source>
+        <translation>Die Anpassung ist auf diesem Intervall nicht konvergiert!</translation>
+    </message>
+    <message>
+        <source>The heater is off in this interval!</source>
+        <translation>Der Heizer ist in diesem Intervall aus!</translation>
+    </message>
+    <message>
+        <source>The temperature does not rise in this interval!</source>
+        <translation>Die Temperatur steigt in diesem Intervall nicht!</translation>
+    </message>
+    <message>
+        <source>The heat capacity is not a finite number (is R near 0?); the step is refused!</source>
+        <translation>Die Wärmekapazität ist keine endliche Zahl (ist R nahe 0?); der Schritt wird abgelehnt!</translation>
+    </message>
+    <message>
+        <source>The sample at %1 s lies beyond ±1000 °C (T = %2 °C); the step is refused!</source>
+        <translation>Der Messpunkt bei %1 s liegt jenseits von ±1000 °C (T = %2 °C); der Schritt wird abgelehnt!</translation>
+    </message>
+    <message>
+        <source>The heater is on in this interval (at %1 s): this fit needs the calorimeter without heating; move the interval off the heating!</source>
+        <translation>Der Heizer ist in diesem Intervall an (bei %1 s): diese Anpassung braucht das Kalorimeter ohne Heizung; das Intervall aus der Heizphase schieben!</translation>
+    </message>
+    <message>
+        <source> The step is refused!</source>
+        <translation> Der Schritt wird abgelehnt!</translation>
+    </message>
 </context>
 <context>
     <name>gui::ResultsPresenter</name>

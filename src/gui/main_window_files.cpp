@@ -124,7 +124,7 @@ void Tmain::LOADDRAW(const QString& fileName, core::BadLines badLines, const QBy
         mtimeedit->setText("t=" + core::formatFixed(session_.measurement().CURDATA.MTIME, 1) + " s");
     }
     if (!loaded.problem.isEmpty()) dialogs_.message(loaded.problem);
-    else if (empty) dialogs_.message(core::NO_SAMPLES);
+    else if (empty) dialogs_.message(core::noSamplesText());
     // A wild reading or a break in the times is said at once; the Results window lists
     // every one.
     const QStringList said = session_.readingWarnings() + session_.timeWarnings();

@@ -59,7 +59,7 @@ void StepButtons::press(AnalysisStep step) {
     const core::PressResult result =
         session_.press(step, time.min, time.max, {chart_.marker1.position(), chart_.marker2.position()});
     if (result.kind == Kind::Ignored) {
-        dialogs_.message(core::NO_SAMPLES); // the step cannot run: there is nothing to fit
+        dialogs_.message(core::noSamplesText()); // the step cannot run: there is nothing to fit
         return;
     }
     if (result.kind == Kind::Refused) {

@@ -8,6 +8,12 @@
 
 namespace core {
 
+QString notDeterminedText() {
+    return QCoreApplication::translate("Steps", "The parameters of the calorimeter are not determined!");
+}
+
+QString noSamplesText() { return QCoreApplication::translate("Steps", "The measurement holds no samples!"); }
+
 QString selectIntervalCaption() { return QCoreApplication::translate("Steps", "Select interval"); }
 
 QString stepCaption(AnalysisStep step) {
@@ -27,13 +33,13 @@ QString stepCaption(AnalysisStep step) {
 QString refusalText(StepRefusal refusal) {
     switch (refusal) {
     case StepRefusal::BaseFirst:
-        return QStringLiteral("Run \"Fit base\" first!");
+        return QCoreApplication::translate("Steps", "Run \"Fit base\" first!");
     case StepRefusal::LinearFirst:
-        return QStringLiteral("Run \"Fit linear\" first!");
+        return QCoreApplication::translate("Steps", "Run \"Fit linear\" first!");
     case StepRefusal::NotDetermined:
-        return NOT_DETERMINED;
+        return notDeterminedText();
     case StepRefusal::ExpFirst:
-        return QStringLiteral("Run \"Fit exp\" first!");
+        return QCoreApplication::translate("Steps", "Run \"Fit exp\" first!");
     }
     return {};
 }
@@ -41,37 +47,38 @@ QString refusalText(StepRefusal refusal) {
 QString failureText(const StepFailure& failure) {
     switch (failure.problem) {
     case StepProblem::TooFewSamples:
-        return QStringLiteral("The interval holds too few samples for this fit!");
+        return QCoreApplication::translate("Steps", "The interval holds too few samples for this fit!");
     case StepProblem::DegenerateSamples:
-        return QStringLiteral("The fit failed: the samples of this interval are degenerate!");
+        return QCoreApplication::translate("Steps", "The fit failed: the samples of this interval are degenerate!");
     case StepProblem::CannotStart:
-        return QStringLiteral("The fit cannot start from this interval!");
+        return QCoreApplication::translate("Steps", "The fit cannot start from this interval!");
     case StepProblem::NotConverged:
-        return QStringLiteral("The fit did not converge on this interval!");
+        return QCoreApplication::translate("Steps", "The fit did not converge on this interval!");
     case StepProblem::HeaterOff:
-        return QStringLiteral("The heater is off in this interval!");
+        return QCoreApplication::translate("Steps", "The heater is off in this interval!");
     case StepProblem::NoRise:
-        return QStringLiteral("The temperature does not rise in this interval!");
+        return QCoreApplication::translate("Steps", "The temperature does not rise in this interval!");
     case StepProblem::NotFiniteResult:
-        return QStringLiteral(
+        return QCoreApplication::translate("Steps",
             "The heat capacity is not a finite number (is R near 0?); the step is refused!");
     case StepProblem::WildSample:
-        return QStringLiteral(
+        return QCoreApplication::translate("Steps",
                    "The sample at %1 s lies beyond ±1000 °C (T = %2 °C); the step is refused!")
             .arg(QString::number(failure.time, 'g', 6),
                  QString::number(failure.temperature, 'g', 6));
     case StepProblem::HeaterOn:
-        return QStringLiteral("The heater is on in this interval (at %1 s): this fit needs the calorimeter without "
-                              "heating; move the interval off the heating!")
+        return QCoreApplication::translate("Steps", "The heater is on in this interval (at %1 s): this fit needs the "
+                                                    "calorimeter without heating; move the interval off the heating!")
             .arg(QString::number(failure.time, 'g', 6));
     case StepProblem::OutsideSensorStuck:
-        return OUTSIDE_STUCK.arg(QString::number(failure.temperature, 'f', 3)) + QStringLiteral(" The step is refused!");
+        return OUTSIDE_STUCK.arg(QString::number(failure.temperature, 'f', 3)) +
+               QCoreApplication::translate("Steps", " The step is refused!");
     }
     return {};
 }
 
 QString pressMessage(const PressResult& result) {
-    if (result.kind == PressResult::Kind::Ignored) return NO_SAMPLES;
+    if (result.kind == PressResult::Kind::Ignored) return noSamplesText();
     if (result.refusal) return refusalText(*result.refusal);
     if (result.failure) return failureText(*result.failure);
     return {};

@@ -14,8 +14,7 @@ QString stepCaption(AnalysisStep step);
 QString selectIntervalCaption();
 
 // The refusal of "Integral" without a calibration.
-inline const QString NOT_DETERMINED =
-    QStringLiteral("The parameters of the calorimeter are not determined!");
+QString notDeterminedText();
 // Said after a cooling fit that the method's start did not find.
 inline const QString SECOND_START =
     QStringLiteral("The cooling curve was found from a second start (its asymptote taken from the "
@@ -39,7 +38,7 @@ inline const QString NEW_CALIBRATION_BEGUN =
 
 // The message of a requested step on a measurement without samples (the window stays
 // silent then; a command-line evaluation must not).
-inline const QString NO_SAMPLES = QStringLiteral("The measurement holds no samples!");
+QString noSamplesText();
 
 QString refusalText(StepRefusal refusal);
 // "The interval holds too few samples for this fit!", ...

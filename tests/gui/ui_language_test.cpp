@@ -60,6 +60,9 @@ TEST_F(GermanWindow, CaptionsInGermanFitTheirButtons) {
     }
     // The caption of a step being selected, too.
     reload(measurementFile(100));
+    QTest::mouseClick(w.FitlinButton, Qt::LeftButton);
+    ASSERT_FALSE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(dialogs.messages.last().startsWith("Zuerst „Basislinie“ ausführen!")) << "a refusal in German too";
     QTest::mouseClick(w.FitbaseButton, Qt::LeftButton);
     EXPECT_EQ(w.FitbaseButton->text(), "Intervall wählen");
 }
