@@ -181,6 +181,66 @@ Zuerst eine Kalibriermessung auswerten („Basislinie“, „Heizgerade“ und �
         <source> The step is refused!</source>
         <translation> Der Schritt wird abgelehnt!</translation>
     </message>
+    <message>
+        <source>The cooling curve was found from a second start (its asymptote taken from the curve itself, not from the outside sensor).</source>
+        <translation>Die Abkühlkurve wurde von einem zweiten Startwert aus gefunden (ihre Asymptote aus der Kurve selbst, nicht vom Außensensor).</translation>
+    </message>
+    <message>
+        <source>α uses the calibration&apos;s C_p.</source>
+        <translation>α verwendet das C_p der Kalibrierung.</translation>
+    </message>
+    <message>
+        <source>α is not computed: neither a heating line of this measurement nor a calibration gives C_p.</source>
+        <translation>α wird nicht berechnet: weder eine Heizgerade dieser Messung noch eine Kalibrierung liefert C_p.</translation>
+    </message>
+    <message>
+        <source>A new calibration starts: the calibration in use (%1) no longer serves &quot;Integral&quot;; the next heating line and cooling fit set C_p and α. &quot;Use the previous calibration&quot; brings it back.</source>
+        <translation>Eine neue Kalibrierung beginnt: die verwendete Kalibrierung (%1) dient „Integral“ nicht mehr; die nächste Heizgerade und Abkühlkurve setzen C_p und α. „Vorige Kalibrierung verwenden“ holt sie zurück.</translation>
+    </message>
+    <message>
+        <source>A new calibration starts: the next heating line and cooling fit set C_p and α for the integral.</source>
+        <translation>Eine neue Kalibrierung beginnt: die nächste Heizgerade und Abkühlkurve setzen C_p und α für das Integral.</translation>
+    </message>
+    <message>
+        <source>, about %1 W</source>
+        <translation>, etwa %1 W</translation>
+    </message>
+    <message>
+        <source> The stated offset of the sensors (u = %1 K) covers it.</source>
+        <translation> Der angegebene Versatz der Sensoren (u = %1 K) deckt das ab.</translation>
+    </message>
+    <message>
+        <source> The stated offset of the sensors (u = %1 K) does not cover it.</source>
+        <translation> Der angegebene Versatz der Sensoren (u = %1 K) deckt das nicht ab.</translation>
+    </message>
+    <message>
+        <source>The calorimeter settles %1 °C %2 the recorded surroundings: a steady power such as stirring%3, or an offset between the calorimeter&apos;s and the outside sensor (the curve cannot tell the two apart), or cooling that is not Newtonian; α and Q may be off!%4</source>
+        <translation>Das Kalorimeter pendelt sich %1 °C %2 der aufgezeichneten Umgebung ein: eine stetige Leistung wie das Rühren%3, ein Versatz zwischen Kalorimeter- und Außensensor (die Kurve kann beides nicht unterscheiden) oder eine nicht newtonsche Abkühlung; α und Q können falsch sein!%4</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>über</translation>
+    </message>
+    <message>
+        <source>below</source>
+        <translation>unter</translation>
+    </message>
+    <message>
+        <source>The temperature of the surroundings changes by %1 °C in this interval; α may be off!</source>
+        <translation>Die Temperatur der Umgebung ändert sich in diesem Intervall um %1 °C; α kann falsch sein!</translation>
+    </message>
+    <message>
+        <source>The marker at %1 s lies in a gap without samples (%2 s to %3 s): the interval %4 at the sample at %5 s.</source>
+        <translation>Der Marker bei %1 s liegt in einer Lücke ohne Messpunkte (%2 s bis %3 s): das Intervall %4 am Messpunkt bei %5 s.</translation>
+    </message>
+    <message>
+        <source>ends</source>
+        <translation>endet</translation>
+    </message>
+    <message>
+        <source>begins</source>
+        <translation>beginnt</translation>
+    </message>
 </context>
 <context>
     <name>gui::ResultsPresenter</name>

@@ -61,7 +61,7 @@ std::vector<ResultRow> resultRows(const AnalysisState& s) {
         rows.push_back({s.alphaFrom == AnalysisState::AlphaFrom::Calibration ? QStringLiteral("α (with the calibration's C_p)")
                                                                            : QStringLiteral("α"),
                         s.ALPHA, u.ALPHA, "W/°C",
-                        s.alphaFrom == AnalysisState::AlphaFrom::Unknown ? ALPHA_UNKNOWN
+                        s.alphaFrom == AnalysisState::AlphaFrom::Unknown ? alphaUnknownText()
                         : u.BETA ? QStringLiteral("C_p's uncertainty is not known")
                                  : singular,
                         s.budget.ALPHA, "α", AnalysisStep::CoolingCurve});

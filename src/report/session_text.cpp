@@ -26,7 +26,7 @@ QStringList evaluationWarnings(const EvaluationSession& session) {
     for (const RecordingGap& gap : session.gaps()) warnings << gapText(gap);
     warnings << session.readingWarnings() << session.timeWarnings();
     if (state.ran[static_cast<int>(AnalysisStep::CoolingCurve)]) {
-        if (state.expSecondStart) warnings << SECOND_START;
+        if (state.expSecondStart) warnings << secondStartText();
         if (const QString doubt = doubtText(state.expDoubt); !doubt.isEmpty()) warnings << doubt;
     }
     return warnings;

@@ -12,6 +12,30 @@ QString notDeterminedText() {
     return QCoreApplication::translate("Steps", "The parameters of the calorimeter are not determined!");
 }
 
+QString secondStartText() {
+    return QCoreApplication::translate("Steps", "The cooling curve was found from a second start (its asymptote taken "
+                                                "from the curve itself, not from the outside sensor).");
+}
+
+QString alphaFromCalibrationText() { return QCoreApplication::translate("Steps", "α uses the calibration's C_p."); }
+
+QString alphaUnknownText() {
+    return QCoreApplication::translate(
+        "Steps", "α is not computed: neither a heating line of this measurement nor a calibration gives C_p.");
+}
+
+QString newCalibrationText(const QString& setAside) {
+    return QCoreApplication::translate("Steps", "A new calibration starts: the calibration in use (%1) no longer serves "
+                                                "\"Integral\"; the next heating line and cooling fit set C_p and α. "
+                                                "\"Use the previous calibration\" brings it back.")
+        .arg(setAside);
+}
+
+QString newCalibrationBegunText() {
+    return QCoreApplication::translate(
+        "Steps", "A new calibration starts: the next heating line and cooling fit set C_p and α for the integral.");
+}
+
 QString noSamplesText() { return QCoreApplication::translate("Steps", "The measurement holds no samples!"); }
 
 QString selectIntervalCaption() { return QCoreApplication::translate("Steps", "Select interval"); }
@@ -91,29 +115,29 @@ QString settlingText(const CoolingDoubt& doubt) {
     const double difference = *doubt.settlingOffset;
     const QString power =
         doubt.settlingPower
-            ? QStringLiteral(", about %1 W").arg(QString::number(*doubt.settlingPower, 'g', 2))
+            ? QCoreApplication::translate("Steps", ", about %1 W").arg(QString::number(*doubt.settlingPower, 'g', 2))
             : QString();
     // Whether the offset the lab states for its sensors could hold the calorimeter there.
     const double stated = doubt.statedSensorOffset;
     const QString covered =
         !(stated > 0) ? QString()
         : std::fabs(difference) <= 2 * stated
-            ? QStringLiteral(" The stated offset of the sensors (u = %1 K) covers it.").arg(QString::number(stated, 'g', 2))
-            : QStringLiteral(" The stated offset of the sensors (u = %1 K) does not cover it.")
+            ? QCoreApplication::translate("Steps", " The stated offset of the sensors (u = %1 K) covers it.").arg(QString::number(stated, 'g', 2))
+            : QCoreApplication::translate("Steps", " The stated offset of the sensors (u = %1 K) does not cover it.")
                   .arg(QString::number(stated, 'g', 2));
-    return QStringLiteral(
+    return QCoreApplication::translate("Steps", 
                "The calorimeter settles %1 °C %2 the recorded surroundings: a steady power such as "
                "stirring%3, or an offset between the calorimeter's and the outside sensor (the curve cannot "
                "tell the two apart), or cooling that is not Newtonian; α and Q may be off!%4")
         .arg(QString::number(std::fabs(difference), 'f', 1),
-             difference > 0 ? QStringLiteral("above") : QStringLiteral("below"), power, covered);
+             difference > 0 ? QCoreApplication::translate("Steps", "above") : QCoreApplication::translate("Steps", "below"), power, covered);
 }
 
 } // namespace
 
 QString doubtText(const CoolingDoubt& doubt) {
     const QString drift = doubt.surroundingsChange
-                              ? QStringLiteral("The temperature of the surroundings changes by %1 °C in this "
+                              ? QCoreApplication::translate("Steps", "The temperature of the surroundings changes by %1 °C in this "
                                                "interval; α may be off!")
                                     .arg(QString::number(*doubt.surroundingsChange, 'f', 2))
                               : QString();
@@ -124,24 +148,24 @@ QString doubtText(const CoolingDoubt& doubt) {
 QString pressNotice(const PressResult& result) {
     switch (result.newCalibration) {
     case NewCalibration::SetAside:
-        return NEW_CALIBRATION.arg(result.setAside);
+        return newCalibrationText(result.setAside);
     case NewCalibration::Begun:
-        return NEW_CALIBRATION_BEGUN;
+        return newCalibrationBegunText();
     case NewCalibration::None:
         break;
     }
     QStringList notes;
     for (const PressResult::MarkerInGap& gap : result.markersInGaps)
-        notes << QStringLiteral("The marker at %1 s lies in a gap without samples (%2 s to %3 s): the interval %4 at "
+        notes << QCoreApplication::translate("Steps", "The marker at %1 s lies in a gap without samples (%2 s to %3 s): the interval %4 at "
                                 "the sample at %5 s.")
                      .arg(QString::number(gap.marker, 'f', 1), QString::number(gap.from, 'f', 1),
                           QString::number(gap.to, 'f', 1),
-                          gap.intervalEnd ? QStringLiteral("ends") : QStringLiteral("begins"),
+                          gap.intervalEnd ? QCoreApplication::translate("Steps", "ends") : QCoreApplication::translate("Steps", "begins"),
                           QString::number(gap.sample, 'f', 1));
     if (!result.succeeded() || !result.alphaFrom) return notes.join(' ');
-    if (result.secondStart) notes << SECOND_START;
-    if (*result.alphaFrom == AnalysisState::AlphaFrom::Calibration) notes << ALPHA_FROM_CALIBRATION;
-    if (*result.alphaFrom == AnalysisState::AlphaFrom::Unknown) notes << ALPHA_UNKNOWN;
+    if (result.secondStart) notes << secondStartText();
+    if (*result.alphaFrom == AnalysisState::AlphaFrom::Calibration) notes << alphaFromCalibrationText();
+    if (*result.alphaFrom == AnalysisState::AlphaFrom::Unknown) notes << alphaUnknownText();
     if (const QString doubt = doubtText(result.doubt); !doubt.isEmpty()) notes << doubt;
     return notes.join(' ');
 }

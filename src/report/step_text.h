@@ -16,25 +16,16 @@ QString selectIntervalCaption();
 // The refusal of "Integral" without a calibration.
 QString notDeterminedText();
 // Said after a cooling fit that the method's start did not find.
-inline const QString SECOND_START =
-    QStringLiteral("The cooling curve was found from a second start (its asymptote taken from the "
-                   "curve itself, not from the "
-                   "outside sensor).");
+QString secondStartText();
 // Said after a cooling fit whose α does not come from this measurement's heating line.
-inline const QString ALPHA_FROM_CALIBRATION = QStringLiteral("α uses the calibration's C_p.");
-inline const QString ALPHA_UNKNOWN = QStringLiteral(
-    "α is not computed: neither a heating line of this measurement nor a calibration gives C_p.");
+QString alphaFromCalibrationText();
+QString alphaUnknownText();
 
-// The notice when a first press of "Fit base" starts a new calibration while one is in use;
-// %1 is the calibration set aside, in words.
-inline const QString NEW_CALIBRATION = QStringLiteral(
-    "A new calibration starts: the calibration in use (%1) no longer serves \"Integral\"; the next "
-    "heating line "
-    "and cooling fit set C_p and α. \"Use the previous calibration\" brings it back.");
+// The notice when a first press of "Fit base" starts a new calibration while one is in use,
+// naming the calibration set aside in words.
+QString newCalibrationText(const QString& setAside);
 // The same where the calibration begun had no cooling fit yet: nothing complete is set aside.
-inline const QString NEW_CALIBRATION_BEGUN =
-    QStringLiteral("A new calibration starts: the next heating line and cooling fit set C_p and α "
-                   "for the integral.");
+QString newCalibrationBegunText();
 
 // The message of a requested step on a measurement without samples (the window stays
 // silent then; a command-line evaluation must not).
