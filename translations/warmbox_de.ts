@@ -243,6 +243,101 @@ Zuerst eine Kalibriermessung auswerten („Basislinie“, „Heizgerade“ und �
     </message>
 </context>
 <context>
+    <name>Uncertainty</name>
+    <message>
+        <source>samples</source>
+        <translation>Messpunkte</translation>
+    </message>
+    <message>
+        <source>switching</source>
+        <translation>Schaltzeitpunkte</translation>
+    </message>
+    <message>
+        <source>calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>the thermometer&apos;s scale</source>
+        <translation>der Thermometerskala</translation>
+    </message>
+    <message>
+        <source>the sensors&apos; offset</source>
+        <translation>des Sensorversatzes</translation>
+    </message>
+    <message>
+        <source>± is the combined standard uncertainty</source>
+        <translation>± ist die kombinierte Standardunsicherheit</translation>
+    </message>
+    <message>
+        <source>± is the expanded uncertainty, %1 times the combined standard uncertainty,</source>
+        <translation>± ist die erweiterte Unsicherheit, das %1-Fache der kombinierten Standardunsicherheit,</translation>
+    </message>
+    <message>
+        <source> of the samples&apos; scatter</source>
+        <translation> aus der Streuung der Messpunkte</translation>
+    </message>
+    <message>
+        <source> and the stated uncertainties of </source>
+        <translation> und den angegebenen Unsicherheiten von </translation>
+    </message>
+    <message>
+        <source>; taken as exact: </source>
+        <translation>; als exakt genommen: </translation>
+    </message>
+    <message>
+        <source>. Not in it: the bias of the method (the heating line is fitted while the calorimeter already loses heat, about 2 % on C_p in the examples) and the choice of the intervals.</source>
+        <translation>. Nicht enthalten: die systematische Abweichung des Verfahrens (die Heizgerade wird angepasst, während das Kalorimeter schon Wärme verliert, etwa 2 % bei C_p in den Beispielen) und die Wahl der Intervalle.</translation>
+    </message>
+    <message>
+        <source>the baseline</source>
+        <translation>die Basislinie</translation>
+    </message>
+    <message>
+        <source>; stated: </source>
+        <translation>; angegeben: </translation>
+    </message>
+    <message>
+        <source>; exact: </source>
+        <translation>; exakt: </translation>
+    </message>
+    <message>
+        <source>%1 holds %2, now %3: press &quot;%4&quot; again to take %5 in.</source>
+        <translation>%1 enthält %2, jetzt %3: „%4“ erneut drücken, um %5 zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>sie</translation>
+    </message>
+    <message>
+        <source>them</source>
+        <translation>sie</translation>
+    </message>
+    <message>
+        <source> is unknown: not a finite number</source>
+        <translation> ist unbekannt: keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>Energy balance: C_p = %1 J/°C, α = %2 W/°C</source>
+        <translation>Energiebilanz: C_p = %1 J/°C, α = %2 W/°C</translation>
+    </message>
+    <message>
+        <source>misfit: s = %1 °C, r₁ = %2 over %3 samples</source>
+        <translation>Restabweichung: s = %1 °C, r₁ = %2 über %3 Messpunkte</translation>
+    </message>
+    <message>
+        <source>the method&apos;s C_p is %1 % higher: its heating line ignores the heat lost meanwhile</source>
+        <translation>das C_p des Verfahrens ist %1 % höher: seine Heizgerade übersieht die währenddessen verlorene Wärme</translation>
+    </message>
+    <message>
+        <source>the method&apos;s C_p is %1 % lower than the energy balance&apos;s</source>
+        <translation>das C_p des Verfahrens ist %1 % niedriger als das der Energiebilanz</translation>
+    </message>
+</context>
+<context>
     <name>gui::ResultsPresenter</name>
     <message>
         <source>The energy balance&apos;s C_p, α and P₀ are now the calibration for the integral.</source>

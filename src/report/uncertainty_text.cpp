@@ -2,6 +2,8 @@
 
 #include "report/step_text.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -10,6 +12,19 @@
 namespace core {
 
 namespace {
+
+// An input of the budget as the reader's language names it; R, U and T by their symbols.
+QString budgetInputWord(BudgetInput input) {
+    switch (input) {
+    case BudgetInput::Samples: return QCoreApplication::translate("Uncertainty", "samples");
+    case BudgetInput::Switching: return QCoreApplication::translate("Uncertainty", "switching");
+    case BudgetInput::Calibration: return QCoreApplication::translate("Uncertainty", "calibration");
+    case BudgetInput::R:
+    case BudgetInput::U:
+    case BudgetInput::T: break;
+    }
+    return QString::fromLatin1(inputName(input));
+}
 
 QString fixed(double value, int decimals, QChar decimalPoint) {
     return QString::number(value, 'f', decimals).replace('.', decimalPoint);
@@ -33,7 +48,7 @@ QString uncertaintySymbol(const QString& symbol, double coverage) {
 
 QString andList(const QStringList& items) {
     if (items.size() < 2) return items.join(QString());
-    return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+    return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) + QCoreApplication::translate("Uncertainty", " and ") +
            items.back();
 }
 
@@ -54,18 +69,18 @@ QString uncertaintyScope(const InstrumentUncertainties& instruments, double cove
     }
     // The thermometer's two errors are named where they are stated.
     const std::tuple<const char*, double, QString> thermometer[] = {
-        {"the thermometer's scale", instruments.Tscale, percent(instruments.Tscale)},
-        {"the sensors' offset", instruments.Toffset, kelvin(instruments.Toffset)}};
+        {QT_TRANSLATE_NOOP("Uncertainty", "the thermometer's scale"), instruments.Tscale, percent(instruments.Tscale)},
+        {QT_TRANSLATE_NOOP("Uncertainty", "the sensors' offset"), instruments.Toffset, kelvin(instruments.Toffset)}};
     for (const auto& [name, value, shown] : thermometer)
-        if (value > 0) stated << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(name), shown);
-    const QString kind = coverage == 1 ? QStringLiteral("± is the combined standard uncertainty")
-                                       : QStringLiteral("± is the expanded uncertainty, %1 times the combined standard "
+        if (value > 0) stated << QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("Uncertainty", name), shown);
+    const QString kind = coverage == 1 ? QCoreApplication::translate("Uncertainty", "± is the combined standard uncertainty")
+                                       : QCoreApplication::translate("Uncertainty", "± is the expanded uncertainty, %1 times the combined standard "
                                                         "uncertainty,")
                                              .arg(QString::number(coverage, 'g', 4));
-    QString text = kind + QStringLiteral(" of the samples' scatter");
-    if (!stated.isEmpty()) text += QStringLiteral(" and the stated uncertainties of ") + andList(stated);
-    if (!exact.isEmpty()) text += QStringLiteral("; taken as exact: ") + andList(exact);
-    return text + QStringLiteral(". Not in it: the bias of the method (the heating line is fitted while the "
+    QString text = kind + QCoreApplication::translate("Uncertainty", " of the samples' scatter");
+    if (!stated.isEmpty()) text += QCoreApplication::translate("Uncertainty", " and the stated uncertainties of ") + andList(stated);
+    if (!exact.isEmpty()) text += QCoreApplication::translate("Uncertainty", "; taken as exact: ") + andList(exact);
+    return text + QCoreApplication::translate("Uncertainty", ". Not in it: the bias of the method (the heating line is fitted while the "
                                  "calorimeter already loses heat, about 2 % on C_p in the examples) and the choice "
                                  "of the intervals.");
 }
@@ -96,7 +111,7 @@ QString resultSymbol(AnalysisStep step) {
     case AnalysisStep::Integral: return QStringLiteral("Q");
     case AnalysisStep::Baseline: break;
     }
-    return QStringLiteral("the baseline");
+    return QCoreApplication::translate("Uncertainty", "the baseline");
 }
 
 } // namespace
@@ -122,8 +137,8 @@ QString statedInputsLine(const StepInputs& inputs, QChar decimalPoint) {
             exact << QString::fromUtf8(name.name);
     }
     QString text = QStringLiteral("R = ") + inputNumber(inputs.R, decimalPoint) + QStringLiteral(" Ω");
-    if (!given.isEmpty()) text += QStringLiteral("; stated: ") + given.join(QStringLiteral(", "));
-    if (!exact.isEmpty()) text += QStringLiteral("; exact: ") + exact.join(QStringLiteral(", "));
+    if (!given.isEmpty()) text += QCoreApplication::translate("Uncertainty", "; stated: ") + given.join(QStringLiteral(", "));
+    if (!exact.isEmpty()) text += QCoreApplication::translate("Uncertainty", "; exact: ") + exact.join(QStringLiteral(", "));
     return text;
 }
 
@@ -136,16 +151,16 @@ QString staleResultText(const StaleResult& stale, QChar decimalPoint) {
         used << QString::fromUtf8(name.name) + QStringLiteral(" = ") + number(changed.used) + unit;
         now << number(changed.now) + unit;
     }
-    return QStringLiteral("%1 holds %2, now %3: press \"%4\" again to take %5 in.")
+    return QCoreApplication::translate("Uncertainty", "%1 holds %2, now %3: press \"%4\" again to take %5 in.")
         .arg(resultSymbol(stale.step), andList(used), andList(now), stepCaption(stale.step),
-             used.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+             used.size() == 1 ? QCoreApplication::translate("Uncertainty", "it") : QCoreApplication::translate("Uncertainty", "them"));
 }
 
 QString budgetLine(const QString& symbol, const ErrorParts& parts, const QString& unit, double coverage,
                    QChar decimalPoint) {
     const double total = parts.total();
     if (!std::isfinite(coverage * total))
-        return uncertaintySymbol(symbol, coverage) + QStringLiteral(" is unknown: not a finite number");
+        return uncertaintySymbol(symbol, coverage) + QCoreApplication::translate("Uncertainty", " is unknown: not a finite number");
     QString text = uncertaintySymbol(symbol, coverage) + QStringLiteral(" = ") +
                    twoDigits(coverage * total, decimalPoint) + ' ' + unit;
     if (!(total > 0)) return text;
@@ -157,7 +172,7 @@ QString budgetLine(const QString& symbol, const ErrorParts& parts, const QString
     std::stable_sort(shares.begin(), shares.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     QStringList named;
     for (const auto& [share, input] : shares)
-        named << QStringLiteral("%1 %2 %").arg(QString::fromLatin1(inputName(input))).arg(std::lround(100 * share));
+        named << QStringLiteral("%1 %2 %").arg(budgetInputWord(input)).arg(std::lround(100 * share));
     return text + QStringLiteral(": ") + named.join(QStringLiteral(", "));
 }
 
@@ -234,13 +249,13 @@ QString mainBudgetLine(AnalysisStep step, const AnalysisState& s, double coverag
 }
 
 QString energyBalanceLine(const EnergyBalance& b, QChar decimalPoint, double coverage) {
-    return QStringLiteral("Energy balance: C_p = %1 J/°C, α = %2 W/°C")
+    return QCoreApplication::translate("Uncertainty", "Energy balance: C_p = %1 J/°C, α = %2 W/°C")
         .arg(valueWithUncertainty(b.C_P, coverage * b.uC_P, decimalPoint),
              valueWithUncertainty(b.ALPHA, coverage * b.uALPHA, decimalPoint));
 }
 
 QString energyBalanceMisfit(const EnergyBalance& b, QChar decimalPoint) {
-    return QStringLiteral("misfit: s = %1 °C, r₁ = %2 over %3 samples")
+    return QCoreApplication::translate("Uncertainty", "misfit: s = %1 °C, r₁ = %2 over %3 samples")
         .arg(QString::number(b.residuals.s, 'g', 2).replace('.', decimalPoint),
              QString::number(b.residuals.r1, 'f', 2).replace('.', decimalPoint))
         .arg(b.residuals.n);
@@ -257,9 +272,9 @@ QString methodComparison(const AnalysisState& s, const EnergyBalance& b, QChar d
     const double percent = 100 * (s.C_P / b.C_P - 1);
     const QString amount = QString::number(std::fabs(percent), 'f', 1).replace('.', decimalPoint);
     if (percent >= 0)
-        return QStringLiteral("the method's C_p is %1 % higher: its heating line ignores the heat lost meanwhile")
+        return QCoreApplication::translate("Uncertainty", "the method's C_p is %1 % higher: its heating line ignores the heat lost meanwhile")
             .arg(amount);
-    return QStringLiteral("the method's C_p is %1 % lower than the energy balance's").arg(amount);
+    return QCoreApplication::translate("Uncertainty", "the method's C_p is %1 % lower than the energy balance's").arg(amount);
 }
 
 } // namespace core

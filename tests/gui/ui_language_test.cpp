@@ -65,4 +65,9 @@ TEST_F(GermanWindow, CaptionsInGermanFitTheirButtons) {
     EXPECT_TRUE(dialogs.messages.last().startsWith("Zuerst „Basislinie“ ausführen!")) << "a refusal in German too";
     QTest::mouseClick(w.FitbaseButton, Qt::LeftButton);
     EXPECT_EQ(w.FitbaseButton->text(), "Intervall wählen");
+    // The Results window's line of what the ± holds.
+    QTest::mouseClick(w.ResultsButton, Qt::LeftButton);
+    auto* scope = w.window.findChild<QLabel*>("UncertaintyScope");
+    ASSERT_NE(scope, nullptr);
+    EXPECT_TRUE(scope->text().startsWith("± ist die kombinierte Standardunsicherheit")) << scope->text().toStdString();
 }
