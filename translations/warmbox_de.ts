@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>ReportPage</name>
+    <message>
+        <source>Baseline</source>
+        <translation>Basislinie</translation>
+    </message>
+    <message>
+        <source>Heating line</source>
+        <translation>Heizgerade</translation>
+    </message>
+    <message>
+        <source>Cooling curve</source>
+        <translation>Abkühlkurve</translation>
+    </message>
+    <message>
+        <source>Integral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>Calorimetry: </source>
+        <translation>Kalorimetrie: </translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Measurement of %1 (%2 samples)</source>
+        <translation>Messung vom %1 (%2 Messpunkte)</translation>
+    </message>
+    <message>
+        <source>Names: </source>
+        <translation>Namen: </translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>%1 s to %2 s</source>
+        <translation>%1 s bis %2 s</translation>
+    </message>
+    <message>
+        <source>%1 samples</source>
+        <translation>%1 Messpunkte</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>unknown: </source>
+        <translation>unbekannt: </translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… und %1 weitere</translation>
+    </message>
+</context>
+<context>
     <name>ResultsOutput</name>
     <message>
         <source>Cannot write &quot;%1&quot;! (%2)</source>
@@ -46,6 +109,45 @@
     <message>
         <source>Calorimetry: </source>
         <translation>Kalorimetrie: </translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>No calibration for the integral yet: fit a heating line and a cooling curve of a calibration run, or take its energy balance.</source>
+        <translation>Noch keine Kalibrierung für das Integral: Heizgerade und Abkühlkurve einer Kalibriermessung anpassen oder ihre Energiebilanz übernehmen.</translation>
+    </message>
+    <message>
+        <source>Calibration for the integral: C_p = %1 J/°C, α = %2 W/°C%3 — %4</source>
+        <translation>Kalibrierung für das Integral: C_p = %1 J/°C, α = %2 W/°C%3 — %4</translation>
+    </message>
+    <message>
+        <source>the run</source>
+        <translation>die Messung</translation>
+    </message>
+    <message>
+        <source>the method&apos;s, from %1 (heating line %2, cooling curve %3)</source>
+        <translation>die des Verfahrens, aus %1 (Heizgerade %2, Abkühlkurve %3)</translation>
+    </message>
+    <message>
+        <source>the latest fits of %1 (heating line %2, cooling curve %3), chosen</source>
+        <translation>die letzten Anpassungen von %1 (Heizgerade %2, Abkühlkurve %3), gewählt</translation>
+    </message>
+    <message>
+        <source>the energy balance&apos;s, from %1 (the whole run)</source>
+        <translation>die der Energiebilanz, aus %1 (die ganze Messung)</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>aus %1</translation>
+    </message>
+    <message>
+        <source>from %1: %2</source>
+        <translation>aus %1: %2</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>vorgegeben</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "analysis/evaluation_session.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -127,7 +128,7 @@ void EvaluationSession::startRun() {
     measurement_->DATANUM = 0;
     measurement_->recordedBlock = 0;
     ++measurement_->number;
-    forgetMeasurementResults(QStringLiteral("the run"));
+    forgetMeasurementResults(QCoreApplication::translate("Session", "the run"));
 }
 
 void EvaluationSession::forgetMeasurementResults(const QString& name) {
@@ -198,7 +199,7 @@ void EvaluationSession::noteCalibration(AnalysisStep step, bool lineWasDone, boo
         if (!expWasDone && analysis_.EXPDONE) {
             previousCalibration_.reset(); // the new calibration is complete
             coolingCurve_ = latestCooling_;
-            calibrationSource_ = QStringLiteral("the method's, from %1 (heating line %2, cooling curve %3)")
+            calibrationSource_ = QCoreApplication::translate("Session", "the method's, from %1 (heating line %2, cooling curve %3)")
                                      .arg(name_, heatingLine_, coolingCurve_);
         }
     }
@@ -208,7 +209,7 @@ bool EvaluationSession::useLatestFits() {
     const AnalysisState& s = analysis_;
     if (!s.ran[static_cast<int>(AnalysisStep::HeatingLine)] || !s.ran[static_cast<int>(AnalysisStep::CoolingCurve)]) return false;
     setCalibration({s.C_P, s.ALPHA, s.budget.C_P, s.budget.ALPHA});
-    calibrationSource_ = QStringLiteral("the latest fits of %1 (heating line %2, cooling curve %3), chosen")
+    calibrationSource_ = QCoreApplication::translate("Session", "the latest fits of %1 (heating line %2, cooling curve %3), chosen")
                              .arg(name_, latestLine_, latestCooling_);
     methodCalibration_.reset();
     previousCalibration_.reset();
@@ -221,15 +222,15 @@ void EvaluationSession::useEnergyBalance(const EnergyBalance& balance) {
     setCalibration(balanceCalibration(balance));
     balanceInUse_ = true;
     balanceMeasurement_ = measurement_->number;
-    calibrationSource_ = QStringLiteral("the energy balance's, from %1 (the whole run)").arg(name_);
+    calibrationSource_ = QCoreApplication::translate("Session", "the energy balance's, from %1 (the whole run)").arg(name_);
     previousCalibration_.reset();
     recomputeIntegral();
 }
 
 void EvaluationSession::useStoredCalibration(const StoredCalibration& stored, const QString& fileName) {
     setCalibration(stored.calibration);
-    calibrationSource_ = stored.source.isEmpty() ? QStringLiteral("from %1").arg(fileName)
-                                                 : QStringLiteral("from %1: %2").arg(fileName, stored.source);
+    calibrationSource_ = stored.source.isEmpty() ? QCoreApplication::translate("Session", "from %1").arg(fileName)
+                                                 : QCoreApplication::translate("Session", "from %1: %2").arg(fileName, stored.source);
     methodCalibration_.reset();
     previousCalibration_.reset();
     recomputeIntegral();
@@ -336,7 +337,7 @@ void EvaluationSession::setCalibration(double C_P_BASE, double ALPHA_BASE, std::
 void EvaluationSession::setCalibration(const Calibration& calibration) {
     analysis_.setCalibration(calibration);
     balanceInUse_ = false;
-    calibrationSource_ = QStringLiteral("given");
+    calibrationSource_ = QCoreApplication::translate("Session", "given");
 }
 
 } // namespace core

@@ -9,6 +9,7 @@
 #include "report/uncertainty_text.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -74,10 +75,10 @@ private:
 
 QString stepName(core::AnalysisStep step) {
     switch (step) {
-    case core::AnalysisStep::Baseline: return QStringLiteral("Baseline");
-    case core::AnalysisStep::HeatingLine: return QStringLiteral("Heating line");
-    case core::AnalysisStep::CoolingCurve: return QStringLiteral("Cooling curve");
-    case core::AnalysisStep::Integral: return QStringLiteral("Integral");
+    case core::AnalysisStep::Baseline: return QCoreApplication::translate("ReportPage", "Baseline");
+    case core::AnalysisStep::HeatingLine: return QCoreApplication::translate("ReportPage", "Heating line");
+    case core::AnalysisStep::CoolingCurve: return QCoreApplication::translate("ReportPage", "Cooling curve");
+    case core::AnalysisStep::Integral: return QCoreApplication::translate("ReportPage", "Integral");
     }
     return {};
 }
@@ -147,13 +148,13 @@ void paintPage(QPainter& painter, double dotsPerInch, const core::EvaluationSess
     const core::AnalysisState& state = session.analysis();
     PageText page(painter, dotsPerInch);
     page.font(14, true);
-    page.paragraph(QStringLiteral("Calorimetry: ") + session.measurementName(), 2);
+    page.paragraph(QCoreApplication::translate("ReportPage", "Calorimetry: ") + session.measurementName(), 2);
     page.font(9);
     const QString measured = details.measured.isValid()
                                  ? details.measured.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
-                                 : QStringLiteral("unknown");
-    page.paragraph(QStringLiteral("Measurement of %1 (%2 samples)").arg(measured).arg(session.measurement().DATANUM), 2);
-    if (!details.names.isEmpty()) page.paragraph(QStringLiteral("Names: ") + details.names, 2);
+                                 : QCoreApplication::translate("ReportPage", "unknown");
+    page.paragraph(QCoreApplication::translate("ReportPage", "Measurement of %1 (%2 samples)").arg(measured).arg(session.measurement().DATANUM), 2);
+    if (!details.names.isEmpty()) page.paragraph(QCoreApplication::translate("ReportPage", "Names: ") + details.names, 2);
     page.paragraph(core::statedInputsLine(session.latestInputs()), 2);
     page.paragraph(core::calibrationLine(session), 6);
 
@@ -162,21 +163,21 @@ void paintPage(QPainter& painter, double dotsPerInch, const core::EvaluationSess
 
     // Each step that ran: its interval and samples.
     page.font(10, true);
-    page.paragraph(QStringLiteral("Steps"), 2);
+    page.paragraph(QCoreApplication::translate("ReportPage", "Steps"), 2);
     page.font(9);
     const std::vector<std::pair<double, double>> stepColumns = {{0, 110}, {110, 200}, {310, 200}};
     for (const core::AnalysisStep step : STEPS) {
         const std::optional<core::MarkerPositions> markers = session.markersOf(step);
         if (!state.ran[static_cast<int>(step)] || !markers) continue;
         page.row(stepColumns, {stepName(step),
-                               QStringLiteral("%1 s to %2 s").arg(markers->first, 0, 'f', 1).arg(markers->second, 0, 'f', 1),
-                               QStringLiteral("%1 samples").arg(core::samplesWithin(session.measurement(), markers->first, markers->second))});
+                               QCoreApplication::translate("ReportPage", "%1 s to %2 s").arg(markers->first, 0, 'f', 1).arg(markers->second, 0, 'f', 1),
+                               QCoreApplication::translate("ReportPage", "%1 samples").arg(core::samplesWithin(session.measurement(), markers->first, markers->second))});
     }
     page.skip(4);
 
     // The results with their ± and the shares of their budget.
     page.font(10, true);
-    page.paragraph(QStringLiteral("Results"), 2);
+    page.paragraph(QCoreApplication::translate("ReportPage", "Results"), 2);
     page.font(9);
     const std::vector<std::pair<double, double>> resultColumns = {{0, 120}, {120, 150}, {270, 45}, {315, 196}};
     for (const core::ResultRow& row : core::resultRows(state)) {
@@ -184,7 +185,7 @@ void paintPage(QPainter& painter, double dotsPerInch, const core::EvaluationSess
         QString budget = core::budgetLineOf(row, '.');
         if (const qsizetype colon = budget.indexOf(QStringLiteral(": ")); colon >= 0) budget = budget.mid(colon + 2);
         const QString value = std::isfinite(row.value) ? core::valueWithUncertainty(row.value, u)
-                                                       : QStringLiteral("unknown: ") + row.noUncertainty;
+                                                       : QCoreApplication::translate("ReportPage", "unknown: ") + row.noUncertainty;
         page.row(resultColumns, {row.name, value, row.unit, row.parts ? budget : QString()});
     }
     page.skip(3);
@@ -197,10 +198,10 @@ void paintPage(QPainter& painter, double dotsPerInch, const core::EvaluationSess
     const QStringList warnings = core::evaluationWarnings(session);
     if (!warnings.isEmpty()) {
         page.font(10, true);
-        page.paragraph(QStringLiteral("Warnings"), 2);
+        page.paragraph(QCoreApplication::translate("ReportPage", "Warnings"), 2);
         page.font(8);
         for (qsizetype i = 0; i < warnings.size(); ++i) {
-            const QString more = QStringLiteral("… and %1 more").arg(warnings.size() - i);
+            const QString more = QCoreApplication::translate("ReportPage", "… and %1 more").arg(warnings.size() - i);
             const bool last = i + 1 == warnings.size();
             if (!page.fits(warnings[i] + (last ? QString() : '\n' + more))) {
                 page.paragraph(more);
@@ -232,7 +233,7 @@ QByteArray reportPdf(const core::EvaluationSession& session, const ReportDetails
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
     pdf.setResolution(72); // its units are points; text and lines stay vectors
-    pdf.setTitle(QStringLiteral("Calorimetry: ") + session.measurementName());
+    pdf.setTitle(QCoreApplication::translate("ReportPage", "Calorimetry: ") + session.measurementName());
     pdf.setCreator(QStringLiteral("warmbox %1").arg(details.version));
     paintReport(pdf, session, details);
     return bytes;

@@ -4,18 +4,20 @@
 #include "report/step_text.h"
 #include "report/uncertainty_text.h"
 
+#include <QCoreApplication>
+
 namespace core {
 
 QString calibrationLine(const EvaluationSession& session, QChar decimalPoint) {
     const AnalysisState& s = session.analysis();
     if (!s.LINEDONE || !s.EXPDONE)
-        return QStringLiteral("No calibration for the integral yet: fit a heating line and a cooling curve of a "
+        return QCoreApplication::translate("Session", "No calibration for the integral yet: fit a heating line and a cooling curve of a "
                               "calibration run, or take its energy balance.");
     // A constant power inside, where the calibration knows one (the energy balance's).
     const QString power =
         s.P0_BASE != 0 ? QStringLiteral(", P₀ = %1 W").arg(valueWithUncertainty(s.P0_BASE, s.u.P0_BASE, decimalPoint))
                        : QString();
-    return QStringLiteral("Calibration for the integral: C_p = %1 J/°C, α = %2 W/°C%3 — %4")
+    return QCoreApplication::translate("Session", "Calibration for the integral: C_p = %1 J/°C, α = %2 W/°C%3 — %4")
         .arg(valueWithUncertainty(s.C_P_BASE, s.u.C_P_BASE, decimalPoint),
              valueWithUncertainty(s.ALPHA_BASE, s.u.ALPHA_BASE, decimalPoint), power, session.calibrationSource());
 }
