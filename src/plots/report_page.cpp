@@ -191,8 +191,11 @@ void paintPage(QPainter& painter, double dotsPerInch, const core::EvaluationSess
     page.skip(3);
     if (const core::EnergyBalanceResult balance = session.energyBalance())
         page.paragraph(core::energyBalanceLine(*balance, '.', details.coverage));
+    // What the ± holds, smaller where a long table and a longer language leave less room.
+    const QString scope = core::uncertaintyScope(session.latestInputs().instruments, details.coverage);
     page.font(8);
-    page.paragraph(core::uncertaintyScope(session.latestInputs().instruments, details.coverage), 6);
+    if (!page.fits(scope)) page.font(6.5);
+    page.paragraph(scope, 6);
 
     // Every warning that fits, then how many more.
     const QStringList warnings = core::evaluationWarnings(session);
