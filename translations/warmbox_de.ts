@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>the run</source>
-        <translation>die Messung</translation>
+        <translation>der Messung</translation>
     </message>
     <message>
         <source>the method&apos;s, from %1 (heating line %2, cooling curve %3)</source>
