@@ -477,11 +477,10 @@ int main(int argc, char* argv[]) {
     // --calibration CAL names a calibration kept in a file, or a calibration run to evaluate.
     std::optional<std::pair<core::StoredCalibration, QString>> stored;
     if (!request.calibration.isEmpty() && request.calibration != QLatin1String("-")) {
-        // A calibration file is a few lines: a larger file, or one that cannot be read here, is
-        // left to the evaluation of a calibration run, which says what is wrong with it.
-        constexpr qint64 LARGEST_CALIBRATION = 64 * 1024;
-        const core::BoundedRead head =
-            core::readBounded(bytesOf(systemNames, request.calibration), LARGEST_CALIBRATION, std::chrono::seconds{5});
+        // A larger file than a calibration file can be, or one that cannot be read here, is left
+        // to the evaluation of a calibration run, which says what is wrong with it.
+        const core::BoundedRead head = core::readBounded(bytesOf(systemNames, request.calibration),
+                                                         core::CALIBRATION_FILE_LARGEST, std::chrono::seconds{5});
         if (head && core::isCalibrationFile(*head)) {
             const core::Result<core::StoredCalibration> read = core::readCalibrationFile(*head);
             if (!read)

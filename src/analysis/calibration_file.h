@@ -34,6 +34,8 @@ namespace core {
 // The first line of a calibration file, without its version.
 inline const QByteArray CALIBRATION_FILE_SIGNATURE = QByteArrayLiteral("warmbox calibration ");
 inline constexpr int CALIBRATION_FILE_VERSION = 1;
+// A calibration file is a few lines: a file far larger is none.
+inline constexpr qint64 CALIBRATION_FILE_LARGEST = 64 * 1024;
 
 struct StoredCalibration {
     Calibration calibration;

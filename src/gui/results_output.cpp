@@ -1,6 +1,7 @@
 #include "gui/results_output.h"
 
 #include "measurement/atomic_write.h"
+#include "measurement/bounded_input.h"
 #include "plots/report_page.h"
 #include "report/result_sheet.h"
 #include "widgets/dialog_service.h"
@@ -64,14 +65,13 @@ void ResultsOutput::saveCalibration() {
 std::optional<core::StoredCalibration> ResultsOutput::loadCalibration() {
     const QString path = dialogs_.openFile(settings_.SAVEDIRECTORY);
     if (path.isEmpty()) return std::nullopt;
-    QFile file(path);
-    // A calibration file is a few lines; anything far larger is none.
-    constexpr qint64 LARGEST = 64 * 1024;
-    if (!file.open(QIODevice::ReadOnly)) {
-        dialogs_.message(tr("Cannot open \"%1\"! (%2)").arg(path, file.errorString()));
+    const core::BoundedRead contents =
+        core::readBounded(QFile::encodeName(path), core::CALIBRATION_FILE_LARGEST, std::chrono::milliseconds{0});
+    if (!contents) {
+        dialogs_.message(tr("Cannot open \"%1\"! (%2)").arg(path, contents.error().reason));
         return std::nullopt;
     }
-    const core::Result<core::StoredCalibration> stored = core::readCalibrationFile(file.read(LARGEST));
+    const core::Result<core::StoredCalibration> stored = core::readCalibrationFile(*contents);
     if (!stored) {
         dialogs_.message(tr("\"%1\" holds no calibration: %2.").arg(path, stored.error().reason));
         return std::nullopt;

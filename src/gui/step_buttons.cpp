@@ -148,8 +148,7 @@ std::optional<double> StepButtons::timeOnTheAxis(const QString& text) const {
 void StepButtons::endSelections() {
     session_.endSelections();
     // Also those that a load of the session ended already.
-    for (const AnalysisStep step : {AnalysisStep::Baseline, AnalysisStep::HeatingLine, AnalysisStep::CoolingCurve,
-                                    AnalysisStep::Integral}) {
+    for (const AnalysisStep step : core::ANALYSIS_STEPS) {
         button(step).setText(core::stepCaption(step));
         button(step).setFaceColor(clSilver);
     }

@@ -25,7 +25,8 @@ BoundedRead readDescriptor(int descriptor, qint64 maxBytes, std::chrono::millise
         const ssize_t got = ::read(descriptor, piece, sizeof piece);
         if (got > 0) {
             if (contents.size() + got > maxBytes)
-                return Failure{QStringLiteral("larger than %1 MB").arg(maxBytes / (1024 * 1024))};
+                return Failure{maxBytes >= 1024 * 1024 ? QStringLiteral("larger than %1 MB").arg(maxBytes / (1024 * 1024))
+                                                       : QStringLiteral("larger than %1 KB").arg(maxBytes / 1024)};
             contents.append(piece, got);
             continue;
         }

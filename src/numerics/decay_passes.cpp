@@ -113,16 +113,6 @@ void prepareDecayPasses(const TVector& X, const TVector& Y, std::int32_t LB, std
     layout.offsetExp.resize(static_cast<std::size_t>(layout.blockSize));
 }
 
-namespace detail {
-
-void decayExponentials(double rate, double* out) {
-    forEachBlock(rate, [out](std::int32_t, std::int32_t first, std::int32_t count, auto exponential) {
-        for (std::int32_t k = 0; k < count; ++k) out[first + k] = exponential(k);
-        return true;
-    });
-}
-
-} // namespace detail
 
 namespace {
 

@@ -8,7 +8,7 @@
 // products of one exponential at the block's first abscissa and a table of the exponentials
 // of the offsets k·Δ, shared by all blocks: about 2·√n calls of exp per pass instead of n.
 // Each product is within a few units in the last place of e^(−B[2]·x) (see
-// decayExponentials); a block that is not evenly spaced, a negative rate or abscissa, and a
+// the passes' tests); a block that is not evenly spaced, a negative rate or abscissa, and a
 // block whose first exponential is not a normal number take exp per observation. The sums
 // run in interleaved partial sums, so a pass differs from the plain one in the last bits.
 
@@ -37,10 +37,5 @@ double DECAY_OBJFUNC(const TVector& B);
 // below −1e-10, the derivatives of the observation before it are taken again, and the
 // derivative vector is left with the last observation's.
 void DECAY_HESSGRAD(const TVector& B, const TVector& G, const TMatrix& H);
-
-namespace detail {
-// e^(−rate·X[k]) for the prepared abscissae, into out[LB..UB], as the passes compute them.
-void decayExponentials(double rate, double* out);
-} // namespace detail
 
 } // namespace numerics

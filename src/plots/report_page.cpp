@@ -18,7 +18,6 @@
 #include <QPolygonF>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace plots {
@@ -83,9 +82,6 @@ QString stepName(core::AnalysisStep step) {
     return {};
 }
 
-constexpr std::array<core::AnalysisStep, 4> STEPS = {core::AnalysisStep::Baseline, core::AnalysisStep::HeatingLine,
-                                                     core::AnalysisStep::CoolingCurve, core::AnalysisStep::Integral};
-
 // The area that the integral summed, between T and T_out over its interval, shaded in the
 // chart's axes (at most about 500 corners, whatever the samples).
 void paintIntegralArea(QPainter& painter, const chart::Mapping& mapping, const core::Measurement& m,
@@ -122,7 +118,7 @@ void paintChart(QPainter& painter, const core::EvaluationSession& session, doubl
     chart.coolingCurve.setVisible(ran(core::AnalysisStep::CoolingCurve));
     const int latest = shown.latestFit.step;
     if (latest >= 0) {
-        if (const std::optional<core::MarkerPositions> markers = session.markersOf(STEPS[static_cast<std::size_t>(latest)])) {
+        if (const std::optional<core::MarkerPositions> markers = session.markersOf(core::ANALYSIS_STEPS[latest])) {
             chart.marker1.setPosition(markers->first);
             chart.marker2.setPosition(markers->second);
             chart.marker1.setVisible(true);
@@ -166,7 +162,7 @@ void paintPage(QPainter& painter, double dotsPerInch, const core::EvaluationSess
     page.paragraph(QCoreApplication::translate("ReportPage", "Steps"), 2);
     page.font(9);
     const std::vector<std::pair<double, double>> stepColumns = {{0, 110}, {110, 200}, {310, 200}};
-    for (const core::AnalysisStep step : STEPS) {
+    for (const core::AnalysisStep step : core::ANALYSIS_STEPS) {
         const std::optional<core::MarkerPositions> markers = session.markersOf(step);
         if (!state.ran[static_cast<int>(step)] || !markers) continue;
         page.row(stepColumns, {stepName(step),

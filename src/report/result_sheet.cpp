@@ -94,14 +94,10 @@ QString resultSheet(const EvaluationSession& session, const std::optional<Energy
     sheet.value(QStringLiteral("u(T)"), inputs.instruments.T, QStringLiteral("K"));
     sheet.value(QStringLiteral("u(T) scale"), inputs.instruments.Tscale, QStringLiteral("1"));
     sheet.value(QStringLiteral("u(T) offset"), inputs.instruments.Toffset, QStringLiteral("K"));
-    const std::pair<AnalysisStep, const char*> steps[] = {{AnalysisStep::Baseline, "base"},
-                                                          {AnalysisStep::HeatingLine, "linear"},
-                                                          {AnalysisStep::CoolingCurve, "exp"},
-                                                          {AnalysisStep::Integral, "integral"}};
-    for (const auto& [step, name] : steps) {
+    for (const AnalysisStep step : ANALYSIS_STEPS) {
         const std::optional<MarkerPositions> markers = session.markersOf(step);
         if (!state.ran[static_cast<int>(step)] || !markers) continue;
-        const QString prefix = QLatin1String(name) + ' ';
+        const QString prefix = stepOption(step) + ' ';
         sheet.value(prefix + QStringLiteral("from"), markers->first, QStringLiteral("s"));
         sheet.value(prefix + QStringLiteral("to"), markers->second, QStringLiteral("s"));
         sheet.value(prefix + QStringLiteral("samples"),

@@ -98,8 +98,12 @@ void prepare(const DecaySamples& o) {
 } // namespace
 
 // Every exponential of a pass is within a few units in the last place of exp's own, plus
-// what the rounding of a time to its grid moves it; off the grid it is exp's own.
+// what the rounding of a time to its grid moves it; off the grid it is exp's own. Read as
+// the model values of the decay 1·e^(−rate·x) + 0, which are its exponentials exactly.
 TEST(DecayPasses, ExponentialsWithinTheirBound) {
+    SETPARAMBOUNDS(1, 0.5, 2);
+    SETPARAMBOUNDS(2, -1, 10);
+    SETPARAMBOUNDS(3, -1, 1);
     const struct {
         const char* name;
         DecaySamples o;
@@ -111,20 +115,22 @@ TEST(DecayPasses, ExponentialsWithinTheirBound) {
                  {"negative times", grid(2000, -5000, 1), false}};
     for (const auto& g : grids) {
         prepare(g.o);
-        std::vector<double> e(static_cast<std::size_t>(g.o.n + 1));
         for (const double rate : {0.0, 1e-5, 4e-4, 0.01, 0.3, 5.0, -1e-3}) {
-            detail::decayExponentials(rate, e.data());
+            // Exponentials that overflow take the sum past its ceiling, where the pass stops.
+            if (DECAY_OBJFUNC(parameters(1, rate, 0)) == MAX_FUNC) continue;
+            const double* e = GYCALC.data();
             for (int k = 1; k <= g.o.n; ++k) {
                 const double x = g.o.x[k], expected = std::exp(-rate * x);
                 const double bound = (3 + 8 * std::fabs(rate * x)) * DBL_EPSILON * expected + DBL_TRUE_MIN;
                 if (g.exact || rate < 0 || x < 0)
-                    ASSERT_EQ(e[static_cast<std::size_t>(k)], expected) << g.name << " rate " << rate << " k " << k;
+                    ASSERT_EQ(e[k], expected) << g.name << " rate " << rate << " k " << k;
                 else
-                    ASSERT_LE(std::fabs(e[static_cast<std::size_t>(k)] - expected), bound)
+                    ASSERT_LE(std::fabs(e[k] - expected), bound)
                         << g.name << " rate " << rate << " k " << k;
             }
         }
     }
+    coolingBounds();
 }
 
 // The objective and the Gauss–Newton system agree with the plain passes to rounding, and
