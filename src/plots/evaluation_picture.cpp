@@ -20,10 +20,7 @@ constexpr int PIXELS_PER_INCH = 96;
 void showEvaluation(TemperatureChart& chart, const core::EvaluationSession& session, const EvaluationView& view) {
     chart.showAsReloaded(session.measurement(), session.readingSoundness());
     if (!view.lastStep) return;
-    chart.marker1.setPosition(view.markers.first);
-    chart.marker2.setPosition(view.markers.second);
-    chart.marker1.setVisible(true);
-    chart.marker2.setVisible(true);
+    chart.showMarkers(view.markers);
     switch (*view.lastStep) {
     case core::AnalysisStep::Baseline:
         chart.baseline.setVisible(true);

@@ -116,15 +116,9 @@ void paintChart(QPainter& painter, const core::EvaluationSession& session, doubl
     chart.baseline.setVisible(ran(core::AnalysisStep::Baseline));
     chart.heatingLine.setVisible(ran(core::AnalysisStep::HeatingLine));
     chart.coolingCurve.setVisible(ran(core::AnalysisStep::CoolingCurve));
-    const int latest = shown.latestFit.step;
-    if (latest >= 0) {
-        if (const std::optional<core::MarkerPositions> markers = session.markersOf(core::ANALYSIS_STEPS[latest])) {
-            chart.marker1.setPosition(markers->first);
-            chart.marker2.setPosition(markers->second);
-            chart.marker1.setVisible(true);
-            chart.marker2.setVisible(true);
-        }
-    }
+    if (const int latest = shown.latestFit.step; latest >= 0)
+        if (const std::optional<core::MarkerPositions> markers = session.markersOf(core::ANALYSIS_STEPS[latest]))
+            chart.showMarkers(*markers);
     painter.save();
     painter.translate(MARGIN, top);
     painter.scale(CHART_SCALE, CHART_SCALE);

@@ -54,6 +54,13 @@ void TemperatureChart::plot(const core::DATA_T& sample, const core::PlotWindow& 
     if (window.contains(sample)) samples.append(sample.MTIME, sample.T);
 }
 
+void TemperatureChart::showMarkers(const core::MarkerPositions& interval) {
+    marker1.setPosition(interval.first);
+    marker2.setPosition(interval.second);
+    marker1.setVisible(true);
+    marker2.setVisible(true);
+}
+
 void TemperatureChart::showAsReloaded(const core::Measurement& m, const core::ReadingSoundness& sound) {
     const core::PlotWindow window = core::reloadedWindow(m);
     setWindow(window);

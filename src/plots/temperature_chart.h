@@ -6,6 +6,7 @@
 
 #include "chart/chart_renderer.h"
 #include "chart/rich_text.h"
+#include "analysis/analysis_buttons.h"
 #include "analysis/analysis_state.h"
 #include "analysis/ranges.h"
 #include "report/chart_text.h"
@@ -44,6 +45,9 @@ public:
     // wild readings of T that results leave out (`wild`, where given) anew.
     void plotAll(const core::Measurement& m, const core::PlotWindow& window,
                  const std::vector<core::WildReading>* wild = nullptr);
+
+    // The two markers shown at the interval's times.
+    void showMarkers(const core::MarkerPositions& interval);
 
     // The measurement in the window a reload gives, so that a picture shows what "Save
     // image" would (and says which samples lie beyond), its wild readings marked.
