@@ -2,6 +2,335 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>CalibrationFile</name>
+    <message>
+        <source>it does not begin with &quot;%1%2&quot;</source>
+        <translation>sie beginnt nicht mit „%1%2“</translation>
+    </message>
+    <message>
+        <source>its format %1 is not known to this version of the program (it reads %2)</source>
+        <translation>ihr Format %1 ist dieser Version des Programms unbekannt (sie liest %2)</translation>
+    </message>
+    <message>
+        <source>line %1 %2</source>
+        <translation>Zeile %1 %2</translation>
+    </message>
+    <message>
+        <source>holds no &quot;=&quot;</source>
+        <translation>enthält kein „=“</translation>
+    </message>
+    <message>
+        <source>holds no number for %1</source>
+        <translation>enthält keine Zahl für %1</translation>
+    </message>
+    <message>
+        <source>gives %1 neither as &quot;unknown&quot; nor as 0</source>
+        <translation>gibt %1 weder als „unknown“ noch als 0 an</translation>
+    </message>
+    <message>
+        <source>names no known source with a number</source>
+        <translation>nennt keine bekannte Quelle mit einer Zahl</translation>
+    </message>
+    <message>
+        <source>holds no uncertainty (a number, at least 0)</source>
+        <translation>enthält keine Unsicherheit (eine Zahl, mindestens 0)</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, which a calibration file does not</source>
+        <translation>enthält „%1“, was eine Kalibrierdatei nicht enthält</translation>
+    </message>
+    <message>
+        <source>it gives no C_p or no alpha</source>
+        <translation>sie gibt kein C_p oder kein alpha an</translation>
+    </message>
+    <message>
+        <source>its C_p and alpha must be positive</source>
+        <translation>ihr C_p und alpha müssen positiv sein</translation>
+    </message>
+</context>
+<context>
+    <name>ChartText</name>
+    <message>
+        <source>n/a</source>
+        <translation>entfällt</translation>
+    </message>
+    <message>
+        <source>C&lt;sub&gt;p&lt;/sub&gt; (calibration)</source>
+        <translation>C&lt;sub&gt;p&lt;/sub&gt; (Kalibrierung)</translation>
+    </message>
+    <message>
+        <source>unknown (no C&lt;sub&gt;p&lt;/sub&gt;)</source>
+        <translation>unbekannt (kein C&lt;sub&gt;p&lt;/sub&gt;)</translation>
+    </message>
+</context>
+<context>
+    <name>ClassReport</name>
+    <message>
+        <source>%1 = %2, away from the median %3</source>
+        <translation>%1 = %2, abseits vom Median %3</translation>
+    </message>
+    <message>
+        <source>%1 = %2, %3 spreads above the median %4</source>
+        <translation>%1 = %2, %3 Streuungen über dem Median %4</translation>
+    </message>
+    <message>
+        <source>%1 = %2, %3 spreads below the median %4</source>
+        <translation>%1 = %2, %3 Streuungen unter dem Median %4</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: median %3, spread %4</source>
+        <translation>%1 [%2]: Median %3, Streuung %4</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Kursbericht</translation>
+    </message>
+    <message>
+        <source>Class report: %1 files</source>
+        <translation>Kursbericht: %1 Dateien</translation>
+    </message>
+    <message>
+        <source>Calibration: none</source>
+        <translation>Kalibrierung: keine</translation>
+    </message>
+    <message>
+        <source>Far from the class: none</source>
+        <translation>Weit vom Kurs entfernt: keine</translation>
+    </message>
+    <message>
+        <source>Far from the class:</source>
+        <translation>Weit vom Kurs entfernt:</translation>
+    </message>
+    <message>
+        <source>(more than %1 robust spreads from the median; the spread is 1.4826 times the median absolute deviation, at least the median of the files&apos; own uncertainty)</source>
+        <translation>(mehr als %1 robuste Streuungen vom Median; die Streuung ist das 1,4826-Fache der mittleren absoluten Abweichung vom Median, mindestens der Median der eigenen Unsicherheiten der Dateien)</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyBalance</name>
+    <message>
+        <source>The measurement holds too few samples for an energy balance.</source>
+        <translation>Die Messung enthält zu wenige Messpunkte für eine Energiebilanz.</translation>
+    </message>
+    <message>
+        <source>The measurement&apos;s time goes back after %1 s: the energy balance needs its samples in time order.</source>
+        <translation>Die Zeit der Messung läuft nach %1 s zurück: die Energiebilanz braucht ihre Messpunkte in zeitlicher Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>The measurement holds no electrical heating: there is no energy balance.</source>
+        <translation>Die Messung enthält keine elektrische Heizung: es gibt keine Energiebilanz.</translation>
+    </message>
+    <message>
+        <source>The measurement ends too soon after the heating: the energy balance needs a cooling at least as long as the heating.</source>
+        <translation>Die Messung endet zu bald nach der Heizung: die Energiebilanz braucht eine Abkühlung, die mindestens so lang ist wie die Heizung.</translation>
+    </message>
+    <message>
+        <source>The energy balance cannot be fitted to this measurement!</source>
+        <translation>Die Energiebilanz lässt sich an diese Messung nicht anpassen!</translation>
+    </message>
+</context>
+<context>
+    <name>EvaluationPicture</name>
+    <message>
+        <source>Calorimetry</source>
+        <translation>Kalorimetrie</translation>
+    </message>
+</context>
+<context>
+    <name>Input</name>
+    <message>
+        <source>not a regular file, pipe or FIFO</source>
+        <translation>keine reguläre Datei, Pipe oder FIFO</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>larger than %1 KB</source>
+        <translation>größer als %1 KB</translation>
+    </message>
+    <message>
+        <source>nothing came for %1 s</source>
+        <translation>%1 s lang kam nichts</translation>
+    </message>
+</context>
+<context>
+    <name>Instrument</name>
+    <message>
+        <source>not tried, the search was cancelled</source>
+        <translation>nicht versucht, die Suche wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>permission denied; join the group &quot;%1&quot; that owns it (sudo usermod -aG %1 $USER, then log in again)</source>
+        <translation>Zugriff verweigert; treten Sie der Gruppe „%1“ bei, der sie gehört (sudo usermod -aG %1 $USER, dann neu anmelden)</translation>
+    </message>
+    <message>
+        <source>cannot be opened (busy?)</source>
+        <translation>lässt sich nicht öffnen (belegt?)</translation>
+    </message>
+    <message>
+        <source>the line settings were refused</source>
+        <translation>die Leitungseinstellungen wurden abgelehnt</translation>
+    </message>
+    <message>
+        <source>the search was cancelled</source>
+        <translation>die Suche wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>wrong identification &quot;%1&quot;</source>
+        <translation>falsche Kennung „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>every name up to %1.%2 is taken</source>
+        <translation>jeder Name bis %1.%2 ist vergeben</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementFile</name>
+    <message>
+        <source>Cannot write the file &quot;%1&quot;! (%2) A file of that name that was there before is unchanged.</source>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden! (%2) Eine Datei dieses Namens, die schon da war, bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 does not start with five numbers, and no sample comes before it: it is not a measurement file (line 1 &quot;R= …&quot;, a column header, then one line of five numbers per sample).</source>
+        <translation>Zeile %1 von %2 beginnt nicht mit fünf Zahlen, und kein Messpunkt steht davor: das ist keine Messdatei (Zeile 1 „R= …“, eine Spaltenüberschrift, dann eine Zeile mit fünf Zahlen je Messpunkt).</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 does not start with five numbers; only the %3 samples before it were loaded.</source>
+        <translation>Zeile %1 von %2 beginnt nicht mit fünf Zahlen; nur die %3 Messpunkte davor wurden geladen.</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 samples; only the first %2 were loaded.</source>
+        <translation>%1 enthält mehr als %2 Messpunkte; nur die ersten %2 wurden geladen.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1! (%2)</source>
+        <translation>%1 kann nicht gelesen werden! (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 to its end (%2); only the %3 samples before the error were loaded.</source>
+        <translation>%1 kann nicht bis zum Ende gelesen werden (%2); nur die %3 Messpunkte vor dem Fehler wurden geladen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file and cannot be loaded!</source>
+        <translation>„%1“ ist keine reguläre Datei und kann nicht geladen werden!</translation>
+    </message>
+    <message>
+        <source>Cannot open the file &quot;%1&quot;! (%2)</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden! (%2)</translation>
+    </message>
+    <message>
+        <source>the file &quot;%1&quot;</source>
+        <translation>die Datei „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterFile</name>
+    <message>
+        <source>is not a number of at least 0 (&quot;%1&quot;%2)</source>
+        <translation>ist keine Zahl von mindestens 0 („%1“%2)</translation>
+    </message>
+    <message>
+        <source>: the decimal point is &quot;.&quot;</source>
+        <translation>: das Dezimalzeichen ist „.“</translation>
+    </message>
+    <message>
+        <source>is %1, not below %2%3</source>
+        <translation>ist %1, nicht unter %2%3</translation>
+    </message>
+    <message>
+        <source>is %1, above %2%3</source>
+        <translation>ist %1, über %2%3</translation>
+    </message>
+    <message>
+        <source>The parameter file %1 does not start with a positive resistance (&quot;%2&quot;); R = %3 Ω is used.</source>
+        <translation>Die Parameterdatei %1 beginnt nicht mit einem positiven Widerstand („%2“); R = %3 Ω wird verwendet.</translation>
+    </message>
+    <message>
+        <source>%1 on line %2 of %3 %4; %1 is taken as exact.</source>
+        <translation>%1 in Zeile %2 von %3 %4; %1 wird als exakt angenommen.</translation>
+    </message>
+    <message>
+        <source>%1 is stated twice in %2 (lines %3 and %4); line %4 is taken.</source>
+        <translation>%1 ist in %2 zweimal angegeben (Zeilen %3 und %4); Zeile %4 gilt.</translation>
+    </message>
+    <message>
+        <source>The parameter file %1 cannot be read (%2); R = %3 Ω is used.</source>
+        <translation>Die Parameterdatei %1 kann nicht gelesen werden (%2); R = %3 Ω wird verwendet.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+</context>
+<context>
+    <name>Readings</name>
+    <message>
+        <source>The outside temperature at %1 s (line %2) lies %3 °C off its neighbours</source>
+        <translation>Die Außentemperatur bei %1 s (Zeile %2) liegt %3 °C neben ihren Nachbarn</translation>
+    </message>
+    <message>
+        <source>The sample at %1 s (line %2) lies %3 °C off its neighbours</source>
+        <translation>Der Messpunkt bei %1 s (Zeile %2) liegt %3 °C neben seinen Nachbarn</translation>
+    </message>
+    <message>
+        <source>The %1 outside temperatures from %2 s to %3 s (lines %4 to %5) lie up to %6 °C off the curve around them</source>
+        <translation>Die %1 Außentemperaturen von %2 s bis %3 s (Zeilen %4 bis %5) liegen bis zu %6 °C neben der Kurve um sie herum</translation>
+    </message>
+    <message>
+        <source>The %1 samples from %2 s to %3 s (lines %4 to %5) lie up to %6 °C off the curve around them</source>
+        <translation>Die %1 Messpunkte von %2 s bis %3 s (Zeilen %4 bis %5) liegen bis zu %6 °C neben der Kurve um sie herum</translation>
+    </message>
+    <message>
+        <source>%1 more wild readings or runs of them</source>
+        <translation>%1 weitere Ausreißer oder Folgen von Ausreißern</translation>
+    </message>
+    <message>
+        <source>Each wild reading is left out: every result takes the curve&apos;s local value in its place.</source>
+        <translation>Jeder Ausreißer bleibt außen vor: jedes Ergebnis nimmt an seiner Stelle den örtlichen Wert der Kurve.</translation>
+    </message>
+    <message>
+        <source>A gap of %1 s without samples after %2 s (line %3)</source>
+        <translation>Eine Lücke von %1 s ohne Messpunkte nach %2 s (Zeile %3)</translation>
+    </message>
+    <message>
+        <source>%1 more gaps without samples</source>
+        <translation>%1 weitere Lücken ohne Messpunkte</translation>
+    </message>
+    <message>
+        <source>The time goes back at line %1 (%2 s after %3 s)</source>
+        <translation>Die Zeit läuft in Zeile %1 zurück (%2 s nach %3 s)</translation>
+    </message>
+    <message>
+        <source>%1 more steps back in time</source>
+        <translation>%1 weitere Rücksprünge in der Zeit</translation>
+    </message>
+    <message>
+        <source>The outside temperature reads %1 °C throughout while the calorimeter&apos;s changes: its sensor gives no reading (is it plugged in?), and the heat exchanged with the surroundings cannot be told.</source>
+        <translation>Die Außentemperatur zeigt durchgehend %1 °C, während sich die des Kalorimeters ändert: ihr Sensor liefert keinen Messwert (ist er eingesteckt?), und die mit der Umgebung ausgetauschte Wärme lässt sich nicht bestimmen.</translation>
+    </message>
+</context>
+<context>
     <name>ReportPage</name>
     <message>
         <source>Baseline</source>
@@ -62,6 +391,148 @@
     <message>
         <source>… and %1 more</source>
         <translation>… und %1 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>ResultSheet</name>
+    <message>
+        <source>base</source>
+        <translation>Basislinie</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>Heizgerade</translation>
+    </message>
+    <message>
+        <source>exp</source>
+        <translation>Abkühlkurve</translation>
+    </message>
+    <message>
+        <source>integral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Uncertainty</source>
+        <translation>Unsicherheit</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Coverage</source>
+        <translation>Erweiterungsfaktor</translation>
+    </message>
+    <message>
+        <source>u from %1</source>
+        <translation>u aus %1</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Anmerkung</translation>
+    </message>
+    <message>
+        <source>%1 (energy balance)</source>
+        <translation>%1 (Energiebilanz)</translation>
+    </message>
+    <message>
+        <source>%1 from</source>
+        <translation>%1 von</translation>
+    </message>
+    <message>
+        <source>%1 to</source>
+        <translation>%1 bis</translation>
+    </message>
+    <message>
+        <source>%1 samples</source>
+        <translation>%1 Messpunkte</translation>
+    </message>
+    <message>
+        <source>%1 fit n</source>
+        <translation>%1 Anpassung n</translation>
+    </message>
+    <message>
+        <source>%1 fit s</source>
+        <translation>%1 Anpassung s</translation>
+    </message>
+    <message>
+        <source>%1 fit r1</source>
+        <translation>%1 Anpassung r1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTable</name>
+    <message>
+        <source>not a finite number</source>
+        <translation>keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>No samples from %1 s to %2 s: the instrument was away.</source>
+        <translation>Keine Messpunkte von %1 s bis %2 s: das Messgerät war weg.</translation>
+    </message>
+    <message>
+        <source>taken as exact</source>
+        <translation>als exakt angenommen</translation>
+    </message>
+    <message>
+        <source>no calibration uncertainty given</source>
+        <translation>keine Unsicherheit der Kalibrierung angegeben</translation>
+    </message>
+    <message>
+        <source>the fit&apos;s parameters are not determined separately</source>
+        <translation>die Parameter der Anpassung sind nicht einzeln bestimmt</translation>
+    </message>
+    <message>
+        <source>too few samples to tell the sensor noise</source>
+        <translation>zu wenige Messpunkte, um das Sensorrauschen zu bestimmen</translation>
+    </message>
+    <message>
+        <source>the baseline&apos;s uncertainty is not known</source>
+        <translation>die Unsicherheit der Basislinie ist unbekannt</translation>
+    </message>
+    <message>
+        <source>C_p (calibration)</source>
+        <translation>C_p (Kalibrierung)</translation>
+    </message>
+    <message>
+        <source>α (with the calibration&apos;s C_p)</source>
+        <translation>α (mit C_p der Kalibrierung)</translation>
+    </message>
+    <message>
+        <source>C_p&apos;s uncertainty is not known</source>
+        <translation>die Unsicherheit von C_p ist unbekannt</translation>
+    </message>
+    <message>
+        <source>α (calibration)</source>
+        <translation>α (Kalibrierung)</translation>
+    </message>
+    <message>
+        <source>P₀ (calibration)</source>
+        <translation>P₀ (Kalibrierung)</translation>
+    </message>
+    <message>
+        <source>it enters the uncertainty of Q</source>
+        <translation>sie geht in die Unsicherheit von Q ein</translation>
     </message>
 </context>
 <context>
@@ -345,6 +816,37 @@ Zuerst eine Kalibriermessung auswerten („Basislinie“, „Heizgerade“ und �
     </message>
 </context>
 <context>
+    <name>TemperatureChart</name>
+    <message>
+        <source>Temp [°C]</source>
+        <translation>Temp. [°C]</translation>
+    </message>
+    <message>
+        <source>Time [s]</source>
+        <translation>Zeit [s]</translation>
+    </message>
+    <message>
+        <source>1 sample above %1 °C is not shown</source>
+        <translation>1 Messpunkt über %1 °C wird nicht gezeigt</translation>
+    </message>
+    <message>
+        <source>%1 samples above %2 °C are not shown</source>
+        <translation>%1 Messpunkte über %2 °C werden nicht gezeigt</translation>
+    </message>
+    <message>
+        <source>1 sample below %1 °C is not shown</source>
+        <translation>1 Messpunkt unter %1 °C wird nicht gezeigt</translation>
+    </message>
+    <message>
+        <source>%1 samples below %2 °C are not shown</source>
+        <translation>%1 Messpunkte unter %2 °C werden nicht gezeigt</translation>
+    </message>
+    <message>
+        <source>%1 samples (%2 above %3 °C, %4 below %5 °C) are not shown</source>
+        <translation>%1 Messpunkte (%2 über %3 °C, %4 unter %5 °C) werden nicht gezeigt</translation>
+    </message>
+</context>
+<context>
     <name>Uncertainty</name>
     <message>
         <source>samples</source>
@@ -437,6 +939,95 @@ Zuerst eine Kalibriermessung auswerten („Basislinie“, „Heizgerade“ und �
     <message>
         <source>the method&apos;s C_p is %1 % lower than the energy balance&apos;s</source>
         <translation>das C_p des Verfahrens ist %1 % niedriger als das der Energiebilanz</translation>
+    </message>
+    <message>
+        <source>u(T) scale</source>
+        <translation>u(T) Skala</translation>
+    </message>
+    <message>
+        <source>u(T) offset</source>
+        <translation>u(T) Offset</translation>
+    </message>
+</context>
+<context>
+    <name>gui::DialogService</name>
+    <message>
+        <source>Calorimetry</source>
+        <translation>Kalorimetrie</translation>
+    </message>
+</context>
+<context>
+    <name>gui::InstrumentControls</name>
+    <message>
+        <source>Searching for the instrument…</source>
+        <translation>Das Messgerät wird gesucht …</translation>
+    </message>
+    <message>
+        <source>The instrument does not answer</source>
+        <translation>Das Messgerät antwortet nicht</translation>
+    </message>
+    <message>
+        <source>Remote</source>
+        <translation>Fern</translation>
+    </message>
+    <message>
+        <source>The instrument does not answer. The recorded samples are kept: save them and check the cable. When its port comes back, the program finds the instrument again and the run goes on.</source>
+        <translation>Das Messgerät antwortet nicht. Die aufgenommenen Messpunkte bleiben erhalten: speichern Sie sie und prüfen Sie das Kabel. Kommt sein Anschluss zurück, findet das Programm das Messgerät wieder, und die Messung geht weiter.</translation>
+    </message>
+    <message>
+        <source>The instrument reports U = %1 V although %2 V is set: it has not taken the set-point. Check that the heater is connected and that the instrument is in remote control; the heater output is switched off.</source>
+        <translation>Das Messgerät meldet U = %1 V, obwohl %2 V eingestellt sind: es hat den Sollwert nicht übernommen. Prüfen Sie, ob der Heizer angeschlossen ist und das Messgerät ferngesteuert wird; der Heizausgang ist abgeschaltet.</translation>
+    </message>
+    <message>
+        <source>The instrument did not take &quot;%1&quot; but took &quot;%2&quot;: set-points go to it with the decimal point &quot;.&quot; for the rest of the session.</source>
+        <translation>Das Messgerät hat „%1“ nicht übernommen, aber „%2“: Sollwerte gehen für den Rest der Sitzung mit dem Dezimalpunkt „.“ an es.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was sent</source>
+        <translation>„%1“ gesendet wurde</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; and &quot;%2&quot; were sent</source>
+        <translation>„%1“ und „%2“ gesendet wurden</translation>
+    </message>
+    <message>
+        <source>The instrument has not taken the output voltage: it reports %1 V after %2. Switch it to remote control, or set the value on the instrument itself.</source>
+        <translation>Das Messgerät hat die Ausgangsspannung nicht übernommen: es meldet %1 V, nachdem %2. Schalten Sie es auf Fernsteuerung, oder stellen Sie den Wert am Messgerät selbst ein.</translation>
+    </message>
+    <message>
+        <source>The instrument has not taken the heater&apos;s target temperature: it reports %1 °C after %2. Switch it to remote control, or set the value on the instrument itself.</source>
+        <translation>Das Messgerät hat die Solltemperatur des Heizers nicht übernommen: es meldet %1 °C, nachdem %2. Schalten Sie es auf Fernsteuerung, oder stellen Sie den Wert am Messgerät selbst ein.</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>The instrument does not answer: the set-point is not sent.</source>
+        <translation>Das Messgerät antwortet nicht: der Sollwert wird nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to USB</source>
+        <translation>Keine Verbindung über USB</translation>
+    </message>
+</context>
+<context>
+    <name>gui::MeasurementStore</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Measurement is not saved! Save?</source>
+        <translation>Die Messung ist nicht gespeichert! Speichern?</translation>
+    </message>
+    <message>
+        <source>The recovery journal &quot;%1&quot; holds samples that the measurement does not (%2 sample lines against %3); it is kept.</source>
+        <translation>Das Wiederherstellungsprotokoll „%1“ enthält Messpunkte, die die Messung nicht enthält (%2 Messpunktzeilen gegen %3); es wird aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The recovery journal &quot;%1&quot; cannot be written: the run goes on in memory only. Save it when it ends.</source>
+        <translation>Das Wiederherstellungsprotokoll „%1“ kann nicht geschrieben werden: die Messung läuft nur im Speicher weiter. Speichern Sie sie, wenn sie endet.</translation>
     </message>
 </context>
 <context>
@@ -651,6 +1242,35 @@ Zuerst eine Kalibriermessung auswerten („Basislinie“, „Heizgerade“ und �
     <message>
         <source>%1 points from %2 s to %3 s, within ±%4 °C</source>
         <translation>%1 Punkte von %2 s bis %3 s, innerhalb ±%4 °C</translation>
+    </message>
+</context>
+<context>
+    <name>gui::Tconnectform</name>
+    <message>
+        <source>Connecting</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Looking for the instrument…</source>
+        <translation>Das Messgerät wird gesucht …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Wird abgebrochen …</translation>
+    </message>
+    <message>
+        <source>Looking for the instrument on %1…</source>
+        <translation>Das Messgerät wird an %1 gesucht …</translation>
+    </message>
+    <message>
+        <source>
+This port answers within %1 s, or is passed over.</source>
+        <translation>
+Dieser Anschluss antwortet binnen %1 s, oder er wird übergangen.</translation>
     </message>
 </context>
 <context>
@@ -960,10 +1580,6 @@ Offset K</translation>
         <translation>Ordner für die Messungen und Bilder dieser Sitzung (Abbrechen behält den des Programms)</translation>
     </message>
     <message>
-        <source>Cannot connect to USB</source>
-        <translation>Keine Verbindung über USB</translation>
-    </message>
-    <message>
         <source>A port came back without the instrument: </source>
         <translation>Ein Anschluss ist ohne das Messgerät zurückgekehrt: </translation>
     </message>
@@ -1054,6 +1670,22 @@ Offset K</translation>
     <message>
         <source>them</source>
         <translation>sie</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>der Ordner „%1“ kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Picture saved: </source>
+        <translation>Bild gespeichert: </translation>
+    </message>
+    <message>
+        <source>Cannot write the picture &quot;%1&quot;! (%2)</source>
+        <translation>Das Bild „%1“ kann nicht geschrieben werden! (%2)</translation>
+    </message>
+    <message>
+        <source>Drag a line, or double-click it to type its time; arrow keys move it by one sample (Shift: ten), also after Tab has brought the keyboard here</source>
+        <translation>Eine Linie ziehen, oder doppelt anklicken, um ihre Zeit einzutippen; die Pfeiltasten verschieben sie um einen Messpunkt (Umschalt: zehn), auch nachdem Tab die Tastatur hierher gebracht hat</translation>
     </message>
 </context>
 </TS>

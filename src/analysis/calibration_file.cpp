@@ -1,5 +1,6 @@
 #include "analysis/calibration_file.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QLocale>
 
@@ -7,6 +8,15 @@
 #include <optional>
 
 namespace core {
+
+namespace {
+
+// What is wrong with a calibration file, in the UI language.
+struct CalibrationFileTexts {
+    Q_DECLARE_TR_FUNCTIONS(CalibrationFile)
+};
+
+} // namespace
 
 namespace {
 
@@ -73,12 +83,12 @@ bool isCalibrationFile(const QByteArray& contents) { return contents.startsWith(
 Result<StoredCalibration> readCalibrationFile(const QByteArray& contents) {
     const QList<QByteArray> lines = contents.split('\n');
     if (!isCalibrationFile(contents))
-        return Failure{QStringLiteral("it does not begin with \"%1%2\"")
+        return Failure{CalibrationFileTexts::tr("it does not begin with \"%1%2\"")
                            .arg(QString::fromLatin1(CALIBRATION_FILE_SIGNATURE))
                            .arg(CALIBRATION_FILE_VERSION)};
     const QByteArray version = lines.front().mid(CALIBRATION_FILE_SIGNATURE.size()).trimmed();
     if (version != QByteArray::number(CALIBRATION_FILE_VERSION))
-        return Failure{QStringLiteral("its format %1 is not known to this version of the program (it reads %2)")
+        return Failure{CalibrationFileTexts::tr("its format %1 is not known to this version of the program (it reads %2)")
                            .arg(QString::fromLatin1(version))
                            .arg(CALIBRATION_FILE_VERSION)};
     StoredCalibration stored;
@@ -88,8 +98,8 @@ Result<StoredCalibration> readCalibrationFile(const QByteArray& contents) {
         const QByteArray line = lines[i].trimmed();
         if (line.isEmpty() || line.startsWith('#')) continue;
         const qsizetype equals = line.indexOf('=');
-        auto bad = [i](const QString& why) { return Failure{QStringLiteral("line %1 %2").arg(i + 1).arg(why)}; };
-        if (equals < 0) return bad(QStringLiteral("holds no \"=\""));
+        auto bad = [i](const QString& why) { return Failure{CalibrationFileTexts::tr("line %1 %2").arg(i + 1).arg(why)}; };
+        if (equals < 0) return bad(CalibrationFileTexts::tr("holds no \"=\""));
         const QByteArray key = line.left(equals).trimmed(), value = line.mid(equals + 1).trimmed();
         if (key == "source") {
             stored.source = QString::fromUtf8(value);
@@ -101,20 +111,20 @@ Result<StoredCalibration> readCalibrationFile(const QByteArray& contents) {
             std::optional<ErrorParts>& parts = stored.calibration.*QUANTITIES[q].parts;
             if (key == name) {
                 const std::optional<double> v = finite(value);
-                if (!v) return bad(QStringLiteral("holds no number for %1").arg(QString::fromLatin1(name)));
+                if (!v) return bad(CalibrationFileTexts::tr("holds no number for %1").arg(QString::fromLatin1(name)));
                 stored.calibration.*QUANTITIES[q].value = *v;
                 seen[q] = known = true;
             } else if (key == u) {
                 if (value == "unknown") parts.reset();
                 else if (finite(value) == 0.0) parts = parts.value_or(ErrorParts());
-                else return bad(QStringLiteral("gives %1 neither as \"unknown\" nor as 0").arg(QString::fromLatin1(u)));
+                else return bad(CalibrationFileTexts::tr("gives %1 neither as \"unknown\" nor as 0").arg(QString::fromLatin1(u)));
                 known = true;
             } else if (key.startsWith(u + " from ")) {
                 const QByteArray source = key.mid(u.size() + 6).trimmed();
                 const std::optional<double> v = finite(value);
                 int s = 0;
                 while (s < ERROR_SOURCES && source != SOURCE_NAMES[s]) ++s;
-                if (s == ERROR_SOURCES || !v) return bad(QStringLiteral("names no known source with a number"));
+                if (s == ERROR_SOURCES || !v) return bad(CalibrationFileTexts::tr("names no known source with a number"));
                 parts = parts.value_or(ErrorParts());
                 (*parts)[static_cast<ErrorSource>(s)] = *v;
                 known = true;
@@ -123,15 +133,15 @@ Result<StoredCalibration> readCalibrationFile(const QByteArray& contents) {
         for (const Stated& s : STATED)
             if (!known && key == "stated " + QByteArray(s.name)) {
                 const std::optional<double> v = finite(value);
-                if (!v || *v < 0) return bad(QStringLiteral("holds no uncertainty (a number, at least 0)"));
+                if (!v || *v < 0) return bad(CalibrationFileTexts::tr("holds no uncertainty (a number, at least 0)"));
                 stored.instruments.*s.value = *v;
                 known = true;
             }
-        if (!known) return bad(QStringLiteral("holds \"%1\", which a calibration file does not").arg(QString::fromUtf8(key)));
+        if (!known) return bad(CalibrationFileTexts::tr("holds \"%1\", which a calibration file does not").arg(QString::fromUtf8(key)));
     }
-    if (!seen[0] || !seen[1]) return Failure{QStringLiteral("it gives no C_p or no alpha")};
+    if (!seen[0] || !seen[1]) return Failure{CalibrationFileTexts::tr("it gives no C_p or no alpha")};
     if (!(stored.calibration.C_P > 0) || !(stored.calibration.ALPHA > 0))
-        return Failure{QStringLiteral("its C_p and alpha must be positive")};
+        return Failure{CalibrationFileTexts::tr("its C_p and alpha must be positive")};
     return stored;
 }
 

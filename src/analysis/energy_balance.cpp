@@ -5,6 +5,8 @@
 #include "analysis/ranges.h"
 #include "numerics/normal_equations.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -38,16 +40,16 @@ SpanSamples samplesIn(const Measurement& m, std::optional<TimeSpan> span) {
 
 // Whether the samples hold a balance to fit: electrical heating, and at least as long a
 // cooling after it.
-Result<void> fittable(const Measurement& m, SpanSamples range) {
+Result<void, BalanceFailure> fittable(const Measurement& m, SpanSamples range) {
     // The integrals run forward in time: a step back would count a stretch twice.
     for (std::int32_t k = range.first + 1; k <= range.last; ++k)
         if (!(m.DATA_LIST[k].MTIME > m.DATA_LIST[k - 1].MTIME))
-            return Failure{TIME_GOES_BACK.arg(QString::number(m.DATA_LIST[k - 1].MTIME, 'f', 1))};
+            return balanceRefused(BalanceRefusal::TimeGoesBack, m.DATA_LIST[k - 1].MTIME);
     const std::optional<HeatingSamples> heater = heatingSamples(m, range.first, range.last);
-    if (!heater) return Failure{NO_HEATING};
+    if (!heater) return balanceRefused(BalanceRefusal::NoHeating);
     const double heating = m.DATA_LIST[heater->off].MTIME - m.DATA_LIST[heater->on].MTIME;
     const double cooling = m.DATA_LIST[range.last].MTIME - m.DATA_LIST[heater->off].MTIME;
-    if (!(cooling >= std::max(heating, 1.0))) return Failure{TOO_LITTLE_COOLING};
+    if (!(cooling >= std::max(heating, 1.0))) return balanceRefused(BalanceRefusal::TooLittleCooling);
     return {};
 }
 
@@ -58,7 +60,33 @@ Row times(const Square& a, const Row& v) {
     return r;
 }
 
+// The texts of this file, for the translations.
+struct EnergyBalanceTexts {
+    Q_DECLARE_TR_FUNCTIONS(EnergyBalance)
+};
+
 } // namespace
+
+BalanceFailure balanceRefused(BalanceRefusal why, double at) {
+    switch (why) {
+    case BalanceRefusal::OutsideStuck:
+        return {why, outsideStuckText(at)};
+    case BalanceRefusal::TooFewSamples:
+        return {why, EnergyBalanceTexts::tr("The measurement holds too few samples for an energy balance.")};
+    case BalanceRefusal::TimeGoesBack:
+        return {why, EnergyBalanceTexts::tr("The measurement's time goes back after %1 s: the energy balance needs its samples in time "
+                           "order.")
+                         .arg(QString::number(at, 'f', 1))};
+    case BalanceRefusal::NoHeating:
+        return {why, EnergyBalanceTexts::tr("The measurement holds no electrical heating: there is no energy balance.")};
+    case BalanceRefusal::TooLittleCooling:
+        return {why, EnergyBalanceTexts::tr("The measurement ends too soon after the heating: the energy balance needs a cooling at "
+                           "least as long as the heating.")};
+    case BalanceRefusal::NotDetermined:
+        break;
+    }
+    return {why, EnergyBalanceTexts::tr("The energy balance cannot be fitted to this measurement!")};
+}
 
 EnergyBalanceResult energyBalance(const Measurement& m, double R, std::optional<TimeSpan> span,
                                   const InstrumentUncertainties& instruments) {
@@ -70,12 +98,12 @@ EnergyBalanceResult energyBalance(const Measurement& recorded, const ReadingSoun
     // Wild readings would lead the fit (and every later excess): each is read as its local
     // estimate; without an outside temperature there is no heat lost to tell.
     if (sound.outsideStuck)
-        return Failure{OUTSIDE_STUCK.arg(QString::number(recorded.DATA_LIST[1].T_OUT, 'f', 3))};
+        return balanceRefused(BalanceRefusal::OutsideStuck, recorded.DATA_LIST[1].T_OUT);
     const Measurement& m = sound.readings(recorded);
     const SpanSamples range = samplesIn(m, span);
     const std::int32_t n = range.last - range.first + 1;
-    if (n < 2 * PARAMETERS) return Failure{TOO_FEW_FOR_BALANCE};
-    if (const Result<void> fit = fittable(m, range); !fit) return fit.error();
+    if (n < 2 * PARAMETERS) return balanceRefused(BalanceRefusal::TooFewSamples);
+    if (const Result<void, BalanceFailure> fit = fittable(m, range); !fit) return fit.error();
 
     // The regressors of each sample, scaled so that every column's largest value is 1:
     // the normal equations then stay well conditioned whatever the units.
@@ -102,14 +130,14 @@ EnergyBalanceResult energyBalance(const Measurement& recorded, const ReadingSoun
     for (const Row& c : columns)
         for (int j = 0; j < PARAMETERS; ++j) scale[j] = std::max(scale[j], std::fabs(c[j]));
     for (int j = 0; j < PARAMETERS; ++j)
-        if (!(scale[j] > 0)) return Failure{BALANCE_NOT_DETERMINED};
+        if (!(scale[j] > 0)) return balanceRefused(BalanceRefusal::NotDetermined);
     numerics::NormalEquations<PARAMETERS> normal;
     for (std::size_t i = 0; i < count; ++i) {
         Row& z = columns[i];
         for (int j = 0; j < PARAMETERS; ++j) z[j] /= scale[j];
         normal.add(z, y[i]);
     }
-    if (!normal.solve()) return Failure{BALANCE_NOT_DETERMINED};
+    if (!normal.solve()) return balanceRefused(BalanceRefusal::NotDetermined);
     const Row b = normal.parameters(); // the scaled parameters
     Square inverse;
     for (int j = 0; j < PARAMETERS; ++j)
@@ -154,7 +182,7 @@ EnergyBalanceResult energyBalance(const Measurement& recorded, const ReadingSoun
     balance.P0 = p[3] / inverseC;
     balance.T0 = p[0];
     if (!(balance.C_P > 0) || !(balance.ALPHA > 0) || !std::isfinite(balance.C_P + balance.ALPHA + balance.P0))
-        return Failure{BALANCE_NOT_DETERMINED};
+        return balanceRefused(BalanceRefusal::NotDetermined);
     // Gradients of C, α and P₀ by the scaled (b₀, b₁, b₂, b₃).
     const Row gradients[3] = {{0, -balance.C_P / inverseC / scale[1], 0, 0},
                               {0, -balance.ALPHA / inverseC / scale[1], 1 / inverseC / scale[2], 0},
@@ -171,7 +199,7 @@ EnergyBalanceResult energyBalance(const Measurement& recorded, const ReadingSoun
     };
     const auto fromScatter = parts(scatter, ErrorSource::BalanceScatter1);
     const auto fromSwitching = parts(switching, ErrorSource::BalanceSwitching1);
-    if (!fromScatter || !fromSwitching) return Failure{BALANCE_NOT_DETERMINED};
+    if (!fromScatter || !fromSwitching) return balanceRefused(BalanceRefusal::NotDetermined);
     // The instruments: C, α and P₀ all scale with the power U²/R the fit was told. A scale
     // error of the thermometer on the rise the heating gives (the electrical heat over C)
     // scales C and α alike and leaves P₀; an offset between the two sensors looks like a

@@ -45,7 +45,16 @@ inline Calibration balanceCalibration(const EnergyBalance& b) {
 }
 
 // The balance, or why there is none.
-using EnergyBalanceResult = Result<EnergyBalance>;
+// Why there is no energy balance, and the reason in words for the user.
+enum class BalanceRefusal { OutsideStuck, TooFewSamples, TimeGoesBack, NoHeating, TooLittleCooling, NotDetermined };
+struct BalanceFailure {
+    BalanceRefusal why;
+    QString reason;
+};
+// A refusal with its reason in the UI language; `at` is the time after which the time goes
+// back, or the one reading of a stuck outside sensor.
+BalanceFailure balanceRefused(BalanceRefusal why, double at = 0);
+using EnergyBalanceResult = Result<EnergyBalance, BalanceFailure>;
 
 // The span: every sample whose time lies within [from, to]; the whole measurement by default.
 struct TimeSpan {
@@ -60,16 +69,5 @@ EnergyBalanceResult energyBalance(const Measurement& m, double R, std::optional<
 EnergyBalanceResult energyBalance(const Measurement& m, const ReadingSoundness& sound, double R,
                                   std::optional<TimeSpan> span, const InstrumentUncertainties& instruments);
 
-// Why there is no energy balance.
-inline const QString NO_HEATING =
-    QStringLiteral("The measurement holds no electrical heating: there is no energy balance.");
-inline const QString TOO_LITTLE_COOLING = QStringLiteral(
-    "The measurement ends too soon after the heating: the energy balance needs a cooling at least as long as "
-    "the heating.");
-inline const QString TIME_GOES_BACK =
-    QStringLiteral("The measurement's time goes back after %1 s: the energy balance needs its samples in time order.");
-inline const QString TOO_FEW_FOR_BALANCE =
-    QStringLiteral("The measurement holds too few samples for an energy balance.");
-inline const QString BALANCE_NOT_DETERMINED = QStringLiteral("The energy balance cannot be fitted to this measurement!");
 
 } // namespace core

@@ -51,23 +51,25 @@ namespace {
 
 // A wild reading, or a run of them in one column (first..last), in words with its times and
 // lines, and how far off the farthest of them lies.
-QString wildRunText(const Measurement& m, const ParsedMeasurement& parsed, const WildReading& first,
-                    const WildReading& last, double farthest) {
+DeferredText wildRunText(const Measurement& m, const ParsedMeasurement& parsed, const WildReading& first,
+                         const WildReading& last, double farthest) {
     auto seconds = [&m](std::int32_t k) { return QString::number(m.DATA_LIST[k].MTIME, 'g', 6); };
     const bool outside = first.column == ReadingColumn::T_OUT;
     const QString off = QString::number(farthest, 'g', 3);
+    const QString line = QString::number(parsed.lineOf(first.sample));
     if (first.sample == last.sample)
-        return QStringLiteral("The %1 at %2 s (line %3) lies %4 °C off its neighbours")
-            .arg(outside ? QStringLiteral("outside temperature") : QStringLiteral("sample"), seconds(first.sample))
-            .arg(parsed.lineOf(first.sample))
-            .arg(off);
-    return QStringLiteral("The %1 %2 from %3 s to %4 s (lines %5 to %6) lie up to %7 °C off the curve around them")
-        .arg(last.sample - first.sample + 1)
-        .arg(outside ? QStringLiteral("outside temperatures") : QStringLiteral("samples"), seconds(first.sample),
-             seconds(last.sample))
-        .arg(parsed.lineOf(first.sample))
-        .arg(parsed.lineOf(last.sample))
-        .arg(off);
+        return {"Readings",
+                outside ? QT_TRANSLATE_NOOP("Readings", "The outside temperature at %1 s (line %2) lies %3 °C off its "
+                                                        "neighbours")
+                        : QT_TRANSLATE_NOOP("Readings", "The sample at %1 s (line %2) lies %3 °C off its neighbours"),
+                {seconds(first.sample), line, off}};
+    return {"Readings",
+            outside ? QT_TRANSLATE_NOOP("Readings", "The %1 outside temperatures from %2 s to %3 s (lines %4 to %5) lie "
+                                                    "up to %6 °C off the curve around them")
+                    : QT_TRANSLATE_NOOP("Readings", "The %1 samples from %2 s to %3 s (lines %4 to %5) lie up to %6 °C "
+                                                    "off the curve around them"),
+            {QString::number(last.sample - first.sample + 1), seconds(first.sample), seconds(last.sample), line,
+             QString::number(parsed.lineOf(last.sample)), off}};
 }
 
 } // namespace
@@ -76,7 +78,8 @@ void EvaluationSession::noteWildReadings(const ParsedMeasurement& parsed) {
     constexpr qsizetype NAMED = 5;
     const ReadingSoundness& sound = readingSoundness();
     const Measurement& m = *measurement_;
-    if (sound.outsideStuck) readingWarnings_ << OUTSIDE_STUCK.arg(QString::number(m.DATA_LIST[1].T_OUT, 'f', 3));
+    if (sound.outsideStuck)
+        readingWarnings_.push_back({"Readings", OUTSIDE_STUCK, {QString::number(m.DATA_LIST[1].T_OUT, 'f', 3)}});
     // Consecutive wild readings of one column are one run, said once.
     qsizetype runs = 0;
     for (std::size_t i = 0; i < sound.wild.size();) {
@@ -90,13 +93,15 @@ void EvaluationSession::noteWildReadings(const ParsedMeasurement& parsed) {
             farthest = std::max(farthest, std::fabs(w.value - w.local));
             unsound_.push_back({w.column, m.DATA_LIST[w.sample].MTIME, parsed.lineOf(w.sample), w.value, w.local});
         }
-        if (++runs <= NAMED) readingWarnings_ << wildRunText(m, parsed, sound.wild[i], sound.wild[j], farthest);
+        if (++runs <= NAMED) readingWarnings_.push_back(wildRunText(m, parsed, sound.wild[i], sound.wild[j], farthest));
         i = j + 1;
     }
-    if (runs > NAMED) readingWarnings_ << QStringLiteral("%1 more wild readings or runs of them").arg(runs - NAMED);
+    if (runs > NAMED)
+        readingWarnings_.push_back(
+            {"Readings", QT_TRANSLATE_NOOP("Readings", "%1 more wild readings or runs of them"), {QString::number(runs - NAMED)}});
     if (runs > 0)
-        readingWarnings_ << QStringLiteral("Each wild reading is left out: every result takes the curve's local value "
-                                           "in its place.");
+        readingWarnings_.push_back({"Readings", QT_TRANSLATE_NOOP("Readings", "Each wild reading is left out: every result "
+                                                                              "takes the curve's local value in its place.")});
 }
 
 void EvaluationSession::noteTimeSteps(const ParsedMeasurement& parsed) {
@@ -106,20 +111,21 @@ void EvaluationSession::noteTimeSteps(const ParsedMeasurement& parsed) {
     auto seconds = [](double t) { return QString::number(t, 'f', 1); };
     for (std::size_t i = 0; i < steps.gaps.size() && i < NAMED; ++i) {
         const TimeStep& gap = steps.gaps[i];
-        timeWarnings_ << QStringLiteral("A gap of %1 s without samples after %2 s (line %3)")
-                             .arg(QString::number(gap.to - gap.from, 'g', 3), seconds(gap.from))
-                             .arg(parsed.lineOf(gap.sample));
+        timeWarnings_.push_back({"Readings", QT_TRANSLATE_NOOP("Readings", "A gap of %1 s without samples after %2 s (line %3)"),
+                                 {QString::number(gap.to - gap.from, 'g', 3), seconds(gap.from),
+                                  QString::number(parsed.lineOf(gap.sample))}});
     }
     if (steps.gaps.size() > NAMED)
-        timeWarnings_ << QStringLiteral("%1 more gaps without samples").arg(steps.gaps.size() - NAMED);
+        timeWarnings_.push_back({"Readings", QT_TRANSLATE_NOOP("Readings", "%1 more gaps without samples"),
+                                 {QString::number(steps.gaps.size() - NAMED)}});
     for (std::size_t i = 0; i < steps.backwards.size() && i < NAMED; ++i) {
         const TimeStep& back = steps.backwards[i];
-        timeWarnings_ << QStringLiteral("The time goes back at line %1 (%2 s after %3 s)")
-                             .arg(parsed.lineOf(back.sample))
-                             .arg(seconds(back.to), seconds(back.from));
+        timeWarnings_.push_back({"Readings", QT_TRANSLATE_NOOP("Readings", "The time goes back at line %1 (%2 s after %3 s)"),
+                                 {QString::number(parsed.lineOf(back.sample)), seconds(back.to), seconds(back.from)}});
     }
     if (steps.backwards.size() > NAMED)
-        timeWarnings_ << QStringLiteral("%1 more steps back in time").arg(steps.backwards.size() - NAMED);
+        timeWarnings_.push_back({"Readings", QT_TRANSLATE_NOOP("Readings", "%1 more steps back in time"),
+                                 {QString::number(steps.backwards.size() - NAMED)}});
 }
 
 void EvaluationSession::startRun() {
@@ -184,7 +190,7 @@ void EvaluationSession::noteCalibration(AnalysisStep step, bool lineWasDone, boo
         if (expWasDone) previousCalibration_ = calibrationInUse();
         result.newCalibration = expWasDone ? NewCalibration::SetAside : NewCalibration::Begun;
         result.setAside = previousCalibration();
-        calibrationSource_.clear();
+        calibrationSource_ = {};
         methodCalibration_.reset();
         balanceInUse_ = false;
     }
@@ -199,8 +205,9 @@ void EvaluationSession::noteCalibration(AnalysisStep step, bool lineWasDone, boo
         if (!expWasDone && analysis_.EXPDONE) {
             previousCalibration_.reset(); // the new calibration is complete
             coolingCurve_ = latestCooling_;
-            calibrationSource_ = QCoreApplication::translate("Session", "the method's, from %1 (heating line %2, cooling curve %3)")
-                                     .arg(name_, heatingLine_, coolingCurve_);
+            calibrationSource_ = {"Session",
+                                  QT_TRANSLATE_NOOP("Session", "the method's, from %1 (heating line %2, cooling curve %3)"),
+                                  {name_, heatingLine_, coolingCurve_}};
         }
     }
 }
@@ -209,8 +216,9 @@ bool EvaluationSession::useLatestFits() {
     const AnalysisState& s = analysis_;
     if (!s.ran[static_cast<int>(AnalysisStep::HeatingLine)] || !s.ran[static_cast<int>(AnalysisStep::CoolingCurve)]) return false;
     setCalibration({s.C_P, s.ALPHA, s.budget.C_P, s.budget.ALPHA});
-    calibrationSource_ = QCoreApplication::translate("Session", "the latest fits of %1 (heating line %2, cooling curve %3), chosen")
-                             .arg(name_, latestLine_, latestCooling_);
+    calibrationSource_ = {"Session",
+                          QT_TRANSLATE_NOOP("Session", "the latest fits of %1 (heating line %2, cooling curve %3), chosen"),
+                          {name_, latestLine_, latestCooling_}};
     methodCalibration_.reset();
     previousCalibration_.reset();
     recomputeIntegral();
@@ -222,22 +230,23 @@ void EvaluationSession::useEnergyBalance(const EnergyBalance& balance) {
     setCalibration(balanceCalibration(balance));
     balanceInUse_ = true;
     balanceMeasurement_ = measurement_->number;
-    calibrationSource_ = QCoreApplication::translate("Session", "the energy balance's, from %1 (the whole run)").arg(name_);
+    calibrationSource_ = {"Session", QT_TRANSLATE_NOOP("Session", "the energy balance's, from %1 (the whole run)"), {name_}};
     previousCalibration_.reset();
     recomputeIntegral();
 }
 
 void EvaluationSession::useStoredCalibration(const StoredCalibration& stored, const QString& fileName) {
     setCalibration(stored.calibration);
-    calibrationSource_ = stored.source.isEmpty() ? QCoreApplication::translate("Session", "from %1").arg(fileName)
-                                                 : QCoreApplication::translate("Session", "from %1: %2").arg(fileName, stored.source);
+    calibrationSource_ = stored.source.isEmpty()
+                             ? DeferredText{"Session", QT_TRANSLATE_NOOP("Session", "from %1"), {fileName}}
+                             : DeferredText{"Session", QT_TRANSLATE_NOOP("Session", "from %1: %2"), {fileName, stored.source}};
     methodCalibration_.reset();
     previousCalibration_.reset();
     recomputeIntegral();
 }
 
 StoredCalibration EvaluationSession::storedCalibration() const {
-    return {analysis_.calibration(), calibrationSource_, latestInputs().instruments};
+    return {analysis_.calibration(), calibrationSource(), latestInputs().instruments};
 }
 
 bool EvaluationSession::useMethodCalibration() { return bringBack(methodCalibration_); }
@@ -248,7 +257,7 @@ bool EvaluationSession::usePreviousCalibration() { return bringBack(previousCali
 QString EvaluationSession::previousCalibration() const {
     if (!previousCalibration_) return {};
     return QStringLiteral("C_p = %1 J/°C, %2")
-        .arg(QString::number(previousCalibration_->calibration.C_P, 'f', 2), previousCalibration_->source);
+        .arg(QString::number(previousCalibration_->calibration.C_P, 'f', 2), previousCalibration_->source.text());
 }
 
 void EvaluationSession::recomputeIntegral() {
@@ -337,7 +346,7 @@ void EvaluationSession::setCalibration(double C_P_BASE, double ALPHA_BASE, std::
 void EvaluationSession::setCalibration(const Calibration& calibration) {
     analysis_.setCalibration(calibration);
     balanceInUse_ = false;
-    calibrationSource_ = QCoreApplication::translate("Session", "given");
+    calibrationSource_ = {"Session", QT_TRANSLATE_NOOP("Session", "given")};
 }
 
 } // namespace core

@@ -12,6 +12,7 @@
 #include "measurement/measurement_file.h"
 #include "measurement/recording_run.h"
 #include "measurement/settings.h"
+#include "base/deferred_text.h"
 
 #include <array>
 #include <memory>
@@ -92,7 +93,7 @@ public:
     // time and line in the file ("The sample at 1501 s (line 1503) lies 978 °C off its
     // neighbours"; a run of them, the outside temperature's, a stuck outside sensor); at
     // most five, then how many more, and what is done with them.
-    const QStringList& readingWarnings() const { return readingWarnings_; }
+    QStringList readingWarnings() const { return texts(readingWarnings_); }
     // Each wild reading with its file line, for tables and JSON.
     struct UnsoundReading {
         ReadingColumn column;
@@ -103,7 +104,7 @@ public:
     const std::vector<UnsoundReading>& unsoundReadings() const { return unsound_; }
     // The gaps and steps back of the loaded measurement's times, in words with their time and
     // line ("A gap of 109 s without samples after 125.0 s (line 128)"); at most five of each.
-    const QStringList& timeWarnings() const { return timeWarnings_; }
+    QStringList timeWarnings() const { return texts(timeWarnings_); }
 
     // Stretches of the recorded run without samples (the instrument was away); they go
     // with the measurement.
@@ -113,7 +114,7 @@ public:
     // The calibration that "Integral" uses, where it came from, in words ("the method's,
     // from calibration.txt (heating line 620–880 s, cooling curve 1000–6000 s)"); empty
     // while there is none.
-    QString calibrationSource() const { return calibrationSource_; }
+    QString calibrationSource() const { return calibrationSource_.text(); }
     // The latest heating-line and cooling fits of this measurement become the calibration,
     // by the user's choice; false without both.
     bool useLatestFits();
@@ -160,16 +161,16 @@ private:
     double R_ = DEFAULT_R;
     QString name_;
     std::vector<RecordingGap> gaps_;
-    QStringList readingWarnings_;
+    std::vector<DeferredText> readingWarnings_;
     std::vector<UnsoundReading> unsound_;
     std::vector<TimeStep> timeGaps_; // of the loaded measurement
-    QStringList timeWarnings_;
-    QString calibrationSource_;
+    std::vector<DeferredText> timeWarnings_;
+    DeferredText calibrationSource_;
     QString heatingLine_, coolingCurve_;   // intervals of the method's calibration, in words
     QString latestLine_, latestCooling_;   // of the latest fits of this measurement
     struct SavedCalibration {
         Calibration calibration;
-        QString source;
+        DeferredText source;
     };
     SavedCalibration calibrationInUse() const;
     // The calibration kept aside becomes the one in use (the slot empties); false when none.

@@ -1,5 +1,7 @@
 #include "analysis/reading_soundness.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -193,6 +195,14 @@ ReadingSoundness assessReadings(const Measurement& m) {
         (w.column == ReadingColumn::T ? sample.T : sample.T_OUT) = w.local;
     }
     return sound;
+}
+
+} // namespace core
+
+namespace core {
+
+QString outsideStuckText(double temperature) {
+    return QCoreApplication::translate("Readings", OUTSIDE_STUCK).arg(QString::number(temperature, 'f', 3));
 }
 
 } // namespace core

@@ -71,9 +71,11 @@ struct ReadingSoundness {
 ReadingSoundness assessReadings(const Measurement& m);
 
 // Why the integral and the energy balance refuse a measurement whose outside column is
-// stuck (%1: the one value it reads).
-inline const QString OUTSIDE_STUCK = QStringLiteral(
-    "The outside temperature reads %1 °C throughout while the calorimeter's changes: its sensor gives no reading "
-    "(is it plugged in?), and the heat exchanged with the surroundings cannot be told.");
+// stuck (%1: the one value it reads), untranslated (context "Readings").
+inline constexpr const char* OUTSIDE_STUCK = QT_TRANSLATE_NOOP(
+    "Readings", "The outside temperature reads %1 °C throughout while the calorimeter's changes: its sensor gives no "
+                "reading (is it plugged in?), and the heat exchanged with the surroundings cannot be told.");
+// That text in the UI language, for a sensor that reads `temperature`.
+QString outsideStuckText(double temperature);
 
 } // namespace core

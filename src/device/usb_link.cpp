@@ -2,6 +2,7 @@
 
 #include "device/port_names.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,6 +17,11 @@
 namespace device {
 
 namespace {
+
+// Why a port was passed over, in the UI language.
+struct InstrumentTexts {
+    Q_DECLARE_TR_FUNCTIONS(Instrument)
+};
 
 constexpr int PROBE_BAUD = 115200;
 constexpr int OPEN_BAUD = 9600;
@@ -44,7 +50,7 @@ std::int32_t UsbLink::GETSERIALPORT() {
     searchReport_.clear();
     for (const QString& name : PORT_SEARCH_ORDER) {
         if (cancelling()) {
-            searchReport_ << name + ": not tried, the search was cancelled";
+            searchReport_ << name + QStringLiteral(": ") + InstrumentTexts::tr("not tried, the search was cancelled");
             continue;
         }
         const std::int32_t handle = SS(name);
@@ -63,8 +69,9 @@ std::int32_t UsbLink::findAgain() {
     if (names.removeOne(portName_)) names.prepend(portName_);
     for (const QString& name : names) {
         const QString device = deviceForPortName(name);
-        if (cancelling() || !QFileInfo::exists(device)) {
-            searchReport_ << name + " (" + device + "): " + (cancelling() ? "not tried, the search was cancelled" : "absent");
+        if (!QFileInfo::exists(device)) continue; // nothing plugged in there: not worth a word
+        if (cancelling()) {
+            searchReport_ << QStringLiteral("%1 (%2): ").arg(name, device) + InstrumentTexts::tr("not tried, the search was cancelled");
             continue;
         }
         if (SS(name) > 0) return 0;
@@ -75,17 +82,17 @@ std::int32_t UsbLink::findAgain() {
 QString UsbLink::openFailure(const QString& device) {
 #ifdef Q_OS_UNIX
     const QByteArray path = QFile::encodeName(device);
-    if (::access(path.constData(), F_OK) != 0) return QStringLiteral("absent");
+    if (::access(path.constData(), F_OK) != 0) return InstrumentTexts::tr("absent");
     if (::access(path.constData(), R_OK | W_OK) != 0 && errno == EACCES) {
         const QString group = QFileInfo(device).group();
-        return QStringLiteral("permission denied; join the group \"%1\" that owns it (sudo usermod -aG %1 $USER, "
-                              "then log in again)")
+        return InstrumentTexts::tr("permission denied; join the group \"%1\" that owns it (sudo usermod -aG %1 $USER, "
+                    "then log in again)")
             .arg(group.isEmpty() ? QStringLiteral("dialout") : group);
     }
 #else
     Q_UNUSED(device);
 #endif
-    return QStringLiteral("cannot be opened (busy?)");
+    return InstrumentTexts::tr("cannot be opened (busy?)");
 }
 
 std::int32_t UsbLink::SS(const QString& DEV) {
@@ -100,7 +107,7 @@ std::int32_t UsbLink::SS(const QString& DEV) {
     }
     if (!port->applySettings(OPEN_BAUD)) {
         port->close();
-        searchReport_ << tried + "the line settings were refused";
+        searchReport_ << tried + InstrumentTexts::tr("the line settings were refused");
         SERIALHANDLER = 0;
         return -1;
     }
@@ -112,9 +119,9 @@ std::int32_t UsbLink::SS(const QString& DEV) {
         portName_ = DEV;
         return SERIALHANDLER;
     }
-    searchReport_ << tried + (cancelling()   ? QStringLiteral("the search was cancelled")
-                              : !lastAnswer_ ? QStringLiteral("no answer")
-                                             : "wrong identification \"" + *lastAnswer_ + "\"");
+    searchReport_ << tried + (cancelling()   ? InstrumentTexts::tr("the search was cancelled")
+                              : !lastAnswer_ ? InstrumentTexts::tr("no answer")
+                                             : InstrumentTexts::tr("wrong identification \"%1\"").arg(*lastAnswer_));
     return -1;
 }
 

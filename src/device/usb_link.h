@@ -60,8 +60,8 @@ public:
     // closes what is left of it and probes the port names again, the lost one first and
     // then the others in the search order, but only those whose device exists, so that a
     // check while nothing is plugged in costs a few file lookups. 0 when the instrument
-    // answered (its port stays open), −1 when not; the search report says what was
-    // passed over ("absent" for the names without a device).
+    // answered (its port stays open), −1 when not; the search report names the ports that
+    // were there and passed over.
     std::int32_t findAgain();
     // The port name on which the instrument was found last; empty before.
     const QString& portName() const { return portName_; }

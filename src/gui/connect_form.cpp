@@ -7,13 +7,13 @@
 namespace gui {
 
 Tconnectform::Tconnectform() {
-    setWindowTitle(QStringLiteral("Connecting"));
+    setWindowTitle(tr("Connecting"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setGeometry(584, 186, 340, 172);
-    trying_ = new QLabel(QStringLiteral("Looking for the instrument…"), this);
+    trying_ = new QLabel(tr("Looking for the instrument…"), this);
     trying_->setGeometry(16, 24, 308, 72);
     trying_->setWordWrap(true);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setGeometry(236, 120, 88, 32);
     connect(cancel_, &QPushButton::clicked, this, &Tconnectform::cancel);
     countdown_.setInterval(1000);
@@ -27,7 +27,7 @@ void Tconnectform::cancel() {
     if (!cancel_->isEnabled()) return;
     countdown_.stop();
     cancel_->setEnabled(false);
-    trying_->setText(QStringLiteral("Cancelling…"));
+    trying_->setText(tr("Cancelling…"));
     emit cancelRequested();
 }
 
@@ -45,9 +45,9 @@ void Tconnectform::showTrying(const QString& portName, const QString& device) {
 
 void Tconnectform::showTimeLeft() {
     if (!cancel_->isEnabled()) return; // "Cancelling…" stays
-    QString text = QStringLiteral("Looking for the instrument on %1…").arg(port_);
+    QString text = tr("Looking for the instrument on %1…").arg(port_);
     if (longestWait_ > std::chrono::seconds(0))
-        text += QStringLiteral("\nThis port answers within %1 s, or is passed over.").arg(left_.count());
+        text += tr("\nThis port answers within %1 s, or is passed over.").arg(left_.count());
     trying_->setText(text);
 }
 

@@ -12,13 +12,8 @@ namespace gui {
 
 namespace {
 
-const QString NOT_ANSWERING = QStringLiteral("The instrument does not answer");
 const QString LOST_NOTICE = QStringLiteral("LostInstrumentNotice");
 const QString SET_POINT_NOTICE = QStringLiteral("SetPointNotice");
-const QString LOST_INSTRUMENT =
-    QStringLiteral("The instrument does not answer. The recorded samples are kept: save them and "
-                   "check the cable. When its port "
-                   "comes back, the program finds the instrument again and the run goes on.");
 
 } // namespace
 
@@ -39,10 +34,9 @@ bool InstrumentControls::missing() {
     if (device_.CONNECTED && !watch_.lost()) return false;
     // While the search still runs the instrument may yet be found: said without a dialog.
     if (channel_ && channel_->searching())
-        status_(QStringLiteral("Searching for the instrument…"));
+        status_(tr("Searching for the instrument…"));
     else
-        dialogs_.message(device_.CONNECTED ? NOT_ANSWERING
-                                           : QStringLiteral("Cannot connect to USB"));
+        dialogs_.message(device_.CONNECTED ? tr("The instrument does not answer") : cannotConnect());
     return true;
 }
 
@@ -59,7 +53,7 @@ void InstrumentControls::returned() {
     notices_.hide(LOST_NOTICE);
     device_.poll.TIMEPOINTER = 0;
     device_.MANUALB = false;
-    controls_.manual.setText(QStringLiteral("Remote"));
+    controls_.manual.setText(tr("Remote"));
     if (device_.UOUTRUNNING) {
         device_.UOUTRUNNING = false;
         watch_.outputSwitched();
@@ -76,12 +70,15 @@ void InstrumentControls::observe(const device::PollReport& report) {
     const bool outputOn = device_.UOUTRUNNING && !device_.MANUALB && !echo_.awaiting(device::SetPointEcho::Kind::Voltage);
     const device::InstrumentWatch::Change change = watch_.observe(report, outputOn, controls_.voltage.value());
     if (change.back) notices_.hide(LOST_NOTICE);
-    if (change.lost) notices_.warn(LOST_NOTICE, LOST_INSTRUMENT);
+    if (change.lost)
+        notices_.warn(LOST_NOTICE, tr("The instrument does not answer. The recorded samples are kept: save them and "
+                                      "check the cable. When its port comes back, the program finds the instrument "
+                                      "again and the run goes on."));
     if (change.setPointIgnored) {
         notices_.warn(SET_POINT_NOTICE,
-                      QStringLiteral("The instrument reports U = %1 V although %2 V is set: it has not taken the "
-                                     "set-point. Check that the heater is connected and that the instrument is in "
-                                     "remote control; the heater output is switched off.")
+                      tr("The instrument reports U = %1 V although %2 V is set: it has not taken the "
+                         "set-point. Check that the heater is connected and that the instrument is in "
+                         "remote control; the heater output is switched off.")
                           .arg(core::formatFixed(report.CURDATA.UOUT, 3), core::formatFixed(controls_.voltage.value(), 3)));
         switchHeaterOff();
     }
@@ -97,24 +94,24 @@ void InstrumentControls::followSetPoints(const device::PollReport& report) {
         return;
     case Outcome::What::Adopted:
         notices_.warn(QStringLiteral("DecimalPointNotice"),
-                      QStringLiteral("The instrument did not take \"%1\" but took \"%2\": set-points go to it with "
-                                     "the decimal point \".\" for the rest of the session.")
+                      tr("The instrument did not take \"%1\" but took \"%2\": set-points go to it with "
+                         "the decimal point \".\" for the rest of the session.")
                           .arg(outcome->firstCommand, outcome->command));
         return;
     case Outcome::What::NotTaken:
         break;
     }
     const bool voltage = outcome->kind == device::SetPointEcho::Kind::Voltage;
-    const QString resent = outcome->command == outcome->firstCommand
-                               ? QString()
-                               : QStringLiteral(" and \"%1\"").arg(outcome->command);
+    const QString reported = core::formatFixed(outcome->reported, 3);
+    const QString sent = outcome->command == outcome->firstCommand
+                             ? tr("\"%1\" was sent").arg(outcome->command)
+                             : tr("\"%1\" and \"%2\" were sent").arg(outcome->firstCommand, outcome->command);
     notices_.warn(SET_POINT_NOTICE,
-                  QStringLiteral("The instrument has not taken the %1: it reports %2 %3 after \"%4\"%5 %6 sent. "
-                                 "Switch it to remote control, or set the value on the instrument itself.")
-                      .arg(voltage ? QStringLiteral("output voltage") : QStringLiteral("heater's target temperature"),
-                           core::formatFixed(outcome->reported, 3), voltage ? QStringLiteral("V") : QStringLiteral("°C"),
-                           outcome->firstCommand, resent,
-                           resent.isEmpty() ? QStringLiteral("was") : QStringLiteral("were")));
+                  (voltage ? tr("The instrument has not taken the output voltage: it reports %1 V after %2. "
+                                "Switch it to remote control, or set the value on the instrument itself.")
+                           : tr("The instrument has not taken the heater's target temperature: it reports %1 °C after "
+                                "%2. Switch it to remote control, or set the value on the instrument itself."))
+                      .arg(reported, sent));
 }
 
 QString InstrumentControls::setPointText(double value) const {
@@ -132,12 +129,12 @@ void InstrumentControls::toggleManual() {
     if (missing()) return;
     if (device_.MANUALB) {
         device_.MANUALB = false;
-        controls_.manual.setText(QStringLiteral("Remote"));
+        controls_.manual.setText(tr("Remote"));
         send(QStringLiteral("MANUAL 0"));
         send(QStringLiteral("UOUTSTART 0"));
     } else {
         device_.MANUALB = true;
-        controls_.manual.setText(QStringLiteral("Manual"));
+        controls_.manual.setText(tr("Manual"));
         send(QStringLiteral("MANUAL 1"));
         echo_.forget(); // the instrument follows its own knobs now
     }
@@ -145,7 +142,7 @@ void InstrumentControls::toggleManual() {
 
 bool InstrumentControls::setPointUnsent() {
     if (!watch_.lost()) return false;
-    status_(NOT_ANSWERING + QStringLiteral(": the set-point is not sent."));
+    status_(tr("The instrument does not answer: the set-point is not sent."));
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "device/instrument_watch.h"
 #include "device/set_point_echo.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -23,7 +24,12 @@ class FloatSpinEdit;
 class Notices;
 
 class InstrumentControls {
+    Q_DECLARE_TR_FUNCTIONS(gui::InstrumentControls)
+
   public:
+    // Said when the search found no instrument.
+    static QString cannotConnect() { return tr("Cannot connect to USB"); }
+
     struct Controls {
         ColorButton& manual;    // "Remote" / "Manual"
         ColorButton& heater;    // "U [V]": the heater output on (red) or off

@@ -50,11 +50,11 @@ void Tmain::SaveimageButtonClick() {
     const core::Result<void> saved =
         QDir().mkpath(settings.IMAGEDIRECTORY)
             ? core::writeFileAtomically(name, ::chart::imageBytes(TempChart->renderImage(), "JPG"))
-            : core::Failure{QStringLiteral("the folder \"%1\" cannot be made").arg(settings.IMAGEDIRECTORY)};
+            : core::Failure{tr("the folder \"%1\" cannot be made").arg(settings.IMAGEDIRECTORY)};
     if (saved)
-        showStatus(withWholeFileName(QStringLiteral("Picture saved: "), name));
+        showStatus(withWholeFileName(tr("Picture saved: "), name));
     else
-        dialogs_.message(QStringLiteral("Cannot write the picture \"%1\"! (%2)").arg(name, saved.error().reason));
+        dialogs_.message(tr("Cannot write the picture \"%1\"! (%2)").arg(name, saved.error().reason));
 }
 
 // `prefix` and the path, fitted to the status line: the folder is elided in its middle where
@@ -79,7 +79,7 @@ void Tmain::showStatus(const QString& text) {
 void Tmain::createChart() {
     TempChart = new ChartWidget(temperatureChart_.renderer, this);
     TempChart->setObjectName(QStringLiteral("TempChart"));
-    TempChart->setToolTip(QStringLiteral("Drag a line, or double-click it to type its time; arrow keys move it by one "
+    TempChart->setToolTip(tr("Drag a line, or double-click it to type its time; arrow keys move it by one "
                                          "sample (Shift: ten), also after Tab has brought the keyboard here"));
     TempChart->setGeometry(24, 224, plots::TemperatureChart::WIDTH, plots::TemperatureChart::HEIGHT);
     rangesView_ =

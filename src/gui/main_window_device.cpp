@@ -8,7 +8,6 @@
 #include "widgets/dialog_service.h"
 
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <cstdio>
@@ -44,7 +43,7 @@ void Tmain::TimerTimer() {
         // The search is over: its window does not count down behind the message.
         if (connectform_) connectform_->hide();
         for (const QString& line : searchReport_) std::fprintf(stderr, "%s\n", qPrintable(line));
-        dialogs_.detailedMessage(tr("Cannot connect to USB"), searchReport_.join('\n'));
+        dialogs_.detailedMessage(InstrumentControls::cannotConnect(), searchReport_.join('\n'));
         device.NOTCONNECTED = true;
         return;
     }
@@ -82,9 +81,7 @@ void Tmain::ReturnTimerTimer() {
 // or another device) is said on the status line, and the look goes on.
 void Tmain::instrumentReturned(bool found, const QStringList& report) {
     if (!found) {
-        const QStringList passedOver = report.filter(QRegularExpression(QStringLiteral(": (?!absent)")));
-        if (!passedOver.isEmpty())
-            showStatus(tr("A port came back without the instrument: ") + passedOver.join(tr("; ")));
+        if (!report.isEmpty()) showStatus(tr("A port came back without the instrument: ") + report.join(tr("; ")));
         return;
     }
     ReturnTimer->stop();

@@ -34,7 +34,7 @@ bool MeasurementStore::save() {
 
 bool MeasurementStore::settleUnsaved() {
     if (!session_.measurement().SAVEREQUEST) return true;
-    if (dialogs_.question(QStringLiteral("Save"), QStringLiteral("Measurement is not saved! Save?"))) {
+    if (dialogs_.question(tr("Save"), tr("Measurement is not saved! Save?"))) {
         if (!save()) return false;
     } else {
         releaseJournal(); // the user gives the run up
@@ -51,7 +51,7 @@ void MeasurementStore::releaseJournal() {
         return;
     }
     journal_.close();
-    dialogs_.message(QStringLiteral("The recovery journal \"%1\" holds samples that the measurement does not (%2 "
+    dialogs_.message(tr("The recovery journal \"%1\" holds samples that the measurement does not (%2 "
                                     "sample lines against %3); it is kept.")
                          .arg(journal_.path())
                          .arg(journal_.samples())
@@ -73,7 +73,7 @@ void MeasurementStore::runStopped() {
 void MeasurementStore::journalFailed() {
     if (journalFailed_) return;
     journalFailed_ = true;
-    dialogs_.message(QStringLiteral("The recovery journal \"%1\" cannot be written: the run goes on in memory "
+    dialogs_.message(tr("The recovery journal \"%1\" cannot be written: the run goes on in memory "
                                     "only. Save it when it ends.")
                          .arg(journal_.path().isEmpty() ? settings_.JOURNALDIRECTORY : journal_.path()));
 }

@@ -327,7 +327,7 @@ void ResultsWindow::showEnergyBalance(const core::EvaluationSession& session, QC
                         core::energyBalanceMisfit(*balance_, point));
         const QString comparison = core::methodComparison(session.analysis(), *balance_, point);
         if (!comparison.isEmpty()) text += '\n' + comparison.front().toUpper() + comparison.mid(1) + '.';
-    } else if (result.error().reason != core::NO_HEATING) {
+    } else if (result.error().why != core::BalanceRefusal::NoHeating) {
         text = tr("No energy balance: ") + result.error().reason;
     }
     energyBalance_->setText(text);

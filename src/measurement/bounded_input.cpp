@@ -1,5 +1,6 @@
 #include "measurement/bounded_input.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 
@@ -12,21 +13,30 @@ namespace core {
 
 namespace {
 
+// Why an input cannot be read, in the UI language.
+struct InputTexts {
+    Q_DECLARE_TR_FUNCTIONS(Input)
+};
+
+} // namespace
+
+namespace {
+
 QString systemWords(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 BoundedRead readDescriptor(int descriptor, qint64 maxBytes, std::chrono::milliseconds writerWait) {
     struct stat status;
     if (::fstat(descriptor, &status) != 0) return Failure{systemWords(errno)};
     if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode) && !S_ISSOCK(status.st_mode))
-        return Failure{QStringLiteral("not a regular file, pipe or FIFO")};
+        return Failure{InputTexts::tr("not a regular file, pipe or FIFO")};
     QByteArray contents;
     char piece[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(descriptor, piece, sizeof piece);
         if (got > 0) {
             if (contents.size() + got > maxBytes)
-                return Failure{maxBytes >= 1024 * 1024 ? QStringLiteral("larger than %1 MB").arg(maxBytes / (1024 * 1024))
-                                                       : QStringLiteral("larger than %1 KB").arg(maxBytes / 1024)};
+                return Failure{maxBytes >= 1024 * 1024 ? InputTexts::tr("larger than %1 MB").arg(maxBytes / (1024 * 1024))
+                                                       : InputTexts::tr("larger than %1 KB").arg(maxBytes / 1024)};
             contents.append(piece, got);
             continue;
         }
@@ -41,7 +51,7 @@ BoundedRead readDescriptor(int descriptor, qint64 maxBytes, std::chrono::millise
         pollfd readable{descriptor, POLLIN, 0};
         const int ready = ::poll(&readable, 1, static_cast<int>(writerWait.count()));
         if (ready == 0)
-            return Failure{QStringLiteral("nothing came for %1 s").arg(writerWait.count() / 1000.0)};
+            return Failure{InputTexts::tr("nothing came for %1 s").arg(writerWait.count() / 1000.0)};
         if (ready < 0 && errno != EINTR) return Failure{systemWords(errno)};
         if (ready > 0 && !(readable.revents & POLLIN)) return contents; // the writer hung up
     }

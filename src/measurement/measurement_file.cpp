@@ -5,6 +5,7 @@
 
 #include "measurement/atomic_write.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -19,6 +20,15 @@
 #include <cstring>
 
 namespace core {
+
+namespace {
+
+// What is wrong with a measurement file, or with its writing, in the UI language.
+struct MeasurementFileTexts {
+    Q_DECLARE_TR_FUNCTIONS(MeasurementFile)
+};
+
+} // namespace
 
 namespace {
 
@@ -101,7 +111,7 @@ Result<void> writeMeasurementFile(const QString& path, double R, const Measureme
     const Result<void> written =
         writeFileAtomically(path, QByteArray::fromRawData(contents.data(), static_cast<qsizetype>(contents.size())));
     if (!written)
-        return Failure{QStringLiteral("Cannot write the file \"%1\"! (%2) A file of that name that was there before "
+        return Failure{MeasurementFileTexts::tr("Cannot write the file \"%1\"! (%2) A file of that name that was there before "
                                       "is unchanged.")
                            .arg(path, written.error().reason)};
     return {};
@@ -199,18 +209,18 @@ QString stopProblem(const ParsedMeasurement& parsed, const QString& source) {
         return {};
     case ParsedMeasurement::Stop::BadLine:
         if (parsed.rows == 0)
-            return QStringLiteral("Line %1 of %2 does not start with five numbers, and no sample comes before it: it "
+            return MeasurementFileTexts::tr("Line %1 of %2 does not start with five numbers, and no sample comes before it: it "
                                   "is not a measurement file (line 1 \"R= …\", a column header, then one line of "
                                   "five numbers per sample).")
                 .arg(parsed.badLine)
                 .arg(source);
-        return QStringLiteral("Line %1 of %2 does not start with five numbers; only the %3 samples before it were "
+        return MeasurementFileTexts::tr("Line %1 of %2 does not start with five numbers; only the %3 samples before it were "
                               "loaded.")
             .arg(parsed.badLine)
             .arg(source)
             .arg(parsed.rows);
     case ParsedMeasurement::Stop::BufferFull: {
-        QString text = QStringLiteral("%1 holds more than %2 samples; only the first %2 were loaded.")
+        QString text = MeasurementFileTexts::tr("%1 holds more than %2 samples; only the first %2 were loaded.")
                            .arg(source)
                            .arg(DATASIZE);
         text[0] = text[0].toUpper();
@@ -246,14 +256,14 @@ LoadResult readMeasurementDescriptor(int descriptor, Measurement& m, const QStri
             if (nothingRead) {
                 // Nothing came: the input cannot be read at all (a closed descriptor, a
                 // directory), which is no empty measurement.
-                result.problem = QStringLiteral("Cannot read %1! (%2)").arg(source, reason);
+                result.problem = MeasurementFileTexts::tr("Cannot read %1! (%2)").arg(source, reason);
                 return result;
             }
             // What was read is in the buffer already: it is kept, and the message says so.
             m.DATANUM = parser.result().rows;
             result.loaded = true;
             result.R = parser.result().R;
-            result.problem = QStringLiteral("Cannot read %1 to its end (%2); only the %3 samples before the error "
+            result.problem = MeasurementFileTexts::tr("Cannot read %1 to its end (%2); only the %3 samples before the error "
                                             "were loaded.")
                                  .arg(source, reason)
                                  .arg(m.DATANUM);
@@ -279,21 +289,21 @@ LoadResult readMeasurementFile(const QString& path, Measurement& m, const QByteA
     // waits (a FIFO put in place after the check).
     struct stat status;
     if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
-        result.problem = QStringLiteral("\"%1\" is not a regular file and cannot be loaded!").arg(path);
+        result.problem = MeasurementFileTexts::tr("\"%1\" is not a regular file and cannot be loaded!").arg(path);
         return result;
     }
     const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) {
-        result.problem = QStringLiteral("Cannot open the file \"%1\"! (%2)")
+        result.problem = MeasurementFileTexts::tr("Cannot open the file \"%1\"! (%2)")
                              .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
         return result;
     }
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
-        result.problem = QStringLiteral("\"%1\" is not a regular file and cannot be loaded!").arg(path);
+        result.problem = MeasurementFileTexts::tr("\"%1\" is not a regular file and cannot be loaded!").arg(path);
         return result;
     }
-    result = readMeasurementDescriptor(descriptor, m, QStringLiteral("the file \"%1\"").arg(path), badLines);
+    result = readMeasurementDescriptor(descriptor, m, MeasurementFileTexts::tr("the file \"%1\"").arg(path), badLines);
     ::close(descriptor);
     return result;
 }

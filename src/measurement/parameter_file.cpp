@@ -2,6 +2,7 @@
 
 #include "measurement/number_parse.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <fcntl.h>
@@ -17,6 +18,15 @@
 #include <vector>
 
 namespace core {
+
+namespace {
+
+// What is wrong with a parameter file, in the UI language.
+struct ParameterFileTexts {
+    Q_DECLARE_TR_FUNCTIONS(ParameterFile)
+};
+
+} // namespace
 
 namespace {
 
@@ -72,14 +82,13 @@ const std::array<UncertaintyKey, 5> KEYS = {{{"u(R)", MAX_U_R, false, " Ω"},
 // Why a stated value is left out, or empty when it is taken.
 QString problemOf(const UncertaintyKey& key, std::string_view token, std::optional<double> number) {
     if (!number || !std::isfinite(*number) || *number < 0)
-        return QStringLiteral("is not a number of at least 0 (\"%1\"%2)")
+        return ParameterFileTexts::tr("is not a number of at least 0 (\"%1\"%2)")
             .arg(shown(token), token.find(',') != std::string_view::npos
-                                   ? QStringLiteral(": the decimal point is \".\"")
+                                   ? ParameterFileTexts::tr(": the decimal point is \".\"")
                                    : QString());
     if (key.below ? *number >= key.maximum : *number > key.maximum)
-        return QStringLiteral("is %1, %2 %3%4")
-            .arg(shown(token), key.below ? QStringLiteral("not below") : QStringLiteral("above"),
-                 QString::number(key.maximum), QString::fromUtf8(key.unit));
+        return (key.below ? ParameterFileTexts::tr("is %1, not below %2%3") : ParameterFileTexts::tr("is %1, above %2%3"))
+            .arg(shown(token), QString::number(key.maximum), QString::fromUtf8(key.unit));
     return {};
 }
 
@@ -99,7 +108,7 @@ ParameterFile parseParameterFile(std::string_view contents, const QString& name)
     file.R = parameterR(contents);
     if (!file.R) {
         const std::string_view start = withoutByteOrderMark(contents);
-        file.problems << QStringLiteral("The parameter file %1 does not start with a positive resistance (\"%2\"); "
+        file.problems << ParameterFileTexts::tr("The parameter file %1 does not start with a positive resistance (\"%2\"); "
                                         "R = %3 Ω is used.")
                              .arg(name, shown(firstToken(start)), QString::number(DEFAULT_R, 'f', 3));
     }
@@ -120,12 +129,12 @@ ParameterFile parseParameterFile(std::string_view contents, const QString& name)
             const std::optional<double> number = parseNumber(token);
             const QString keyText = QString::fromLatin1(KEYS[k].key);
             if (const QString problem = problemOf(KEYS[k], token, number); !problem.isEmpty()) {
-                file.problems << QStringLiteral("%1 on line %2 of %3 %4; %1 is taken as exact.")
+                file.problems << ParameterFileTexts::tr("%1 on line %2 of %3 %4; %1 is taken as exact.")
                                      .arg(keyText).arg(line).arg(name, problem);
                 continue;
             }
             if (statedOn[k] != 0)
-                file.problems << QStringLiteral("%1 is stated twice in %2 (lines %3 and %4); line %4 is taken.")
+                file.problems << ParameterFileTexts::tr("%1 is stated twice in %2 (lines %3 and %4); line %4 is taken.")
                                      .arg(keyText, name).arg(statedOn[k]).arg(line);
             statedOn[k] = line;
             *targets[k] = number;
@@ -141,7 +150,7 @@ ParameterFile readParameterFile(const QString& path) {
     if (::stat(bytes.constData(), &status) != 0 && errno == ENOENT) return file;
     file.state = ParameterFile::State::Unreadable;
     auto unreadable = [&](const QString& why) {
-        file.problems << QStringLiteral("The parameter file %1 cannot be read (%2); R = %3 Ω is used.")
+        file.problems << ParameterFileTexts::tr("The parameter file %1 cannot be read (%2); R = %3 Ω is used.")
                              .arg(path, why, QString::number(DEFAULT_R, 'f', 3));
         return file;
     };
@@ -150,7 +159,7 @@ ParameterFile readParameterFile(const QString& path) {
     if (descriptor < 0) return unreadable(QString::fromLocal8Bit(std::strerror(errno)));
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
-        return unreadable(QStringLiteral("it is not a regular file"));
+        return unreadable(ParameterFileTexts::tr("it is not a regular file"));
     }
     QByteArray contents(PARAMETER_FILE_MAX, Qt::Uninitialized);
     qsizetype got = 0;

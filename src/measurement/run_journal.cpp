@@ -2,6 +2,7 @@
 
 #include "measurement/measurement_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -12,6 +13,15 @@
 #endif
 
 namespace core {
+
+namespace {
+
+// Why a journal cannot be set aside, in the UI language.
+struct JournalTexts {
+    Q_DECLARE_TR_FUNCTIONS(Journal)
+};
+
+} // namespace
 
 namespace {
 
@@ -118,7 +128,7 @@ Result<QString> setAsideJournal(const QString& path) {
         if (journal.rename(name)) return name;
         return Failure{journal.errorString()};
     }
-    return Failure{QStringLiteral("every name up to %1.%2 is taken").arg(aside).arg(NAMES_TRIED)};
+    return Failure{JournalTexts::tr("every name up to %1.%2 is taken").arg(aside).arg(NAMES_TRIED)};
 }
 
 } // namespace core

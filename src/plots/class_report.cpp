@@ -6,6 +6,7 @@
 #include "chart/colors.h"
 #include "report/uncertainty_text.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDateTime>
 #include <QFileInfo>
@@ -21,6 +22,11 @@
 namespace plots {
 
 namespace {
+
+// The texts of this file, for the translations.
+struct ClassReportTexts {
+    Q_DECLARE_TR_FUNCTIONS(ClassReport)
+};
 
 using a4::font;
 using a4::MARGIN;
@@ -67,14 +73,15 @@ QStringList farFiles(const std::vector<ClassFile>& files, const Spreads& spreads
             const std::optional<core::ClassSpread>& s = spreads.of[r];
             if (!s || std::find(s->far.begin(), s->far.end(), i) == s->far.end()) continue;
             const double off = *files[i].values[r] - s->median;
-            reasons << QStringLiteral("%1 = %2, %3 the median %4 %5")
-                           .arg(QString::fromUtf8(RESULTS[r].symbol),
-                                withUnit(*files[i].values[r], files[i].uncertainties[r], RESULTS[r], coverage),
-                                s->spread > 0 ? QStringLiteral("%1 spreads %2")
-                                                    .arg(std::fabs(off) / s->spread, 0, 'f', 1)
-                                                    .arg(off > 0 ? QStringLiteral("above") : QStringLiteral("below"))
-                                              : QStringLiteral("away from"),
-                                QString::number(s->median, 'g', 5), QString::fromUtf8(RESULTS[r].unit));
+            const QString value = withUnit(*files[i].values[r], files[i].uncertainties[r], RESULTS[r], coverage);
+            const QString median = QString::number(s->median, 'g', 5) + ' ' + QString::fromUtf8(RESULTS[r].unit);
+            const QString symbol = QString::fromUtf8(RESULTS[r].symbol);
+            if (!(s->spread > 0))
+                reasons << ClassReportTexts::tr("%1 = %2, away from the median %3").arg(symbol, value, median);
+            else
+                reasons << (off > 0 ? ClassReportTexts::tr("%1 = %2, %3 spreads above the median %4")
+                                    : ClassReportTexts::tr("%1 = %2, %3 spreads below the median %4"))
+                               .arg(symbol, value, QString::number(std::fabs(off) / s->spread, 'f', 1), median);
         }
         if (!reasons.isEmpty())
             lines << QStringLiteral("%1. %2: %3").arg(i + 1).arg(QFileInfo(files[i].file).fileName(), reasons.join("; "));
@@ -105,7 +112,7 @@ void paintStrip(QPainter& painter, const QRectF& area, const std::vector<ClassFi
     painter.setFont(font(9, true));
     painter.setPen(Qt::black);
     painter.drawText(QRectF(area.left(), area.top(), area.width(), 12), Qt::AlignLeft,
-                     QStringLiteral("%1 [%2]: median %3, spread %4")
+                     ClassReportTexts::tr("%1 [%2]: median %3, spread %4")
                          .arg(QString::fromUtf8(RESULTS[r].symbol), QString::fromUtf8(RESULTS[r].unit),
                               QString::number(spread.median, 'g', 5), QString::number(spread.spread, 'g', 2)));
     // The band of the class and its median.
@@ -180,7 +187,7 @@ void paintTable(ClassPages& pages, const std::vector<ClassFile>& files, double c
         }
         pages.y() += ROW;
     };
-    row({"#", "File", "C_p [J/°C]", "α [W/°C]", "Q [J]", "Warnings"}, true);
+    row({"#", ClassReportTexts::tr("File"), "C_p [J/°C]", "α [W/°C]", "Q [J]", ClassReportTexts::tr("Warnings")}, true);
     for (std::size_t i = 0; i < files.size(); ++i) {
         const ClassFile& f = files[i];
         QStringList cells{QString::number(i + 1), QFileInfo(f.file).fileName()};
@@ -204,21 +211,20 @@ QByteArray classReportPdf(const std::vector<ClassFile>& files, const ClassDetail
     pdf.setResolution(72); // its units are points; text and lines stay vectors
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setTitle(QStringLiteral("Class report"));
+    pdf.setTitle(ClassReportTexts::tr("Class report"));
     pdf.setCreator(QStringLiteral("warmbox %1").arg(details.version));
     ClassPages pages(pdf);
     const Spreads spreads = spreadsOf(files);
-    pages.paragraph(QStringLiteral("Class report: %1 files").arg(files.size()), font(14, true), 2);
+    pages.paragraph(ClassReportTexts::tr("Class report: %1 files").arg(files.size()), font(14, true), 2);
     pages.paragraph(QStringLiteral("warmbox %1, %2")
                         .arg(details.version, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
                     font(8));
-    pages.paragraph(details.calibration.isEmpty() ? QStringLiteral("Calibration: none") : details.calibration, font(9), 6);
+    pages.paragraph(details.calibration.isEmpty() ? ClassReportTexts::tr("Calibration: none") : details.calibration, font(9), 6);
     const QStringList far = farFiles(files, spreads, details.coverage);
-    pages.paragraph(QStringLiteral("Far from the class:%1").arg(far.isEmpty() ? QStringLiteral(" none") : QString()),
-                    font(10, true), 2);
+    pages.paragraph(far.isEmpty() ? ClassReportTexts::tr("Far from the class: none") : ClassReportTexts::tr("Far from the class:"), font(10, true), 2);
     for (const QString& line : far) pages.paragraph(line, font(9), 1);
-    pages.paragraph(QStringLiteral("(more than %1 robust spreads from the median; the spread is 1.4826 times the median "
-                                   "absolute deviation, at least the median of the files' own uncertainty)")
+    pages.paragraph(ClassReportTexts::tr("(more than %1 robust spreads from the median; the spread is 1.4826 times the median "
+                         "absolute deviation, at least the median of the files' own uncertainty)")
                         .arg(core::FAR_SPREADS),
                     font(7), 8);
     for (std::size_t r = 0; r < 3; ++r) {

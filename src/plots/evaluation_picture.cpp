@@ -63,7 +63,7 @@ QByteArray evaluationPicture(const core::EvaluationSession& session, const Evalu
         svg.setSize(QSize(TemperatureChart::WIDTH, TemperatureChart::HEIGHT));
         svg.setViewBox(QRect(0, 0, TemperatureChart::WIDTH, TemperatureChart::HEIGHT));
         svg.setResolution(PIXELS_PER_INCH);
-        svg.setTitle(QStringLiteral("Calorimetry"));
+        svg.setTitle(QCoreApplication::translate("EvaluationPicture", "Calorimetry"));
         paint(svg, chart, style);
         return bytes;
     }
@@ -73,7 +73,7 @@ QByteArray evaluationPicture(const core::EvaluationSession& session, const Evalu
         pdf.setPageSize(QPageSize(QSizeF(TemperatureChart::WIDTH, TemperatureChart::HEIGHT) * 72.0 / PIXELS_PER_INCH,
                                   QPageSize::Point));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setTitle(QStringLiteral("Calorimetry"));
+        pdf.setTitle(QCoreApplication::translate("EvaluationPicture", "Calorimetry"));
         paint(pdf, chart, style);
         return bytes;
     }

@@ -3,6 +3,7 @@
 #include "chart/colors.h"
 #include "numerics/vector_state.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPainter>
 
@@ -28,10 +29,10 @@ TemperatureChart::TemperatureChart(const core::AnalysisState& analysis,
       resultText_(std::move(resultText)), measurement_(measurement) {
     marker1.setLabelUnit(QStringLiteral("s"));
     marker2.setLabelUnit(QStringLiteral("s"));
-    renderer.setAxisTitle(chart::ChartRenderer::LEFT_AXIS, QStringLiteral("Temp [°C]"));
+    renderer.setAxisTitle(chart::ChartRenderer::LEFT_AXIS, tr("Temp [°C]"));
     renderer.setAxisMin(chart::ChartRenderer::LEFT_AXIS, core::START_TEMPMIN);
     renderer.setAxisMax(chart::ChartRenderer::LEFT_AXIS, core::START_TEMPMAX);
-    renderer.setAxisTitle(chart::ChartRenderer::BOTTOM_AXIS, QStringLiteral("Time [s]"));
+    renderer.setAxisTitle(chart::ChartRenderer::BOTTOM_AXIS, tr("Time [s]"));
     renderer.setAxisMin(chart::ChartRenderer::BOTTOM_AXIS, 0);
     renderer.setAxisMax(chart::ChartRenderer::BOTTOM_AXIS, core::START_TIMEMAX);
     for (chart::Series* series : std::initializer_list<chart::Series*>{&marker1, &marker2, &samples, &leftOut, &heatingLine,
@@ -95,13 +96,20 @@ QString TemperatureChart::hiddenSamples() const {
     }
     if (above + below == 0) return {};
     const QLocale locale = QLocale::system();
-    const QString over = QStringLiteral("above %1 °C").arg(locale.toString(temperature.max, 'g', 6));
-    const QString under = QStringLiteral("below %1 °C").arg(locale.toString(temperature.min, 'g', 6));
-    const QString count = above + below == 1 ? QStringLiteral("1 sample") : QStringLiteral("%1 samples").arg(above + below);
-    const QString verb = above + below == 1 ? QStringLiteral("is") : QStringLiteral("are");
-    if (below == 0) return QStringLiteral("%1 %2 %3 not shown").arg(count, over, verb);
-    if (above == 0) return QStringLiteral("%1 %2 %3 not shown").arg(count, under, verb);
-    return QStringLiteral("%1 (%2 %3, %4 %5) are not shown").arg(count).arg(above).arg(over).arg(below).arg(under);
+    const QString over = locale.toString(temperature.max, 'g', 6);
+    const QString under = locale.toString(temperature.min, 'g', 6);
+    if (below == 0)
+        return above == 1 ? tr("1 sample above %1 °C is not shown").arg(over)
+                          : tr("%1 samples above %2 °C are not shown").arg(above).arg(over);
+    if (above == 0)
+        return below == 1 ? tr("1 sample below %1 °C is not shown").arg(under)
+                          : tr("%1 samples below %2 °C are not shown").arg(below).arg(under);
+    return tr("%1 samples (%2 above %3 °C, %4 below %5 °C) are not shown")
+        .arg(above + below)
+        .arg(above)
+        .arg(over)
+        .arg(below)
+        .arg(under);
 }
 
 chart::TextRects TemperatureChart::drawResultText(QPainter& painter, const QSize& size, const QFont& font) {

@@ -11,11 +11,14 @@
 #include "analysis/ranges.h"
 #include "report/chart_text.h"
 
+#include <QCoreApplication>
 #include <QImage>
 
 namespace plots {
 
 class TemperatureChart {
+    Q_DECLARE_TR_FUNCTIONS(TemperatureChart)
+
 public:
     // Size of the chart in the window and in its pictures.
     static constexpr int WIDTH = 655;

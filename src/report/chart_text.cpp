@@ -1,8 +1,10 @@
 #include "report/chart_text.h"
 
-#include <cmath>
-
 #include "base/number_format.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
 
 namespace core {
 
@@ -10,15 +12,18 @@ namespace {
 
 QString g(double value) { return formatGeneral(value); }
 
+// Said for the heat capacity of a body that gave no heat.
+QString notApplicable() { return QCoreApplication::translate("ChartText", "n/a"); }
+
 } // namespace
 
 QString heatCapacityText(const AnalysisState& s) {
-    if (s.T_CHAM == s.T_T) return QStringLiteral("n/a");
+    if (s.T_CHAM == s.T_T) return notApplicable();
     const double C_m = s.Q / (s.T_CHAM - s.T_T);
     // A body brought in from the heater gives its heat as it cools from T_m to T(t): Q and
     // T_m − T(t) have one sign. Otherwise (a reaction in the calorimeter, the heater left
     // cold) no such body gave Q, and a negative heat capacity would mean nothing.
-    if (!(C_m > 0)) return QStringLiteral("n/a");
+    if (!(C_m > 0)) return notApplicable();
     return g(C_m) + QStringLiteral(" J/°C");
 }
 
@@ -42,8 +47,8 @@ std::vector<ResultLine> resultText(const AnalysisState& s) {
         lines.push_back({y + 1, false, {"T<sub>b</sub>= " + g(s.T_0) + " °C"}});
         lines.push_back({y + 1, true, {"T<sub>out</sub>= " + g(s.T_OUT) + " °C"}});
         const bool calibrationsHeatCapacity = s.alphaFrom == AnalysisState::AlphaFrom::Calibration;
-        lines.push_back({y + 2, false, {"&alpha", "=", "&beta", calibrationsHeatCapacity ? "C<sub>p</sub> (calibration)" : "C<sub>p</sub>"}});
-        lines.push_back({y + 2, true, {"&alpha", "=", std::isfinite(s.ALPHA) ? g(s.ALPHA) + " W/°C" : QStringLiteral("unknown (no C<sub>p</sub>)")}});
+        lines.push_back({y + 2, false, {"&alpha", "=", "&beta", calibrationsHeatCapacity ? QCoreApplication::translate("ChartText", "C<sub>p</sub> (calibration)") : "C<sub>p</sub>"}});
+        lines.push_back({y + 2, true, {"&alpha", "=", std::isfinite(s.ALPHA) ? g(s.ALPHA) + " W/°C" : QCoreApplication::translate("ChartText", "unknown (no C<sub>p</sub>)")}});
         y += 2;
     }
     if (s.INTB) {

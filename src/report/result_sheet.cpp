@@ -3,6 +3,7 @@
 #include "measurement/measurement_csv.h"
 #include "report/result_table.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -11,6 +12,15 @@
 namespace core {
 
 namespace {
+
+// The texts of this file, for the translations.
+struct SheetTexts {
+    Q_DECLARE_TR_FUNCTIONS(ResultSheet)
+};
+
+// The words a row's name begins with for each step's interval and each fit.
+const char* const STEP_WORDS[] = {QT_TRANSLATE_NOOP("ResultSheet", "base"), QT_TRANSLATE_NOOP("ResultSheet", "linear"),
+                                  QT_TRANSLATE_NOOP("ResultSheet", "exp"), QT_TRANSLATE_NOOP("ResultSheet", "integral")};
 
 // A number as a cell: every digit, the given decimal point; empty where it is not finite.
 QString number(double value, QChar decimalPoint) {
@@ -21,10 +31,9 @@ QString number(double value, QChar decimalPoint) {
 class Sheet {
 public:
     Sheet(double coverage, const SheetStyle& style) : coverage_(coverage), style_(style) {
-        QStringList header{QStringLiteral("Result"), QStringLiteral("Value"), QStringLiteral("Uncertainty"),
-                           QStringLiteral("Unit"), QStringLiteral("Coverage")};
-        for (const BudgetInput input : BUDGET_INPUTS) header << QStringLiteral("u from ") + QLatin1String(inputName(input));
-        header << QStringLiteral("Note");
+        QStringList header{SheetTexts::tr("Result"), SheetTexts::tr("Value"), SheetTexts::tr("Uncertainty"), SheetTexts::tr("Unit"), SheetTexts::tr("Coverage")};
+        for (const BudgetInput input : BUDGET_INPUTS) header << SheetTexts::tr("u from %1").arg(QLatin1String(inputName(input)));
+        header << SheetTexts::tr("Note");
         line(header);
     }
 
@@ -85,36 +94,36 @@ QString resultSheet(const EvaluationSession& session, const std::optional<Energy
         const ResultRow rows[] = {{"C_p", b.C_P, b.uC_P, "J/°C", {}, b.budget.C_P, "C_p"},
                                   {"α", b.ALPHA, b.uALPHA, "W/°C", {}, b.budget.ALPHA, "α"},
                                   {"P₀", b.P0, b.uP0, "W", {}, b.budget.P0, "P₀"}};
-        for (const ResultRow& row : rows) sheet.result(row, row.name + QStringLiteral(" (energy balance)"));
+        for (const ResultRow& row : rows) sheet.result(row, SheetTexts::tr("%1 (energy balance)").arg(row.name));
     }
     const StepInputs inputs = session.latestInputs();
     sheet.value(QStringLiteral("R"), inputs.R, QStringLiteral("Ω"));
     sheet.value(QStringLiteral("u(R)"), inputs.instruments.R, QStringLiteral("Ω"));
     sheet.value(QStringLiteral("u(U)/U"), inputs.instruments.U, QStringLiteral("1"));
     sheet.value(QStringLiteral("u(T)"), inputs.instruments.T, QStringLiteral("K"));
-    sheet.value(QStringLiteral("u(T) scale"), inputs.instruments.Tscale, QStringLiteral("1"));
-    sheet.value(QStringLiteral("u(T) offset"), inputs.instruments.Toffset, QStringLiteral("K"));
+    sheet.value(QCoreApplication::translate("Uncertainty", "u(T) scale"), inputs.instruments.Tscale, QStringLiteral("1"));
+    sheet.value(QCoreApplication::translate("Uncertainty", "u(T) offset"), inputs.instruments.Toffset, QStringLiteral("K"));
     for (const AnalysisStep step : ANALYSIS_STEPS) {
         const std::optional<MarkerPositions> markers = session.markersOf(step);
         if (!state.ran[static_cast<int>(step)] || !markers) continue;
-        const QString prefix = stepOption(step) + ' ';
-        sheet.value(prefix + QStringLiteral("from"), markers->first, QStringLiteral("s"));
-        sheet.value(prefix + QStringLiteral("to"), markers->second, QStringLiteral("s"));
-        sheet.value(prefix + QStringLiteral("samples"),
-                    samplesWithin(session.measurement(), markers->first, markers->second), QStringLiteral("1"));
+        const QString word = SheetTexts::tr(STEP_WORDS[static_cast<int>(step)]);
+        sheet.value(SheetTexts::tr("%1 from").arg(word), markers->first, QStringLiteral("s"));
+        sheet.value(SheetTexts::tr("%1 to").arg(word), markers->second, QStringLiteral("s"));
+        sheet.value(SheetTexts::tr("%1 samples").arg(word), samplesWithin(session.measurement(), markers->first, markers->second),
+                    QStringLiteral("1"));
     }
-    const std::pair<const char*, const Residuals*> fits[] = {
-        {"base", &state.baseResiduals}, {"linear", &state.lineResiduals}, {"exp", &state.expResiduals}};
-    for (const auto& [name, residuals] : fits) {
+    const std::pair<AnalysisStep, const Residuals*> fits[] = {{AnalysisStep::Baseline, &state.baseResiduals},
+                                                               {AnalysisStep::HeatingLine, &state.lineResiduals},
+                                                               {AnalysisStep::CoolingCurve, &state.expResiduals}};
+    for (const auto& [step, residuals] : fits) {
         if (residuals->n == 0) continue;
-        const QString prefix = QLatin1String(name) + QStringLiteral(" fit ");
-        sheet.value(prefix + 'n', residuals->n, QStringLiteral("1"));
-        sheet.value(prefix + 's', residuals->s, QStringLiteral("°C"));
-        sheet.value(prefix + QStringLiteral("r1"), residuals->r1, QStringLiteral("1"));
+        const QString word = SheetTexts::tr(STEP_WORDS[static_cast<int>(step)]);
+        sheet.value(SheetTexts::tr("%1 fit n").arg(word), residuals->n, QStringLiteral("1"));
+        sheet.value(SheetTexts::tr("%1 fit s").arg(word), residuals->s, QStringLiteral("°C"));
+        sheet.value(SheetTexts::tr("%1 fit r1").arg(word), residuals->r1, QStringLiteral("1"));
     }
-    sheet.note(QStringLiteral("File"), session.measurementName());
-    sheet.note(QStringLiteral("Calibration"),
-               session.calibrationSource().isEmpty() ? QStringLiteral("none") : session.calibrationSource());
+    sheet.note(SheetTexts::tr("File"), session.measurementName());
+    sheet.note(SheetTexts::tr("Calibration"), session.calibrationSource().isEmpty() ? SheetTexts::tr("none") : session.calibrationSource());
     return sheet.text();
 }
 

@@ -4,6 +4,7 @@
 #include "report/step_text.h"
 #include "report/uncertainty_text.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -22,16 +23,18 @@ CoolingTimes coolingTimes(const AnalysisState& s) {
     return times;
 }
 
+QString notFiniteText() { return QCoreApplication::translate("ResultTable", "not a finite number"); }
+
 QString gapText(const RecordingGap& gap) {
-    return QStringLiteral("No samples from %1 s to %2 s: the instrument was away.")
+    return QCoreApplication::translate("ResultTable", "No samples from %1 s to %2 s: the instrument was away.")
         .arg(formatFixed(gap.from, 1), formatFixed(gap.to, 1));
 }
 
 std::vector<ResultRow> resultRows(const AnalysisState& s) {
-    const QString exact = QStringLiteral("taken as exact");
-    const QString noCalibrationU = QStringLiteral("no calibration uncertainty given");
-    const QString singular = QStringLiteral("the fit's parameters are not determined separately");
-    const QString noNoise = QStringLiteral("too few samples to tell the sensor noise");
+    const QString exact = QCoreApplication::translate("ResultTable", "taken as exact");
+    const QString noCalibrationU = QCoreApplication::translate("ResultTable", "no calibration uncertainty given");
+    const QString singular = QCoreApplication::translate("ResultTable", "the fit's parameters are not determined separately");
+    const QString noNoise = QCoreApplication::translate("ResultTable", "too few samples to tell the sensor noise");
     auto ran = [&s](AnalysisStep step) { return s.ran[static_cast<int>(step)]; };
     std::vector<ResultRow> rows;
     const Uncertainties& u = s.u;
@@ -45,12 +48,13 @@ std::vector<ResultRow> resultRows(const AnalysisState& s) {
         // The voltage's stated scale uncertainty, where one is stated.
         const double uVoltage = s.U_H * s.instruments.U;
         rows.push_back({"U_H", s.U_H, uVoltage > 0 ? std::optional(std::fabs(uVoltage)) : std::nullopt, "V", exact});
-        rows.push_back({"C_p", s.C_P, u.C_P, "J/°C", QStringLiteral("the baseline's uncertainty is not known"),
+        rows.push_back({"C_p", s.C_P, u.C_P, "J/°C", QCoreApplication::translate("ResultTable", "the baseline's uncertainty is not known"),
                         s.budget.C_P, "C_p", AnalysisStep::HeatingLine});
     }
-    if (s.LINEDONE)
-        rows.push_back({"C_p (calibration)", s.C_P_BASE, u.C_P_BASE, "J/°C", noCalibrationU, s.budget.C_P_BASE,
-                        "C_p (calibration)"});
+    if (s.LINEDONE) {
+        const QString name = QCoreApplication::translate("ResultTable", "C_p (calibration)");
+        rows.push_back({name, s.C_P_BASE, u.C_P_BASE, "J/°C", noCalibrationU, s.budget.C_P_BASE, name});
+    }
     if (ran(AnalysisStep::CoolingCurve)) {
         rows.push_back({"T_b", s.T_0, u.T_0, "°C", singular});
         rows.push_back({"β", s.BETA, u.BETA, "1/s", singular});
@@ -58,26 +62,27 @@ std::vector<ResultRow> resultRows(const AnalysisState& s) {
         const CoolingTimes times = coolingTimes(s);
         rows.push_back({"τ = 1/β", times.tau, times.uTau, "s", singular});
         rows.push_back({"t½ = ln 2/β", times.halfLife, times.uHalfLife, "s", singular});
-        rows.push_back({s.alphaFrom == AnalysisState::AlphaFrom::Calibration ? QStringLiteral("α (with the calibration's C_p)")
+        rows.push_back({s.alphaFrom == AnalysisState::AlphaFrom::Calibration ? QCoreApplication::translate("ResultTable", "α (with the calibration's C_p)")
                                                                            : QStringLiteral("α"),
                         s.ALPHA, u.ALPHA, "W/°C",
                         s.alphaFrom == AnalysisState::AlphaFrom::Unknown ? alphaUnknownText()
-                        : u.BETA ? QStringLiteral("C_p's uncertainty is not known")
+                        : u.BETA ? QCoreApplication::translate("ResultTable", "C_p's uncertainty is not known")
                                  : singular,
                         s.budget.ALPHA, "α", AnalysisStep::CoolingCurve});
     }
-    if (s.EXPDONE)
-        rows.push_back({"α (calibration)", s.ALPHA_BASE, u.ALPHA_BASE, "W/°C", noCalibrationU, s.budget.ALPHA_BASE,
-                        "α (calibration)"});
-    if (s.EXPDONE && s.P0_BASE != 0) rows.push_back({"P₀ (calibration)", s.P0_BASE, u.P0_BASE, "W", noCalibrationU});
+    if (s.EXPDONE) {
+        const QString name = QCoreApplication::translate("ResultTable", "α (calibration)");
+        rows.push_back({name, s.ALPHA_BASE, u.ALPHA_BASE, "W/°C", noCalibrationU, s.budget.ALPHA_BASE, name});
+    }
+    if (s.EXPDONE && s.P0_BASE != 0) rows.push_back({QCoreApplication::translate("ResultTable", "P₀ (calibration)"), s.P0_BASE, u.P0_BASE, "W", noCalibrationU});
     if (ran(AnalysisStep::Integral)) {
-        rows.push_back({"I", s.INT, std::nullopt, "°C·s", QStringLiteral("it enters the uncertainty of Q")});
+        rows.push_back({"I", s.INT, std::nullopt, "°C·s", QCoreApplication::translate("ResultTable", "it enters the uncertainty of Q")});
         rows.push_back({"ΔT", s.DELTAT, u.DELTAT, "°C", noNoise});
         rows.push_back({"Q", s.Q, u.Q, "J", u.DELTAT ? noCalibrationU : noNoise, s.budget.Q, "Q", AnalysisStep::Integral});
     }
     for (ResultRow& row : rows)
         if (!std::isfinite(row.value)) {
-            row.noUncertainty = NOT_FINITE;
+            row.noUncertainty = notFiniteText();
             row.parts.reset();
         }
     return rows;

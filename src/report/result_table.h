@@ -37,7 +37,7 @@ struct ResultRow {
 QString budgetLineOf(const ResultRow& row, QChar decimalPoint);
 
 // The reason shown for a value that is not a finite number.
-inline const QString NOT_FINITE = QStringLiteral("not a finite number");
+QString notFiniteText();
 
 // A stretch of a run without samples, in words: "No samples from 812.0 s to 900.5 s: the
 // instrument was away." (the user's decimal separator).

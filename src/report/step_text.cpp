@@ -95,7 +95,7 @@ QString failureText(const StepFailure& failure) {
                                                     "calorimeter without heating; move the interval off the heating!")
             .arg(QString::number(failure.time, 'g', 6));
     case StepProblem::OutsideSensorStuck:
-        return OUTSIDE_STUCK.arg(QString::number(failure.temperature, 'f', 3)) +
+        return outsideStuckText(failure.temperature) +
                QCoreApplication::translate("Steps", " The step is refused!");
     }
     return {};

@@ -98,11 +98,14 @@ InputName statedInputName(StatedInput input) {
     case StatedInput::uR: return {"u(R)", " Ω"};
     case StatedInput::uU: return {"u(U)/U", ""};
     case StatedInput::uT: return {"u(T)", " K"};
-    case StatedInput::uTscale: return {"u(T) scale", ""};
-    case StatedInput::uToffset: return {"u(T) offset", " K"};
+    case StatedInput::uTscale: return {QT_TRANSLATE_NOOP("Uncertainty", "u(T) scale"), ""};
+    case StatedInput::uToffset: return {QT_TRANSLATE_NOOP("Uncertainty", "u(T) offset"), " K"};
     }
     return {"", ""};
 }
+
+// The input's name as the user reads it.
+QString shownName(const InputName& name) { return QCoreApplication::translate("Uncertainty", name.name); }
 
 QString resultSymbol(AnalysisStep step) {
     switch (step) {
@@ -131,10 +134,10 @@ QString statedInputsLine(const StepInputs& inputs, QChar decimalPoint) {
     for (const auto& [input, value] : stated) {
         const InputName name = statedInputName(input);
         if (value > 0)
-            given << QString::fromUtf8(name.name) + QStringLiteral(" = ") + inputNumber(value, decimalPoint) +
+            given << shownName(name) + QStringLiteral(" = ") + inputNumber(value, decimalPoint) +
                          QString::fromUtf8(name.unit);
         else
-            exact << QString::fromUtf8(name.name);
+            exact << shownName(name);
     }
     QString text = QStringLiteral("R = ") + inputNumber(inputs.R, decimalPoint) + QStringLiteral(" Ω");
     if (!given.isEmpty()) text += QCoreApplication::translate("Uncertainty", "; stated: ") + given.join(QStringLiteral(", "));
@@ -148,7 +151,7 @@ QString staleResultText(const StaleResult& stale, QChar decimalPoint) {
     for (const ChangedInput& changed : stale.changed) {
         const InputName name = statedInputName(changed.input);
         const QString unit = QString::fromUtf8(name.unit);
-        used << QString::fromUtf8(name.name) + QStringLiteral(" = ") + number(changed.used) + unit;
+        used << shownName(name) + QStringLiteral(" = ") + number(changed.used) + unit;
         now << number(changed.now) + unit;
     }
     return QCoreApplication::translate("Uncertainty", "%1 holds %2, now %3: press \"%4\" again to take %5 in.")

@@ -1,5 +1,6 @@
 #include "widgets/dialog_service.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -20,12 +21,14 @@ QWidget* dialogParent() { return QApplication::activeWindow(); }
 
 } // namespace
 
+QString dialogTitle() { return QCoreApplication::translate("gui::DialogService", "Calorimetry"); }
+
 void QtDialogService::message(const QString& text) {
-    QMessageBox::information(dialogParent(), QStringLiteral("Calorimetry"), text);
+    QMessageBox::information(dialogParent(), dialogTitle(), text);
 }
 
 void QtDialogService::detailedMessage(const QString& text, const QString& details) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Calorimetry"), text, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Information, dialogTitle(), text, QMessageBox::Ok,
                     dialogParent());
     box.setInformativeText(details);
     box.exec();

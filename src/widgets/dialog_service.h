@@ -13,6 +13,9 @@ class QPagedPaintDevice;
 
 namespace gui {
 
+// The title of the program's dialogs and notices.
+QString dialogTitle();
+
 class DialogService {
 public:
     virtual ~DialogService() = default;

@@ -1,12 +1,14 @@
 #include "widgets/notices.h"
 
+#include "widgets/dialog_service.h"
+
 #include <QWidget>
 
 namespace gui {
 
 QMessageBox* Notices::notice(const QString& objectName, QMessageBox::Icon icon) {
     if (auto* made = owner_.findChild<QMessageBox*>(objectName)) return made;
-    auto* box = new QMessageBox(icon, QStringLiteral("Calorimetry"), QString(),
+    auto* box = new QMessageBox(icon, dialogTitle(), QString(),
                                 QMessageBox::NoButton, &owner_);
     box->setObjectName(objectName);
     box->setWindowModality(Qt::NonModal);

@@ -108,12 +108,13 @@ TEST(EnergyBalance, SaysWhyThereIsNone) {
     EvaluationSession session;
     session.startRun();
     sim::sampleRun(sim::CalorimeterParameters{}, session.measurement());
-    EXPECT_EQ(energyBalance(session.measurement(), 4.6).error().reason, NO_HEATING);
+    EXPECT_EQ(energyBalance(session.measurement(), 4.6).error().reason,
+              "The measurement holds no electrical heating: there is no energy balance.");
 
     session.startRun();
     sim::calibrationRun(sim::CalorimeterParameters{}, session.measurement());
-    EXPECT_EQ(energyBalance(session.measurement(), 4.6, TimeSpan{0, 1000}).error().reason, TOO_LITTLE_COOLING);
-    EXPECT_EQ(energyBalance(session.measurement(), 4.6, TimeSpan{0, 500}).error().reason, NO_HEATING);
+    EXPECT_EQ(energyBalance(session.measurement(), 4.6, TimeSpan{0, 1000}).error().why, BalanceRefusal::TooLittleCooling);
+    EXPECT_EQ(energyBalance(session.measurement(), 4.6, TimeSpan{0, 500}).error().why, BalanceRefusal::NoHeating);
     const EnergyBalanceResult spanned = energyBalance(session.measurement(), 4.6, TimeSpan{3000, 300});
     ASSERT_TRUE(spanned);
     EXPECT_NEAR(spanned->first, 300, 1);

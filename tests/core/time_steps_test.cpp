@@ -80,5 +80,6 @@ TEST(TimeSteps, TheEnergyBalanceRefusesTimeThatGoesBack) {
     EditedRun run([](Measurement& m) { m.DATA_LIST[1501].MTIME = 1499; });
     const EnergyBalanceResult balance = run.session.energyBalance();
     ASSERT_FALSE(balance);
-    EXPECT_EQ(balance.error().reason, TIME_GOES_BACK.arg("1500.0"));
+    EXPECT_EQ(balance.error().reason, "The measurement's time goes back after 1500.0 s: the energy balance needs its "
+                                      "samples in time order.");
 }
