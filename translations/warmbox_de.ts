@@ -91,11 +91,11 @@
     </message>
     <message>
         <source>Class report</source>
-        <translation>Kursbericht</translation>
+        <translation>Kursübersicht</translation>
     </message>
     <message>
         <source>Class report: %1 files</source>
-        <translation>Kursbericht: %1 Dateien</translation>
+        <translation>Kursübersicht: %1 Dateien</translation>
     </message>
     <message>
         <source>Calibration: none</source>

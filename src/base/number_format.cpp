@@ -25,6 +25,11 @@ void trimFraction(std::string& digits) {
 
 } // namespace
 
+QChar userDecimalPoint() {
+    const QString point = QLocale::system().decimalPoint();
+    return point.isEmpty() ? QChar('.') : point.front();
+}
+
 QString formatFixed(double value, int decimals) { return userLocale().toString(value, 'f', decimals); }
 
 QString formatGeneral(double value) {

@@ -7,6 +7,9 @@
 
 namespace core {
 
+// The locale's decimal separator ("." or ",").
+QChar userDecimalPoint();
+
 // Fixed-point notation with the given number of decimals, e.g. 21.346 or 21,346.
 QString formatFixed(double value, int decimals);
 

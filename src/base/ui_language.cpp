@@ -30,25 +30,44 @@ QStringList uiLanguages(const std::function<QString(const char*)>& environment) 
     return languages;
 }
 
-void installUiLanguage(QCoreApplication& application) {
+namespace {
+
+// The program's translations and Qt's of the first of the user's UI languages that the
+// program has; none for English.
+std::vector<std::unique_ptr<QTranslator>> loadUiLanguage() {
+    std::vector<std::unique_ptr<QTranslator>> translators;
     const QStringList languages = uiLanguages([](const char* name) { return qEnvironmentVariable(name); });
     for (const QString& language : languages) {
         const QLocale locale(language);
-        if (locale.language() == QLocale::English || locale.language() == QLocale::C) return; // the texts as written
-        auto* own = new QTranslator(&application);
-        if (!own->load(locale, QStringLiteral("warmbox"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
-            delete own;
+        if (locale.language() == QLocale::English || locale.language() == QLocale::C) break; // the texts as written
+        auto own = std::make_unique<QTranslator>();
+        if (!own->load(locale, QStringLiteral("warmbox"), QStringLiteral("_"), QStringLiteral(":/i18n")))
             continue; // a language the program has no translation for: the next one wanted
-        }
-        QCoreApplication::installTranslator(own);
-        auto* qt = new QTranslator(&application);
+        translators.push_back(std::move(own));
+        auto qt = std::make_unique<QTranslator>();
         if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(qt);
-        else
-            delete qt;
-        return;
+            translators.push_back(std::move(qt));
+        break;
     }
+    return translators;
+}
+
+} // namespace
+
+void installUiLanguage(QCoreApplication& application) {
+    for (std::unique_ptr<QTranslator>& translator : loadUiLanguage()) {
+        translator->setParent(&application);
+        QCoreApplication::installTranslator(translator.release());
+    }
+}
+
+ScopedUiLanguage::ScopedUiLanguage() : translators_(loadUiLanguage()) {
+    for (const std::unique_ptr<QTranslator>& translator : translators_) QCoreApplication::installTranslator(translator.get());
+}
+
+ScopedUiLanguage::~ScopedUiLanguage() {
+    for (const std::unique_ptr<QTranslator>& translator : translators_) QCoreApplication::removeTranslator(translator.get());
 }
 
 } // namespace core

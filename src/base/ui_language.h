@@ -9,9 +9,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QCoreApplication;
+class QTranslator;
 
 namespace core {
 
@@ -20,7 +23,22 @@ namespace core {
 QStringList uiLanguages(const std::function<QString(const char*)>& environment);
 
 // Installs the translations of the first of the user's UI languages that the program has
-// (its own and Qt's), on the application; none for English or a language it has not.
+// (its own and Qt's), on the application for the rest of its run; none for English or a
+// language it has not.
 void installUiLanguage(QCoreApplication& application);
+
+// The same translations, installed while it lives: for what warmbox-eval draws for people
+// (its pictures and reports), while its messages and tables stay in the English that
+// scripts read.
+class ScopedUiLanguage {
+  public:
+    ScopedUiLanguage();
+    ~ScopedUiLanguage();
+    ScopedUiLanguage(const ScopedUiLanguage&) = delete;
+    ScopedUiLanguage& operator=(const ScopedUiLanguage&) = delete;
+
+  private:
+    std::vector<std::unique_ptr<QTranslator>> translators_;
+};
 
 } // namespace core

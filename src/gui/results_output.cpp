@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 namespace gui {
 
@@ -43,8 +42,7 @@ void ResultsOutput::save(const QString& names) {
 }
 
 void ResultsOutput::exportCsv() {
-    const QString point = QLocale::system().decimalPoint();
-    const bool comma = point == QStringLiteral(",");
+    const bool comma = core::userDecimalPoint() == QLatin1Char(',');
     const core::EnergyBalanceResult balance = session_.energyBalance();
     const QString sheet = core::resultSheet(session_, balance ? std::optional(*balance) : std::nullopt, 1,
                                             {comma ? ';' : ',', comma ? ',' : '.', QStringLiteral("\r\n")});

@@ -14,7 +14,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -30,11 +29,6 @@
 namespace gui {
 
 namespace {
-
-QChar localeDecimalPoint() {
-    const QString point = QLocale::system().decimalPoint();
-    return point.isEmpty() ? QChar('.') : point.front();
-}
 
 // The value with its uncertainty; "—" where either is missing, with the reason as tooltip.
 QTableWidgetItem* valueItem(const core::ResultRow& row, QChar point) {
@@ -213,7 +207,7 @@ QString ResultsWindow::reportNames() const { return names_->text(); }
 void ResultsWindow::showResults(const core::EvaluationSession& session) {
     const core::AnalysisState& state = session.analysis();
     const core::Measurement& m = session.measurement();
-    const QChar point = localeDecimalPoint();
+    const QChar point = core::userDecimalPoint();
     showCalibration(session, point);
     showEnergyBalance(session, point);
     heading_->setText(tr("Results of ") + session.measurementName());

@@ -1,5 +1,6 @@
 #include "plots/report_page.h"
 
+#include "base/number_format.h"
 #include "plots/a4_page.h"
 #include "plots/temperature_chart.h"
 #include "report/chart_text.h"
@@ -137,6 +138,7 @@ void paintPage(QPainter& painter, double dotsPerInch, const core::EvaluationSess
                const ReportDetails& details) {
     const core::AnalysisState& state = session.analysis();
     PageText page(painter, dotsPerInch);
+    const QChar point = core::userDecimalPoint(); // as on the chart
     page.font(14, true);
     page.paragraph(QCoreApplication::translate("ReportPage", "Calorimetry: ") + session.measurementName(), 2);
     page.font(9);
@@ -145,8 +147,8 @@ void paintPage(QPainter& painter, double dotsPerInch, const core::EvaluationSess
                                  : QCoreApplication::translate("ReportPage", "unknown");
     page.paragraph(QCoreApplication::translate("ReportPage", "Measurement of %1 (%2 samples)").arg(measured).arg(session.measurement().DATANUM), 2);
     if (!details.names.isEmpty()) page.paragraph(QCoreApplication::translate("ReportPage", "Names: ") + details.names, 2);
-    page.paragraph(core::statedInputsLine(session.latestInputs()), 2);
-    page.paragraph(core::calibrationLine(session), 6);
+    page.paragraph(core::statedInputsLine(session.latestInputs(), point), 2);
+    page.paragraph(core::calibrationLine(session, point), 6);
 
     paintChart(painter, session, page.y(), dotsPerInch);
     page.skip(TemperatureChart::HEIGHT * CHART_SCALE + 8);
@@ -160,7 +162,8 @@ void paintPage(QPainter& painter, double dotsPerInch, const core::EvaluationSess
         const std::optional<core::MarkerPositions> markers = session.markersOf(step);
         if (!state.ran[static_cast<int>(step)] || !markers) continue;
         page.row(stepColumns, {stepName(step),
-                               QCoreApplication::translate("ReportPage", "%1 s to %2 s").arg(markers->first, 0, 'f', 1).arg(markers->second, 0, 'f', 1),
+                               QCoreApplication::translate("ReportPage", "%1 s to %2 s")
+                                   .arg(core::formatFixed(markers->first, 1), core::formatFixed(markers->second, 1)),
                                QCoreApplication::translate("ReportPage", "%1 samples").arg(core::samplesWithin(session.measurement(), markers->first, markers->second))});
     }
     page.skip(4);
@@ -172,15 +175,15 @@ void paintPage(QPainter& painter, double dotsPerInch, const core::EvaluationSess
     const std::vector<std::pair<double, double>> resultColumns = {{0, 120}, {120, 150}, {270, 45}, {315, 196}};
     for (const core::ResultRow& row : core::resultRows(state)) {
         const std::optional<double> u = row.uncertainty ? std::optional(*row.uncertainty * details.coverage) : std::nullopt;
-        QString budget = core::budgetLineOf(row, '.');
+        QString budget = core::budgetLineOf(row, point);
         if (const qsizetype colon = budget.indexOf(QStringLiteral(": ")); colon >= 0) budget = budget.mid(colon + 2);
-        const QString value = std::isfinite(row.value) ? core::valueWithUncertainty(row.value, u)
+        const QString value = std::isfinite(row.value) ? core::valueWithUncertainty(row.value, u, point)
                                                        : QCoreApplication::translate("ReportPage", "unknown: ") + row.noUncertainty;
         page.row(resultColumns, {row.name, value, row.unit, row.parts ? budget : QString()});
     }
     page.skip(3);
     if (const core::EnergyBalanceResult balance = session.energyBalance())
-        page.paragraph(core::energyBalanceLine(*balance, '.', details.coverage));
+        page.paragraph(core::energyBalanceLine(*balance, point, details.coverage));
     // What the ± holds, smaller where a long table and a longer language leave less room.
     const QString scope = core::uncertaintyScope(session.latestInputs().instruments, details.coverage);
     page.font(8);

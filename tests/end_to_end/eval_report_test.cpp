@@ -86,6 +86,31 @@ TEST(EvalReport, ListsTheWarnings) {
     EXPECT_TRUE(text.contains("α unknown: ")) << text.toStdString();
 }
 
+// On a German desktop the report speaks German, numbers with decimal commas, while the
+// messages that scripts read stay English.
+TEST(EvalReport, SpeaksTheUiLanguageWhileItsMessagesStayEnglish) {
+    QFile example(WARMBOX_SOURCE_DIR "/examples/calibration.txt");
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = example.readAll().split('\n');
+    lines.erase(lines.begin() + 3000, lines.begin() + 3100); // a gap
+    QTemporaryDir dir;
+    const QString gapped = write(dir, "gapped.txt", lines.join('\n'));
+    const QString pdf = dir.filePath("gapped.pdf");
+    const QByteArray language = qgetenv("LANGUAGE"), all = qgetenv("LC_ALL");
+    qputenv("LANGUAGE", "de");
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    const EvalRun run = runEval(QStringList{gapped} + calibrationSteps + QStringList{"--report", pdf});
+    qputenv("LANGUAGE", language);
+    qputenv("LC_ALL", all);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("A gap of 101 s without samples after")) << run.err.toStdString();
+    const QString text = pdfText(pdf);
+    for (const char* german : {"Kalorimetrie: gapped.txt", "die des Verfahrens, aus gapped.txt (Heizgerade 620–880 s",
+                               "Basislinie 50,0 s bis 550,0 s 501 Messpunkte", "Zeit [s]", "Warnungen",
+                               "• Eine Lücke von 101 s ohne Messpunkte nach"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(german))) << german << " in " << text.toStdString();
+}
+
 // What --report and --names refuse, before anything is evaluated.
 TEST(EvalReport, RefusesWhatItCannotWrite) {
     const struct {
