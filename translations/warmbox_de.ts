@@ -1687,5 +1687,9 @@ Offset K</translation>
         <source>Drag a line, or double-click it to type its time; arrow keys move it by one sample (Shift: ten), also after Tab has brought the keyboard here</source>
         <translation>Eine Linie ziehen, oder doppelt anklicken, um ihre Zeit einzutippen; die Pfeiltasten verschieben sie um einen Messpunkt (Umschalt: zehn), auch nachdem Tab die Tastatur hierher gebracht hat</translation>
     </message>
+    <message>
+        <source>T heater=</source>
+        <translation>T Heizer=</translation>
+    </message>
 </context>
 </TS>

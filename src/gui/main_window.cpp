@@ -79,7 +79,7 @@ void Tmain::createControls() {
     UoutButton = button(tr("U [V]"), clSilver, {696, 160, 120, 48}, this);
     TempheaterEdit = spinEdit(18, 38, 0.01, 20, {832, 104, 141, 36}, this);
     UEdit = spinEdit(0, 3.2, 0.01, 1, {832, 168, 141, 36}, this);
-    Tempheater = readout("T heater=", {496, 104, 184, 36}, this);
+    Tempheater = readout(tr("T heater="), {496, 104, 184, 36}, this);
     Uout = readout("U=", {496, 168, 184, 36}, this);
     T = readout("T=", {752, 232, 168, 36}, this);
     T0Edit = readout("T_out=", {752, 280, 168, 36}, this);

@@ -153,7 +153,7 @@ void Tmain::dropEvent(QDropEvent* event) {
 }
 
 void Tmain::showReadouts(const core::DATA_T& sample) {
-    Tempheater->setText("T heater=" + core::formatFixed(sample.TC, 3) + " °C");
+    Tempheater->setText(tr("T heater=") + core::formatFixed(sample.TC, 3) + " °C");
     Uout->setText("U=" + core::formatFixed(sample.UOUT, 3) + " V");
     T->setText("T=" + core::formatFixed(sample.T, 3) + " °C");
     T0Edit->setText("T_out=" + core::formatFixed(sample.T_OUT, 3) + " °C");

@@ -42,7 +42,7 @@ QStringList untranslatedWords(QString text) {
     }
     text.replace(QRegularExpression(QStringLiteral("<[^>]*>|&[a-zA-Z]+;?")), QStringLiteral(" "));
     // The symbols of the results (T_out as a PDF's text gives it), file names and port names.
-    static const QStringList symbols{"zero", "out", "Tout", "txt", "warmbox", "COM", "dev", "ttyACM", "ttyUSB"};
+    static const QStringList symbols{"zero", "out", "power", "Tout", "txt", "warmbox", "COM", "dev", "ttyACM", "ttyUSB"};
     QStringList words;
     const QRegularExpression word(QStringLiteral("\\p{L}{3,}"));
     for (auto match = word.globalMatch(text); match.hasNext();) {
@@ -70,7 +70,10 @@ QStringList textsOf(const QWidget& widget) {
     if (auto* button = qobject_cast<const QAbstractButton*>(&widget)) texts << button->text();
     if (auto* label = qobject_cast<const QLabel*>(&widget)) texts << label->text();
     if (auto* group = qobject_cast<const QGroupBox*>(&widget)) texts << group->title();
-    if (auto* edit = qobject_cast<const QLineEdit*>(&widget)) texts << edit->placeholderText();
+    if (auto* edit = qobject_cast<const QLineEdit*>(&widget)) {
+        texts << edit->placeholderText();
+        if (edit->isReadOnly()) texts << edit->text(); // a read-out
+    }
     if (auto* table = qobject_cast<const QTableWidget*>(&widget))
         for (int row = 0; row < table->rowCount(); ++row)
             for (int column = 0; column < table->columnCount(); ++column) {

@@ -4,9 +4,12 @@
 #include "widgets/color_button.h"
 #include "main_window_fixture.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMap>
+#include <QPushButton>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -70,4 +73,25 @@ TEST_F(GermanWindow, CaptionsInGermanFitTheirButtons) {
     auto* scope = w.window.findChild<QLabel*>("UncertaintyScope");
     ASSERT_NE(scope, nullptr);
     EXPECT_TRUE(scope->text().startsWith("± ist die kombinierte Standardunsicherheit")) << scope->text().toStdString();
+}
+
+// Qt's own dialogs in German too; with WARMBOX_SCREENSHOTS naming a folder, the window and a
+// file dialog are saved there as pictures to look at.
+TEST_F(GermanWindow, QtsOwnDialogsSpeakGerman) {
+    core::installUiLanguage(*qApp);
+    WindowControls& w = start();
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
+    QFileDialog dialog(&w.window, QStringLiteral("Laden"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.show();
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), "Abbrechen");
+    QStringList captions;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) captions << label->text();
+    EXPECT_TRUE(captions.contains("Suchen in:")) << captions.join('|').toStdString();
+    if (const QString folder = qEnvironmentVariable("WARMBOX_SCREENSHOTS"); !folder.isEmpty()) {
+        w.window.grab().save(folder + "/german_window.png");
+        dialog.grab().save(folder + "/german_file_dialog.png");
+    }
 }
