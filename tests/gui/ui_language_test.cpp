@@ -75,6 +75,29 @@ TEST_F(GermanWindow, CaptionsInGermanFitTheirButtons) {
     EXPECT_TRUE(scope->text().startsWith("± ist die kombinierte Standardunsicherheit")) << scope->text().toStdString();
 }
 
+// The captions a button takes on the way (a run, manual mode, a step being selected), in
+// German, each whole on its button.
+TEST_F(GermanWindow, EveryCaptionAButtonTakesFitsIt) {
+    core::installUiLanguage(*qApp);
+    WindowControls& w = start(false);
+    const struct {
+        gui::ColorButton* button;
+        const char* context;
+        const char* caption;
+    } cases[] = {
+        {w.StartButton, "gui::Tmain", "Stop"},
+        {w.ManualButton, "gui::InstrumentControls", "Manual"},
+        {w.ManualButton, "gui::InstrumentControls", "Remote"},
+        {w.FitbaseButton, "Steps", "Select interval"},
+        {w.IntButton, "Steps", "Select interval"},
+    };
+    for (const auto& c : cases) {
+        const QString german = QCoreApplication::translate(c.context, c.caption);
+        EXPECT_NE(german, QString::fromUtf8(c.caption)) << c.caption << " has its German";
+        EXPECT_LE(c.button->fontMetrics().horizontalAdvance(german), c.button->width() - 8) << german.toStdString();
+    }
+}
+
 // Qt's own dialogs in German too; with WARMBOX_SCREENSHOTS naming a folder, the window and a
 // file dialog are saved there as pictures to look at.
 TEST_F(GermanWindow, QtsOwnDialogsSpeakGerman) {
