@@ -11,10 +11,10 @@
 #include "widgets/notices.h"
 #include "gui/results_output.h"
 #include "gui/results_presenter.h"
+#include "gui/run_control.h"
 #include "gui/step_buttons.h"
 #include "gui/program_state.h"
 #include "gui/quit_key.h"
-#include "measurement/recording_run.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -31,7 +31,7 @@ class ColorButton;
 class DialogService;
 class FloatSpinEdit;
 
-class Tmain : public QWidget {
+class Tmain : public QWidget, private RunView {
     Q_OBJECT
 public:
     // EVALUEB selects evaluation mode (no instrument) or laboratory mode; it is fixed when
@@ -112,8 +112,9 @@ private:
     // laboratory's controls out of the tab chain, and the chain in the order of the work.
     void arrangeForEvaluation();
     const bool EVALUEB; // evaluation mode: no instrument
-    // What the window shows and works on, made before it: the evaluation, the chart that
-    // draws it, the directories and the instrument's state.
+    // What the window shows and works on, made before it: the experiment (the evaluation,
+    // the run, the directories and the instrument's state) and the chart that draws it.
+    experiment::Experiment& experiment_;
     core::EvaluationSession& session_;
     plots::TemperatureChart& temperatureChart_;
     core::Settings& settings;
@@ -201,6 +202,15 @@ private:
     void instrumentReturned(bool found, const QStringList& report);
     void send(const QString& command);
     void showRecorded(const core::RecordingStep& step);
+    // What a run shows and sends (RunView).
+    bool instrumentMissing() override;
+    bool settleUnsaved() override;
+    double timeAxisEnd() const override;
+    void switchHeaterOff() override;
+    void sendStart(std::uint64_t run) override;
+    void sendStop() override;
+    void showRunBegun(bool journalOpen) override;
+    void showRunEnded(const std::optional<experiment::KeptJournal>& kept) override;
 
     void offerRecovery();
     void askStartupQuestions();
@@ -222,8 +232,8 @@ private:
     bool runReturned_ = false;   // the instrument came back during the run; no block since
     QStringList searchReport_;   // what the search tried, for its failure message
     // The measurement saved, asked about and journalled; a child of the window.
-    MeasurementStore* store_ = new MeasurementStore(session_, settings, dialogs_, this);
-    core::RecordingRun run_{session_.measurement(), store_->journal()};
+    MeasurementStore* store_ = new MeasurementStore(experiment_, dialogs_, this);
+    RunControl runs_{experiment_, *this}; // "Start" and "Stop"
     bool ending_ = false;
     bool startupQuestions_ = false; // the start-up questions are being asked
     QuitKey quitKey_{[this] { QuitButtonClick(); }}; // Ctrl+Q from every window and message

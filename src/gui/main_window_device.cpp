@@ -62,11 +62,11 @@ void Tmain::instrumentPolled(const device::PollReport& report) {
     // sample, both taken as they are shown: the instrument's restarted clock carries on
     // from there, so that no return makes the run's time early or late.
     if (runReturned_ && session_.measurement().RUNNING)
-        run_.instrumentReturned(static_cast<double>(sinceSample_.elapsed()) / 1000.0);
+        experiment_.instrumentReturned(static_cast<double>(sinceSample_.elapsed()) / 1000.0);
     runReturned_ = false;
     // A block is part of the run from the moment it is accepted and shown: Stop, Save, a
     // quit or a kill right after never lose it.
-    const core::RecordingStep step = run_.record(report.CURDATA, report.position);
+    const core::RecordingStep step = experiment_.record(report.CURDATA, report.position);
     showReadouts(session_.measurement().CURDATA);
     if (step.sample) showRecorded(step);
 }
@@ -139,34 +139,36 @@ void Tmain::UoutButtonClick() {
     controls_->toggleHeater(session_.measurement().RUNNING, session_.measurement().CURDATA.MTIME);
 }
 
-void Tmain::StartButtonClick() {
-    core::Measurement& m = session_.measurement();
-    // A run can always be stopped; a new one needs an instrument that answers.
-    if (!m.RUNNING && controls_->missing()) return;
-    if (m.RUNNING) {
-        m.RUNNING = false;
-        StartButton->setText(tr("Start"));
-        // A finished run never leaves the heater on unattended.
-        if (device.UOUTRUNNING) controls_->switchHeaterOff();
-        send(QStringLiteral("START 0"));
-        store_->runStopped();
-        return;
-    }
-    if (!SAVEQUESTION()) return;
-    store_->runStarted();
+void Tmain::StartButtonClick() { runs_.startOrStop(); }
+
+bool Tmain::instrumentMissing() { return controls_->missing(); }
+
+bool Tmain::settleUnsaved() { return SAVEQUESTION(); }
+
+double Tmain::timeAxisEnd() const { return TempChart->axis(ChartWidget::BOTTOM_AXIS).max; }
+
+void Tmain::switchHeaterOff() { controls_->switchHeaterOff(); }
+
+void Tmain::sendStart(std::uint64_t run) {
+    if (instrument_) instrument_->startRun(run);
+}
+
+void Tmain::sendStop() { send(QStringLiteral("START 0")); }
+
+void Tmain::showRunBegun(bool journalOpen) {
+    store_->runBegun(journalOpen);
     report_.runStarted();
-    const std::uint64_t run = run_.begin();
     steps_->endSelections();
-    session_.startRun();
-    showResults();
-    m.RUNNING = true;
-    session_.markers().setDefaults(TempChart->axis(ChartWidget::BOTTOM_AXIS).max);
-    StartButton->setText(tr("Stop"));
+    steps_->hideCurves();
     TempChartLineSeries.setVisible(true);
     TempChartLineSeries.clear();
-    steps_->hideCurves();
-    if (instrument_) instrument_->startRun(run);
-    m.SAVEREQUEST = true;
+    StartButton->setText(tr("Stop"));
+    showResults();
+}
+
+void Tmain::showRunEnded(const std::optional<experiment::KeptJournal>& kept) {
+    StartButton->setText(tr("Start"));
+    store_->journalKept(kept);
 }
 
 } // namespace gui

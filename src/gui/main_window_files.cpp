@@ -57,7 +57,7 @@ void Tmain::offerRecovery() {
         LOADDRAW(run.path, core::BadLines::Skip);
         setWindowTitle(tr("Calorimetry"));
         session_.measurement().SAVEREQUEST = true;
-        store_->adopt(run, session_.measurement().DATANUM);
+        experiment_.adoptJournal(run, session_.measurement().DATANUM);
         if (!run.skippedLines.empty())
             dialogs_.message(tr("%1 of the recovery journal \"%2\" cannot be read and %3 left out; the "
                                             "%4 samples around %5 are recovered.")

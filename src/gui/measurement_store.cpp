@@ -3,15 +3,14 @@
 #include "measurement/measurement_file.h"
 #include "widgets/dialog_service.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
 namespace gui {
 
-MeasurementStore::MeasurementStore(core::EvaluationSession& session, const core::Settings& settings,
-                                   DialogService& dialogs, QObject* parent)
-    : QObject(parent), session_(session), settings_(settings), dialogs_(dialogs) {}
+MeasurementStore::MeasurementStore(experiment::Experiment& experiment, DialogService& dialogs, QObject* parent)
+    : QObject(parent), experiment_(experiment), session_(experiment.session), settings_(experiment.settings),
+      dialogs_(dialogs) {}
 
 bool MeasurementStore::save() {
     // Made when first used, so that the dialog opens there and not elsewhere.
@@ -43,43 +42,29 @@ bool MeasurementStore::settleUnsaved() {
     return true;
 }
 
-void MeasurementStore::releaseJournal() {
-    if (journal_.path().isEmpty()) return;
-    const std::int32_t held = session_.measurement().DATANUM;
-    if (!journal_.holdsMoreThan(held)) {
-        journal_.remove();
-        return;
-    }
-    journal_.close();
+void MeasurementStore::releaseJournal() { journalKept(experiment_.releaseJournal()); }
+
+void MeasurementStore::journalKept(const std::optional<experiment::KeptJournal>& kept) {
+    if (!kept) return;
     dialogs_.message(tr("The recovery journal \"%1\" holds samples that the measurement does not (%2 "
-                                    "sample lines against %3); it is kept.")
-                         .arg(journal_.path())
-                         .arg(journal_.samples())
-                         .arg(held));
+                        "sample lines against %3); it is kept.")
+                         .arg(kept->path)
+                         .arg(kept->samples)
+                         .arg(kept->held));
 }
 
-void MeasurementStore::runStarted() {
+void MeasurementStore::runBegun(bool journalOpen) {
     journalFailed_ = false;
-    if (!journal_.open(settings_.JOURNALDIRECTORY, QDateTime::currentDateTime(), session_.R())) journalFailed();
-}
-
-void MeasurementStore::runStopped() {
-    if (session_.measurement().SAVEREQUEST)
-        journal_.close();
-    else
-        releaseJournal(); // saved during the run, nothing recorded since
+    if (!journalOpen) journalFailed();
 }
 
 void MeasurementStore::journalFailed() {
     if (journalFailed_) return;
     journalFailed_ = true;
+    const QString path = experiment_.journal().path();
     dialogs_.message(tr("The recovery journal \"%1\" cannot be written: the run goes on in memory "
-                                    "only. Save it when it ends.")
-                         .arg(journal_.path().isEmpty() ? settings_.JOURNALDIRECTORY : journal_.path()));
-}
-
-void MeasurementStore::adopt(const core::UnsavedRun& run, std::int32_t samples) {
-    journal_.adopt(run.path, samples, run.complete);
+                        "only. Save it when it ends.")
+                         .arg(path.isEmpty() ? settings_.JOURNALDIRECTORY : path));
 }
 
 } // namespace gui

@@ -15,10 +15,11 @@ namespace {
 
 struct Store : ::testing::Test {
     QTemporaryDir dir;
-    core::EvaluationSession session;
-    core::Settings settings;
+    experiment::Experiment experiment;
+    core::EvaluationSession& session = experiment.session;
+    core::Settings& settings = experiment.settings;
     ScriptedDialogs dialogs;
-    gui::MeasurementStore store{session, settings, dialogs};
+    gui::MeasurementStore store{experiment, dialogs};
 
     Store() {
         settings.SAVEDIRECTORY = dir.filePath("measures/");
@@ -27,16 +28,14 @@ struct Store : ::testing::Test {
     // A run of three samples, recorded into its journal, and stopped.
     void recordRun() {
         core::Measurement& m = session.measurement();
-        session.startRun();
-        store.runStarted();
+        store.runBegun(experiment.beginRun(100).journalOpen);
         for (int i = 1; i <= 3; ++i) {
             core::DATA_T& sample = m.DATA_LIST[++m.DATANUM];
             sample.MTIME = i;
             sample.T = 20 + i / 10.0;
-            store.journal().append(sample);
+            experiment.journal().append(sample);
         }
-        m.SAVEREQUEST = true;
-        store.runStopped();
+        store.journalKept(experiment.endRun());
     }
     int journals() const { return static_cast<int>(QDir(settings.JOURNALDIRECTORY).entryList(QDir::Files).size()); }
 };
@@ -68,10 +67,10 @@ TEST_F(Store, AJournalThatCannotBeWrittenIsSaidOncePerRun) {
     QFile blocker(dir.filePath("journal"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     blocker.close();
-    store.runStarted();
+    store.runBegun(experiment.beginRun(100).journalOpen);
     store.journalFailed();
     EXPECT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages.front().contains("cannot be written")) << dialogs.messages.front().toStdString();
-    store.runStarted();
+    store.runBegun(experiment.beginRun(100).journalOpen);
     EXPECT_EQ(dialogs.messages.size(), 2) << "said again for the next run";
 }
