@@ -1012,6 +1012,25 @@ Zuerst eine Kalibriermessung auswerten („Basislinie“, „Heizgerade“ und �
     </message>
 </context>
 <context>
+    <name>gui::InstrumentReturn</name>
+    <message>
+        <source>A port came back without the instrument: </source>
+        <translation type="unfinished">Ein Anschluss ist ohne das Messgerät zurückgekehrt: </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation type="unfinished">; </translation>
+    </message>
+    <message>
+        <source>The instrument is back on %1%2; the heater is off until you switch it on again.</source>
+        <translation type="unfinished">Das Messgerät ist wieder an %1%2; der Heizer bleibt aus, bis Sie ihn wieder einschalten.</translation>
+    </message>
+    <message>
+        <source>: the run goes on</source>
+        <translation type="unfinished">: die Messung läuft weiter</translation>
+    </message>
+</context>
+<context>
     <name>gui::MeasurementStore</name>
     <message>
         <source>Save</source>
@@ -1578,22 +1597,6 @@ Offset K</translation>
     <message>
         <source>Folder for this session&apos;s measurements and pictures (Cancel keeps the program&apos;s)</source>
         <translation>Ordner für die Messungen und Bilder dieser Sitzung (Abbrechen behält den des Programms)</translation>
-    </message>
-    <message>
-        <source>A port came back without the instrument: </source>
-        <translation>Ein Anschluss ist ohne das Messgerät zurückgekehrt: </translation>
-    </message>
-    <message>
-        <source>; </source>
-        <translation>; </translation>
-    </message>
-    <message>
-        <source>The instrument is back on %1%2; the heater is off until you switch it on again.</source>
-        <translation>Das Messgerät ist wieder an %1%2; der Heizer bleibt aus, bis Sie ihn wieder einschalten.</translation>
-    </message>
-    <message>
-        <source>: the run goes on</source>
-        <translation>: die Messung läuft weiter</translation>
     </message>
     <message>
         <source>The measurement is full (%1 samples): each further sample replaces the newest one. Save it and start a new run to keep recording.</source>

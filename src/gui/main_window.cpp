@@ -69,6 +69,8 @@ Tmain::Tmain(bool evaluationMode, ProgramState& state, DialogService& dialogs, Q
     controls_ = std::make_unique<InstrumentControls>(
         EVALUEB, InstrumentControls::Controls{*ManualButton, *UoutButton, *TempheaterEdit, *UEdit}, device,
         instrument_.get(), notices_, dialogs_, [this](const QString& text) { showStatus(text); });
+    return_ = new InstrumentReturn(experiment_, instrument_.get(), *controls_, notices_,
+                                   [this](const QString& text) { showStatus(text); }, this);
     connectHandlers();
     FormCreate();
 }
@@ -129,9 +131,6 @@ void Tmain::createControls() {
     Timer1->setInterval(250);
     Timer->setObjectName(QStringLiteral("Timer"));
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    ReturnTimer = new QTimer(this);
-    ReturnTimer->setInterval(1000);
-    ReturnTimer->setObjectName(QStringLiteral("ReturnTimer"));
 }
 
 void Tmain::createUncertaintyEdits() {
@@ -236,7 +235,7 @@ void Tmain::setToolTips() {
 void Tmain::connectHandlers() {
     connect(Timer1, &QTimer::timeout, this, &Tmain::Timer1Timer);
     connect(Timer, &QTimer::timeout, this, &Tmain::TimerTimer);
-    connect(ReturnTimer, &QTimer::timeout, this, &Tmain::ReturnTimerTimer);
+    connect(return_, &InstrumentReturn::lookDue, this, &Tmain::ReturnTimerTimer);
     connect(ManualButton, &QPushButton::clicked, this, &Tmain::ManualButtonClick);
     connect(TempheaterButton, &QPushButton::clicked, this, &Tmain::TempheaterButtonClick);
     connect(TempheaterEdit, &FloatSpinEdit::enterPressed, this, &Tmain::TempheaterEditKeyPress);
@@ -292,7 +291,6 @@ void Tmain::connectHandlers() {
         connect(instrument_.get(), &device::InstrumentChannel::trying, this, &Tmain::searchProgress);
         connect(instrument_.get(), &device::InstrumentChannel::searched, this, &Tmain::instrumentSearched);
         connect(instrument_.get(), &device::InstrumentChannel::polled, this, &Tmain::instrumentPolled);
-        connect(instrument_.get(), &device::InstrumentChannel::returned, this, &Tmain::instrumentReturned);
     }
     connect(TempmaxEdit, &FloatSpinEdit::enterPressed, this, &Tmain::SETTMAX);
     connect(TempmaxEdit, &FloatSpinEdit::mouseReleased, this, &Tmain::SETTMAX);
@@ -410,7 +408,7 @@ bool Tmain::FormClose() {
     if (ending_) return true;
     if (!SAVEQUESTION()) return false;
     // A search still running would hold the device thread, and the program, until its end.
-    ReturnTimer->stop();
+    return_->stop();
     cancelSearch();
     send(QStringLiteral("RESET"));
     if (instrument_) instrument_->flush();

@@ -7,6 +7,7 @@
 #include "gui/chart_ranges.h"
 #include "widgets/chart_widget.h"
 #include "gui/instrument_controls.h"
+#include "gui/instrument_return.h"
 #include "gui/measurement_store.h"
 #include "widgets/notices.h"
 #include "gui/results_output.h"
@@ -165,11 +166,10 @@ private:
     FloatSpinEdit* TimeEdit;
     ChartWidget* TempChart;
     chart::PointSeries& TempChartLineSeries; // the samples; the markers and curves go with the steps
-    // Timers ("Timer", "Timer1", "ReturnTimer"): the instrument poll, the one-shot start-up
-    // housekeeping, and the check each second for an instrument whose port went away.
+    // Timers ("Timer", "Timer1"): the instrument poll and the one-shot start-up
+    // housekeeping (the look for an instrument whose port went away has its own).
     QTimer* Timer;
     QTimer* Timer1;
-    QTimer* ReturnTimer;
 
     // Drawing the chart: its result text after each draw, one sample, every sample.
     chart::TextRects TempChartAfterDraw(QPainter& painter);
@@ -199,7 +199,6 @@ private:
     void searchInstrument();
     void instrumentSearched(bool found, const QStringList& report);
     void instrumentPolled(const device::PollReport& report);
-    void instrumentReturned(bool found, const QStringList& report);
     void send(const QString& command);
     void showRecorded(const core::RecordingStep& step);
     // What a run shows and sends (RunView).
@@ -228,8 +227,7 @@ private:
     std::unique_ptr<device::InstrumentChannel> instrument_; // to the instrument, in laboratory mode
     std::unique_ptr<InstrumentControls> controls_;          // its controls and what it shows
     std::unique_ptr<StepButtons> steps_;                    // the four steps' buttons and markers
-    QElapsedTimer sinceSample_;  // since the run's newest sample
-    bool runReturned_ = false;   // the instrument came back during the run; no block since
+    InstrumentReturn* return_ = nullptr;                    // the instrument back after its port went away; a child
     QStringList searchReport_;   // what the search tried, for its failure message
     // The measurement saved, asked about and journalled; a child of the window.
     MeasurementStore* store_ = new MeasurementStore(experiment_, dialogs_, this);

@@ -49,21 +49,14 @@ void Tmain::TimerTimer() {
     }
     if (connectform_ && connectform_->isVisible()) connectform_->hide();
     // While its port is gone, the look for its return takes the poll's place.
-    if (!ReturnTimer->isActive()) instrument_->poll();
+    if (!return_->looking()) instrument_->poll();
 }
 
 void Tmain::instrumentPolled(const device::PollReport& report) {
     device.poll = report.position;
     controls_->observe(report);
-    // A port that went away may come back (a cable plugged in again): looked for each second.
-    if (controls_->lost() && report.portGone && !ReturnTimer->isActive()) ReturnTimer->start();
+    return_->polled(report);
     if (report.step != device::PollStep::Accepted) return;
-    // The first block after a return is the run's at the real time since its newest
-    // sample, both taken as they are shown: the instrument's restarted clock carries on
-    // from there, so that no return makes the run's time early or late.
-    if (runReturned_ && session_.measurement().RUNNING)
-        experiment_.instrumentReturned(static_cast<double>(sinceSample_.elapsed()) / 1000.0);
-    runReturned_ = false;
     // A block is part of the run from the moment it is accepted and shown: Stop, Save, a
     // quit or a kill right after never lose it.
     const core::RecordingStep step = experiment_.record(report.CURDATA, report.position);
@@ -73,34 +66,14 @@ void Tmain::instrumentPolled(const device::PollReport& report) {
 
 // Once a second while the instrument's port is gone: is it back?
 void Tmain::ReturnTimerTimer() {
-    if (!ending_) instrument_->findAgain(session_.measurement().RUNNING);
-}
-
-// The instrument came back: it was set up as at a first connection (the heater off) and
-// the poll and the run go on. A port that came back without the instrument on it (silent,
-// or another device) is said on the status line, and the look goes on.
-void Tmain::instrumentReturned(bool found, const QStringList& report) {
-    if (!found) {
-        if (!report.isEmpty()) showStatus(tr("A port came back without the instrument: ") + report.join(tr("; ")));
-        return;
-    }
-    ReturnTimer->stop();
-    controls_->returned();
-    const bool recording = session_.measurement().RUNNING;
-    runReturned_ = recording;
-    // Said where it stays: the status line changes with the next sample, the notice stays
-    // until it is closed.
-    const QString back = tr("The instrument is back on %1%2; the heater is off until you switch it on again.")
-                             .arg(instrument_->portName(), recording ? tr(": the run goes on") : QString());
-    showStatus(back);
-    notices_.warn(QStringLiteral("InstrumentBackNotice"), back);
+    if (!ending_) return_->look();
 }
 
 // Shows what the run recorded: the sample on the chart, the heating time, and what the
 // run has to say (a journal that failed, a full buffer, a stretch while the instrument was
 // away).
 void Tmain::showRecorded(const core::RecordingStep& step) {
-    sinceSample_.start();
+    return_->sampleRecorded();
     if (step.journalFailed) store_->journalFailed();
     if (!ranges_->follow(*step.sample)) ADD_DRAW(*step.sample);
     if (step.bufferFull)
