@@ -1015,19 +1015,19 @@ Zuerst eine Kalibriermessung auswerten („Basislinie“, „Heizgerade“ und �
     <name>gui::InstrumentReturn</name>
     <message>
         <source>A port came back without the instrument: </source>
-        <translation type="unfinished">Ein Anschluss ist ohne das Messgerät zurückgekehrt: </translation>
+        <translation>Ein Anschluss ist ohne das Messgerät zurückgekehrt: </translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">; </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>The instrument is back on %1%2; the heater is off until you switch it on again.</source>
-        <translation type="unfinished">Das Messgerät ist wieder an %1%2; der Heizer bleibt aus, bis Sie ihn wieder einschalten.</translation>
+        <translation>Das Messgerät ist wieder an %1%2; der Heizer bleibt aus, bis Sie ihn wieder einschalten.</translation>
     </message>
     <message>
         <source>: the run goes on</source>
-        <translation type="unfinished">: die Messung läuft weiter</translation>
+        <translation>: die Messung läuft weiter</translation>
     </message>
 </context>
 <context>
