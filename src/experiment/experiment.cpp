@@ -1,8 +1,32 @@
 #include "experiment/experiment.h"
 
+#include "measurement/parameter_file.h"
+
 #include <QDateTime>
+#include <QDir>
 
 namespace experiment {
+
+QStringList Experiment::readSettings(const QString& executablePath) {
+    settings.MAINPATH = core::GET_INSTDIR(executablePath);
+    const core::FileLocations places = core::fileLocations(settings.MAINPATH);
+    settings.PARAMFILE = places.PARAMFILE;
+    settings.IMAGEDIRECTORY = places.IMAGEDIRECTORY;
+    settings.SAVEDIRECTORY = places.SAVEDIRECTORY;
+    settings.OFFEREDDIRECTORY = places.OFFEREDDIRECTORY;
+    settings.JOURNALDIRECTORY = core::journalDirectory();
+    // An installed copy works in a directory of the user's, made when it is first needed.
+    if (places.installed) QDir().mkpath(places.OFFEREDDIRECTORY);
+    // R must stay a positive number: without a readable parameter file it is the default.
+    const core::ParameterFile parameters = core::readParameterFile(settings.PARAMFILE);
+    session.setR(core::resistanceOf(parameters));
+    const core::StatedUncertainties& stated = parameters.stated;
+    core::InstrumentUncertainties instruments{stated.R.value_or(0), stated.U.value_or(0), stated.T.value_or(0)};
+    instruments.Tscale = stated.Tscale.value_or(0);
+    instruments.Toffset = stated.Toffset.value_or(0);
+    session.setInstruments(instruments);
+    return parameters.problems;
+}
 
 Experiment::RunBegun Experiment::beginRun(double timeAxisEnd) {
     const bool journalOpen = journal_.open(settings.JOURNALDIRECTORY, QDateTime::currentDateTime(), session.R());

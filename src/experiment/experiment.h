@@ -13,6 +13,7 @@
 #include "measurement/settings.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -38,6 +39,12 @@ class Experiment {
     core::Settings settings;
     device::DeviceState device;
     std::int32_t IMAGENUM = 0; // pictures saved since start-up
+
+    // Reads, once at start-up, where the program works (found from the executable's path)
+    // and the parameter file there: R, and the uncertainties the lab states (unstated ones
+    // are exact); an installed copy's folder of the user's is made. What the file holds that
+    // is not taken as written comes back, in words.
+    QStringList readSettings(const QString& executablePath);
 
     // A run begins: its journal opens in the settings' folder, the measurement empties and
     // records, unsaved, and the markers go to their start positions on a time axis that ends

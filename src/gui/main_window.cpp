@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <cstdio>
@@ -188,13 +189,22 @@ void Tmain::instrumentUncertaintyChanged() {
 void Tmain::loadCalibration() {
     const std::optional<core::StoredCalibration> stored = report_.loadCalibration();
     if (!stored) return;
-    const core::InstrumentUncertainties& u = stored->instruments;
-    const std::pair<FloatSpinEdit*, double> edits[] = {
-        {uREdit, u.R}, {uUEdit, u.U}, {uTEdit, u.T}, {uTscaleEdit, u.Tscale}, {uToffsetEdit, u.Toffset}};
-    for (const auto& [edit, value] : edits) edit->setValueWithItsDecimals(value);
+    session_.setInstruments(stored->instruments);
+    showStatedUncertainties();
     TempChart->redraw();
     showResults();
     showStatus(tr("The calibration %1 is in use.").arg(session_.calibrationSource()));
+}
+
+// The stated uncertainties that the steps take in, in their edits.
+void Tmain::showStatedUncertainties() {
+    const core::InstrumentUncertainties& u = session_.instruments();
+    const std::pair<FloatSpinEdit*, double> edits[] = {
+        {uREdit, u.R}, {uUEdit, u.U}, {uTEdit, u.T}, {uTscaleEdit, u.Tscale}, {uToffsetEdit, u.Toffset}};
+    for (const auto& [edit, value] : edits) {
+        const QSignalBlocker quiet(edit); // shown, not edited
+        edit->setValueWithItsDecimals(value);
+    }
 }
 
 void Tmain::setToolTips() {
@@ -319,36 +329,17 @@ void Tmain::FormCreate() {
 }
 
 void Tmain::INITVALUES() {
-    settings.MAINPATH = core::GET_INSTDIR(executablePath_);
-    const core::FileLocations places = core::fileLocations(settings.MAINPATH);
-    settings.PARAMFILE = places.PARAMFILE;
-    settings.IMAGEDIRECTORY = places.IMAGEDIRECTORY;
-    settings.SAVEDIRECTORY = places.SAVEDIRECTORY;
-    settings.OFFEREDDIRECTORY = places.OFFEREDDIRECTORY;
-    settings.JOURNALDIRECTORY = core::journalDirectory();
-    // An installed copy works in a directory of the user's, made when it is first needed.
-    if (places.installed) QDir().mkpath(places.OFFEREDDIRECTORY);
-    // R must stay a positive number: without a readable parameter file it is the default.
-    // What the file holds that is not taken as written is said, here and on standard error.
-    const core::ParameterFile parameters = core::readParameterFile(settings.PARAMFILE);
-    const double R = core::resistanceOf(parameters);
-    session_.setR(R);
-    for (const QString& problem : parameters.problems) std::fprintf(stderr, "%s\n", qPrintable(problem));
-    if (!parameters.problems.isEmpty())
-        notices_.warn(QStringLiteral("ParameterFileNotice"), parameters.problems.join('\n'));
-    // The uncertainties a lab states in the parameter file, in either mode; unstated ones
-    // are exact.
-    uREdit->setValueWithItsDecimals(parameters.stated.R.value_or(0));
-    uUEdit->setValueWithItsDecimals(parameters.stated.U.value_or(0));
-    uTEdit->setValueWithItsDecimals(parameters.stated.T.value_or(0));
-    uTscaleEdit->setValueWithItsDecimals(parameters.stated.Tscale.value_or(0));
-    uToffsetEdit->setValueWithItsDecimals(parameters.stated.Toffset.value_or(0));
-    instrumentUncertaintyChanged();
+    // What the parameter file holds that is not taken as written is said, here and on
+    // standard error.
+    const QStringList problems = experiment_.readSettings(executablePath_);
+    for (const QString& problem : problems) std::fprintf(stderr, "%s\n", qPrintable(problem));
+    if (!problems.isEmpty()) notices_.warn(QStringLiteral("ParameterFileNotice"), problems.join('\n'));
+    showStatedUncertainties();
     if (EVALUEB) {
         arrangeForEvaluation();
         RButton->show();
         REdit->show();
-        REdit->setValue(R);
+        REdit->setValue(session_.R());
         for (QWidget* control : std::initializer_list<QWidget*>{uREdit, uUEdit, uTEdit, uTscaleEdit, uToffsetEdit})
             control->show();
         for (QLabel* caption : uCaptions) caption->show();

@@ -190,6 +190,7 @@ private:
     void suggestIntervals();
     void printReport();
     void loadCalibration();
+    void showStatedUncertainties();
     void createChart();
     void connectHandlers();
     void FormCreate();
