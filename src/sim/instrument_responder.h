@@ -40,9 +40,6 @@ public:
     // advanced to that time first.
     std::string handle(const std::string& command, double now);
 
-    const CalorimeterModel& model() const { return model_; }
-    int blocksSent() const { return blocks_; }
-
 private:
     std::string line(const std::string& text) const;
     std::string dataBlock();
