@@ -110,13 +110,13 @@ core::LoadResult load(FileReport& report) {
 void evaluateFile(FileReport& report, const EvalPlan& plan) {
     core::EvaluationSession& session = *report.session;
     const core::LoadResult loaded = load(report);
-    if (!loaded.problem.isEmpty()) fail(report, loaded.problem);
-    report.loaded = loaded.loaded;
-    if (!loaded.loaded) return;
+    report.loaded = loaded.ok();
+    if (!loaded) return fail(report, loaded.error().reason);
+    if (!loaded->shortfall.isEmpty()) fail(report, loaded->shortfall);
     session.setInstruments(plan.instruments);
     for (const QString& warning : session.readingWarnings() + session.timeWarnings()) warn(report, warning);
     if (plan.R) session.setR(*plan.R);
-    else if (!loaded.R)
+    else if (!loaded->R)
         warn(report, QStringLiteral("The first line of %1 holds no resistance; R = %2 Ω is used.")
                          .arg(report.file == QLatin1String("-") ? QStringLiteral("the standard input") : report.file,
                               QString::number(session.R(), 'f', 3)));

@@ -50,7 +50,7 @@ BENCHMARK(BM_QtCoreProcessFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_EvalInProcess(benchmark::State& state) {
     for (auto _ : state) {
         core::EvaluationSession session;
-        session.load(CALIBRATION);
+        if (!session.load(CALIBRATION)) return state.SkipWithError("the example cannot be read");
         session.evaluate(core::AnalysisStep::Baseline, {50, 550});
         session.evaluate(core::AnalysisStep::HeatingLine, {620, 880});
         session.evaluate(core::AnalysisStep::CoolingCurve, {1000, 6000});

@@ -110,7 +110,7 @@ BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMillisecond);
 void BM_Load(benchmark::State& state) {
     Files f;
     auto m = std::make_unique<core::Measurement>();
-    for (auto _ : state) benchmark::DoNotOptimize(core::readMeasurementFile(f.path, *m).loaded);
+    for (auto _ : state) benchmark::DoNotOptimize(core::readMeasurementFile(f.path, *m).ok());
     if (m->DATANUM != SAMPLES) state.SkipWithError("not every sample was read");
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);

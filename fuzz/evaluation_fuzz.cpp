@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     core::EvaluationSession session;
     const core::LoadResult loaded = session.loadDescriptor(file, QStringLiteral("the input"));
     ::close(file);
-    FUZZ_CHECK(loaded.loaded);
+    FUZZ_CHECK(loaded.ok());
     const core::Measurement& m = session.measurement();
     if (m.DATANUM == 0) return 0;
 

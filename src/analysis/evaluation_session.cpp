@@ -21,15 +21,14 @@ LoadResult EvaluationSession::loadDescriptor(int descriptor, const QString& name
 }
 
 LoadResult EvaluationSession::took(LoadResult loaded, const QString& name) {
-    if (loaded.loaded) {
-        endSelections();
-        analysis_.clearDisplayFlags();
-        ++measurement_->number;
-        forgetMeasurementResults(name);
-        noteWildReadings(loaded.parsed);
-        noteTimeSteps(loaded.parsed);
-    }
-    if (loaded.R) R_ = *loaded.R;
+    if (!loaded) return loaded;
+    endSelections();
+    analysis_.clearDisplayFlags();
+    ++measurement_->number;
+    forgetMeasurementResults(name);
+    noteWildReadings(loaded->parsed);
+    noteTimeSteps(loaded->parsed);
+    if (loaded->R) R_ = *loaded->R;
     return loaded;
 }
 

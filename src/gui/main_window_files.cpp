@@ -93,14 +93,14 @@ void Tmain::openMeasurement(const QString& path, const QByteArray& systemPath) {
 // sample, replaces the title, the results, the chart's window and the read-outs.
 void Tmain::LOADDRAW(const QString& fileName, core::BadLines badLines, const QByteArray& systemPath) {
     const core::LoadResult loaded = session_.load(fileName, systemPath, badLines);
-    if (!loaded.loaded) {
-        dialogs_.message(loaded.problem);
+    if (!loaded) {
+        dialogs_.message(loaded.error().reason);
         return;
     }
     steps_->endSelections();
     steps_->hideCurves();
     report_.measurementLoaded(fileName);
-    if (loaded.R) REdit->setValue(session_.R());
+    if (loaded->R) REdit->setValue(session_.R());
     showFileName(fileName);
     showResults(); // the results of the measurement before go with it
 
@@ -123,7 +123,7 @@ void Tmain::LOADDRAW(const QString& fileName, core::BadLines badLines, const QBy
         showReadouts(session_.measurement().CURDATA);
         mtimeedit->setText("t=" + core::formatFixed(session_.measurement().CURDATA.MTIME, 1) + " s");
     }
-    if (!loaded.problem.isEmpty()) dialogs_.message(loaded.problem);
+    if (!loaded->shortfall.isEmpty()) dialogs_.message(loaded->shortfall);
     else if (empty) dialogs_.message(core::noSamplesText());
     // A wild reading or a break in the times is said at once; the Results window lists
     // every one.

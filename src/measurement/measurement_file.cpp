@@ -241,7 +241,6 @@ QString lineList(const std::vector<int>& lines) {
 }
 
 LoadResult readMeasurementDescriptor(int descriptor, Measurement& m, const QString& source, BadLines badLines) {
-    LoadResult result;
     // Read as a stream: memory stays bounded by the rows kept, whatever the input's size,
     // and reading stops as soon as the load does.
     MeasurementParser parser(m, badLines);
@@ -251,59 +250,45 @@ LoadResult readMeasurementDescriptor(int descriptor, Measurement& m, const QStri
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-            const bool nothingRead = parser.result().rows == 0 && !parser.result().R;
-            result.parsed = parser.result();
-            if (nothingRead) {
-                // Nothing came: the input cannot be read at all (a closed descriptor, a
-                // directory), which is no empty measurement.
-                result.problem = MeasurementFileTexts::tr("Cannot read %1! (%2)").arg(source, reason);
-                return result;
-            }
+            const ParsedMeasurement& parsed = parser.result();
+            // Nothing came: the input cannot be read at all (a closed descriptor, a
+            // directory), which is no empty measurement.
+            if (parsed.rows == 0 && !parsed.R)
+                return Failure{MeasurementFileTexts::tr("Cannot read %1! (%2)").arg(source, reason)};
             // What was read is in the buffer already: it is kept, and the message says so.
-            m.DATANUM = parser.result().rows;
-            result.loaded = true;
-            result.R = parser.result().R;
-            result.problem = MeasurementFileTexts::tr("Cannot read %1 to its end (%2); only the %3 samples before the error "
-                                            "were loaded.")
-                                 .arg(source, reason)
-                                 .arg(m.DATANUM);
-            return result;
+            m.DATANUM = parsed.rows;
+            return LoadedMeasurement{parsed.R, parsed,
+                                     MeasurementFileTexts::tr("Cannot read %1 to its end (%2); only the %3 samples "
+                                                              "before the error were loaded.")
+                                         .arg(source, reason)
+                                         .arg(m.DATANUM)};
         }
         more = parser.feed(std::string_view(piece.data(), static_cast<std::size_t>(got)), got == 0) && got > 0;
     }
     const ParsedMeasurement& parsed = parser.result();
     m.DATANUM = parsed.rows;
-    result.loaded = true;
-    result.R = parsed.R;
-    result.parsed = parsed;
-    result.problem = stopProblem(parsed, source);
-    return result;
+    return LoadedMeasurement{parsed.R, parsed, stopProblem(parsed, source)};
 }
 
 LoadResult readMeasurementFile(const QString& path, Measurement& m, const QByteArray& systemPath,
                                BadLines badLines) {
-    LoadResult result;
     const QByteArray name = systemPath.isEmpty() ? QFile::encodeName(path) : systemPath;
     // A FIFO would block the open or the read for ever, and a device or directory is no
     // measurement: only regular files (or links to them) are read. The open itself never
     // waits (a FIFO put in place after the check).
     struct stat status;
-    if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
-        result.problem = MeasurementFileTexts::tr("\"%1\" is not a regular file and cannot be loaded!").arg(path);
-        return result;
-    }
+    if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        return Failure{MeasurementFileTexts::tr("\"%1\" is not a regular file and cannot be loaded!").arg(path)};
     const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0) {
-        result.problem = MeasurementFileTexts::tr("Cannot open the file \"%1\"! (%2)")
-                             .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
-        return result;
-    }
+    if (descriptor < 0)
+        return Failure{MeasurementFileTexts::tr("Cannot open the file \"%1\"! (%2)")
+                           .arg(path, QString::fromLocal8Bit(std::strerror(errno)))};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
-        result.problem = MeasurementFileTexts::tr("\"%1\" is not a regular file and cannot be loaded!").arg(path);
-        return result;
+        return Failure{MeasurementFileTexts::tr("\"%1\" is not a regular file and cannot be loaded!").arg(path)};
     }
-    result = readMeasurementDescriptor(descriptor, m, MeasurementFileTexts::tr("the file \"%1\"").arg(path), badLines);
+    LoadResult result =
+        readMeasurementDescriptor(descriptor, m, MeasurementFileTexts::tr("the file \"%1\"").arg(path), badLines);
     ::close(descriptor);
     return result;
 }

@@ -88,17 +88,21 @@ ParsedMeasurement parseMeasurement(std::string_view contents, Measurement& m);
 // \"run.txt\"", "the standard input"); empty when it read to the end.
 QString stopProblem(const ParsedMeasurement& parsed, const QString& source);
 
-// Reads the file at path into the buffer and sets DATANUM. `problem` is the message for
-// the user (empty when the whole file was loaded); when the file cannot be read, or is not
-// a regular file, nothing changes and `loaded` is false. `systemPath` is the name as the
-// system's bytes, where `path` (which the messages show) cannot say it: a name that is
-// not valid in the locale's encoding.
-struct LoadResult {
-    bool loaded = false;
+// A measurement read into the buffer: its R where the input gives one, what the reader met,
+// and, where the load stopped before the end, what was left out in words for the user
+// (empty when the whole input was loaded).
+struct LoadedMeasurement {
     std::optional<double> R;
-    QString problem;
-    ParsedMeasurement parsed; // what the reader met
+    ParsedMeasurement parsed;
+    QString shortfall;
 };
+// The measurement read, or why nothing was (nothing changes then).
+using LoadResult = Result<LoadedMeasurement>;
+
+// Reads the file at path into the buffer and sets DATANUM; a file that cannot be read, or
+// is not a regular file, is a failure. `systemPath` is the name as the system's bytes,
+// where `path` (which the messages show) cannot say it: a name that is not valid in the
+// locale's encoding.
 LoadResult readMeasurementFile(const QString& path, Measurement& m, const QByteArray& systemPath = {},
                                BadLines badLines = BadLines::EndTheLoad);
 

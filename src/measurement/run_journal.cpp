@@ -111,9 +111,9 @@ std::vector<UnsavedRun> unsavedRuns(const QString& directory) {
             continue;
         }
         const LoadResult loaded = readMeasurementFile(file.filePath(), *m, {}, BadLines::Skip);
-        if (!loaded.loaded) continue;
-        runs.push_back({file.filePath(), start, m->DATANUM, loaded.parsed.skippedLines,
-                        loaded.parsed.stop == ParsedMeasurement::Stop::EndOfFile});
+        if (!loaded) continue;
+        runs.push_back({file.filePath(), start, m->DATANUM, loaded->parsed.skippedLines,
+                        loaded->parsed.stop == ParsedMeasurement::Stop::EndOfFile});
     }
     return runs;
 }

@@ -60,9 +60,9 @@ TEST(MeasurementFormat, RoundTripThroughFile) {
 
     Measurement read;
     const LoadResult result = readMeasurementFile(path, read);
-    EXPECT_TRUE(result.loaded);
-    EXPECT_TRUE(result.problem.isEmpty());
-    EXPECT_EQ(result.R, 4.7);
+    ASSERT_TRUE(result.ok());
+    EXPECT_TRUE(result->shortfall.isEmpty());
+    EXPECT_EQ(result->R, 4.7);
     ASSERT_EQ(read.DATANUM, 4);
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(read.DATA_LIST[i].MTIME, written->DATA_LIST[i].MTIME);
@@ -204,16 +204,16 @@ TEST(MeasurementReader, MessagesNameTheFile) {
 
     auto m = std::make_unique<Measurement>();
     m->DATANUM = 7;
-    LoadResult result = readMeasurementFile(path, *m);
-    EXPECT_TRUE(result.loaded);
+    const LoadResult partly = readMeasurementFile(path, *m);
+    ASSERT_TRUE(partly.ok());
     EXPECT_EQ(m->DATANUM, 1);
-    EXPECT_TRUE(result.problem.contains(path));
-    EXPECT_TRUE(result.problem.contains("Line 4"));
+    EXPECT_TRUE(partly->shortfall.contains(path));
+    EXPECT_TRUE(partly->shortfall.contains("Line 4"));
 
-    result = readMeasurementFile(dir.filePath("none.txt"), *m);
-    EXPECT_FALSE(result.loaded);
+    const LoadResult missing = readMeasurementFile(dir.filePath("none.txt"), *m);
+    ASSERT_FALSE(missing.ok());
     EXPECT_EQ(m->DATANUM, 1) << "a file that cannot be opened changes nothing";
-    EXPECT_TRUE(result.problem.contains("none.txt"));
+    EXPECT_TRUE(missing.error().reason.contains("none.txt"));
 }
 
 // FIFOs, devices and directories are refused by name at once; a FIFO would block for ever.
@@ -225,8 +225,8 @@ TEST(MeasurementReader, OnlyRegularFilesAreRead) {
         auto m = std::make_unique<Measurement>();
         m->DATANUM = 3;
         const LoadResult result = readMeasurementFile(path, *m);
-        EXPECT_FALSE(result.loaded) << path.toStdString();
-        EXPECT_TRUE(result.problem.contains(path)) << result.problem.toStdString();
+        ASSERT_FALSE(result.ok()) << path.toStdString();
+        EXPECT_TRUE(result.error().reason.contains(path)) << result.error().reason.toStdString();
         EXPECT_EQ(m->DATANUM, 3) << "nothing changes";
     }
 }

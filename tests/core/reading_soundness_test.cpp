@@ -51,7 +51,7 @@ struct Loaded {
     explicit Loaded(const Measurement& m) {
         const QString file = dir.filePath("run.txt");
         EXPECT_TRUE(writeMeasurementFile(file, 4.6, m));
-        EXPECT_TRUE(session.load(file).loaded);
+        EXPECT_TRUE(session.load(file).ok());
     }
 };
 

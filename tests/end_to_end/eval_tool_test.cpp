@@ -431,7 +431,7 @@ TEST(EvalTool, CalibrationFromAFile) {
     const QJsonObject sampleFromRun = QJsonDocument::fromJson(fromRun.out.split('\n')[1]).object();
 
     core::EvaluationSession session;
-    ASSERT_TRUE(session.load(WARMBOX_SOURCE_DIR "/" + calibration).loaded);
+    ASSERT_TRUE(session.load(WARMBOX_SOURCE_DIR "/" + calibration).ok());
     session.evaluate(core::AnalysisStep::Baseline, {50, 550});
     session.evaluate(core::AnalysisStep::HeatingLine, {620, 880});
     session.evaluate(core::AnalysisStep::CoolingCurve, {1000, 6000});

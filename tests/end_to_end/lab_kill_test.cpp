@@ -67,7 +67,7 @@ QString xdotool(const QString& display, const QStringList& arguments) {
 QList<double> journalTimes(const QString& path) {
     auto m = std::make_unique<core::Measurement>();
     QList<double> times;
-    if (!core::readMeasurementFile(path, *m).loaded) return times;
+    if (!core::readMeasurementFile(path, *m).ok()) return times;
     for (int i = 1; i <= m->DATANUM; ++i) times << m->DATA_LIST[i].MTIME;
     return times;
 }

@@ -117,5 +117,5 @@ inline QList<double> sampleTimes(const core::Measurement& m) {
 // The sample times of a saved measurement file, read as "ReLoad" reads it.
 inline QList<double> savedTimes(const QString& path) {
     auto m = std::make_unique<core::Measurement>();
-    return core::readMeasurementFile(path, *m).loaded ? sampleTimes(*m) : QList<double>();
+    return core::readMeasurementFile(path, *m).ok() ? sampleTimes(*m) : QList<double>();
 }

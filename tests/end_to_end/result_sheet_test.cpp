@@ -35,7 +35,7 @@ TEST(ResultSheet, ASpreadsheetReadsItsNumbersAsNumbers) {
     const QString formula = dir.filePath("=1+2.txt"); // a name a spreadsheet would run as a formula
     ASSERT_TRUE(QFile::copy(WARMBOX_SOURCE_DIR "/examples/calibration.txt", formula));
     core::EvaluationSession session;
-    ASSERT_TRUE(session.load(formula).loaded);
+    ASSERT_TRUE(session.load(formula).ok());
     session.setInstruments({0.046, 0.005, 0, 0, 0});
     session.evaluate(core::AnalysisStep::Baseline, {50, 550});
     session.evaluate(core::AnalysisStep::HeatingLine, {620, 880});

@@ -142,7 +142,7 @@ TEST_F(Catalogue, EveryTextForPeoplePassesThroughTheTranslations) {
     expectTranslated(texts, "the window");
 
     core::EvaluationSession session;
-    ASSERT_TRUE(session.load(file).loaded);
+    ASSERT_TRUE(session.load(file).ok());
     session.evaluate(core::AnalysisStep::Baseline, {50, 550});
     session.evaluate(core::AnalysisStep::HeatingLine, {620, 880});
     session.evaluate(core::AnalysisStep::CoolingCurve, {1000, 6000});

@@ -58,7 +58,7 @@ TEST_F(MarkerWindow, MarkersCarryTheirTimes) {
 // text nor each other: on screen (the cached chart of a drag) and in pictures alike.
 TEST(MarkerLabels, CoverNoTextNorEachOther) {
     core::EvaluationSession session;
-    ASSERT_TRUE(session.load(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt")).loaded);
+    ASSERT_TRUE(session.load(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt")).ok());
     session.evaluate(core::AnalysisStep::Baseline, {50, 550});
     session.evaluate(core::AnalysisStep::HeatingLine, {610.035, 876.232});
     plots::TemperatureChart chart(session.analysis(), [&session] { return core::resultText(session.analysis()); });
@@ -105,7 +105,7 @@ TEST_F(MarkerWindow, TypedMarkerTimesGiveWhatTheToolGives) {
     clickButton(w, "FitbaseButton");
 
     core::EvaluationSession tool;
-    tool.load(file);
+    ASSERT_TRUE(tool.load(file).ok());
     tool.evaluate(core::AnalysisStep::Baseline, {50, 550});
     EXPECT_EQ(w.session().analysis().A0, tool.analysis().A0);
     EXPECT_EQ(w.session().analysis().N0, tool.analysis().N0);

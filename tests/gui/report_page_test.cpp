@@ -10,7 +10,7 @@
 
 TEST(ReportPage, WarningsBeyondThePageAreCounted) {
     core::EvaluationSession session;
-    ASSERT_TRUE(session.load(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt")).loaded);
+    ASSERT_TRUE(session.load(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt")).ok());
     for (int i = 0; i < 120; ++i) session.noteGap({100.0 + 20 * i, 110.0 + 20 * i});
     QTemporaryDir dir;
     QFile pdf(dir.filePath("report.pdf"));
