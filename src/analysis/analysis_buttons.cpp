@@ -2,25 +2,6 @@
 
 namespace core {
 
-std::optional<StepRefusal> stepRefusal(AnalysisStep step, const AnalysisState& s) {
-    const bool idle = !s.selecting[static_cast<int>(step)];
-    switch (step) {
-    case AnalysisStep::Baseline:
-        break;
-    case AnalysisStep::HeatingLine:
-        if (idle && !s.BASEDONE) return StepRefusal::BaseFirst;
-        break;
-    case AnalysisStep::CoolingCurve:
-        if (idle && !s.LINEDONE) return StepRefusal::LinearFirst;
-        break;
-    case AnalysisStep::Integral:
-        if (idle && (!s.BASEDONE || !s.LINEDONE)) return StepRefusal::NotDetermined;
-        if (!s.EXPDONE) return StepRefusal::ExpFirst;
-        break;
-    }
-    return std::nullopt;
-}
-
 namespace {
 
 MarkerPositions firstPressPositions(AnalysisStep step, const MarkerTimes& times, double min,

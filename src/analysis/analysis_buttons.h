@@ -6,19 +6,9 @@
 
 #include "analysis/ranges.h"
 #include "analysis/step_application.h"
+#include "analysis/step_refusals.h"
 
 namespace core {
-
-// Why a press was refused: a step before it is missing.
-enum class StepRefusal {
-    BaseFirst,     // "Fit linear" before "Fit base"
-    LinearFirst,   // "Fit exp." before "Fit linear"
-    NotDetermined, // "Integral" without a calibration
-    ExpFirst,      // "Integral" after a heating line, before the cooling fit
-};
-
-// The refusal of a press of the button in its current state, if any.
-std::optional<StepRefusal> stepRefusal(AnalysisStep step, const AnalysisState& state);
 
 struct MarkerPositions {
     double first;

@@ -1,7 +1,8 @@
 #include "analysis/step_application.h"
 
+#include "analysis/step_refusals.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace core {
 
@@ -21,30 +22,6 @@ void GETINTERVAL(AnalysisState& state, const Measurement& m, double position1, d
 namespace {
 
 using AlphaFrom = AnalysisState::AlphaFrom;
-
-// A sample beyond ±1000 °C in the interval that the soundness of the readings left as it is
-// (a run of wild readings longer than it finds) would give a result without meaning, or one
-// that is not a finite number: the step refuses it.
-std::optional<StepFailure> wildSample(SampleRange range, const Measurement& m) {
-    constexpr double LARGEST_TEMPERATURE = 1000;
-    for (std::int32_t i = range.N0; i <= range.N1; ++i)
-        if (!(std::fabs(m.DATA_LIST[i].T) <= LARGEST_TEMPERATURE))
-            return StepFailure{StepProblem::WildSample, m.DATA_LIST[i].MTIME, m.DATA_LIST[i].T};
-    return std::nullopt;
-}
-
-// A baseline or a cooling curve fitted over samples with the heater on would take the
-// heating for drift or for cooling: a plainly wrong C_p or α. The first such sample of the
-// samples the fit takes (the baseline's N0..N1−1, the cooling curve's from
-// firstCoolingSample to N1), if any.
-std::optional<StepFailure> heaterOn(AnalysisStep step, SampleRange range, const Measurement& m) {
-    if (step != AnalysisStep::Baseline && step != AnalysisStep::CoolingCurve) return std::nullopt;
-    const std::int32_t first = step == AnalysisStep::Baseline ? range.N0 : firstCoolingSample(range);
-    const std::int32_t last = step == AnalysisStep::Baseline ? range.N1 - 1 : range.N1;
-    for (std::int32_t i = first; i <= last; ++i)
-        if (m.DATA_LIST[i].UOUT != 0) return StepFailure{StepProblem::HeaterOn, m.DATA_LIST[i].MTIME, m.DATA_LIST[i].T};
-    return std::nullopt;
-}
 
 void markRan(AnalysisState& s, AnalysisStep step, SampleRange range) {
     s.latestFit = {static_cast<int>(step), range.N0, range.N1};
@@ -154,10 +131,7 @@ Result<void, StepFailure> runStep(AnalysisStep step, AnalysisState& s, const Mea
     // Every step takes the readings with each wild one replaced by its local estimate.
     const ReadingSoundness& sound = s.soundnessOf(recorded);
     const Measurement& m = sound.readings(recorded);
-    if (const std::optional<StepFailure> wild = wildSample(range, m)) return *wild;
-    if (const std::optional<StepFailure> heating = heaterOn(step, range, m)) return *heating;
-    if (step == AnalysisStep::Integral && sound.outsideStuck)
-        return StepFailure{StepProblem::OutsideSensorStuck, 0, m.DATA_LIST[1].T_OUT};
+    if (const std::optional<StepFailure> refused = intervalRefusal(step, range, m, sound)) return *refused;
     switch (step) {
     case AnalysisStep::Baseline: {
         const StepResult<LineFit> fit = fitBaseline(s, m, range, sound.resolution.T);

@@ -12,7 +12,7 @@ namespace core {
 void GETINTERVAL(AnalysisState& state, const Measurement& m, double position1, double position2);
 
 // Runs the step on the samples N0..N1 with the heater resistance R and takes its result
-// into the state; a step that fails (or whose interval holds a sample beyond ±1000 °C)
+// into the state; a step that fails, or whose interval it refuses (step_refusals.h),
 // changes no result or flag.
 Result<void, StepFailure> runStep(AnalysisStep step, AnalysisState& state, const Measurement& m,
                                   double R);
