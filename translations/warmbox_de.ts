@@ -145,6 +145,13 @@
     </message>
 </context>
 <context>
+    <name>Experiment</name>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>der Ordner „%1“ kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>Input</name>
     <message>
         <source>not a regular file, pipe or FIFO</source>
@@ -1673,10 +1680,6 @@ Offset K</translation>
     <message>
         <source>them</source>
         <translation>sie</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation>der Ordner „%1“ kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>Picture saved: </source>

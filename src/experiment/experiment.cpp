@@ -1,11 +1,24 @@
 #include "experiment/experiment.h"
 
+#include "measurement/atomic_write.h"
 #include "measurement/parameter_file.h"
+#include "measurement/picture_name.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 namespace experiment {
+
+namespace {
+
+// The texts of this file, for the translations.
+struct ExperimentTexts {
+    Q_DECLARE_TR_FUNCTIONS(Experiment)
+};
+
+} // namespace
 
 QStringList Experiment::readSettings(const QString& executablePath) {
     settings.MAINPATH = core::GET_INSTDIR(executablePath);
@@ -26,6 +39,18 @@ QStringList Experiment::readSettings(const QString& executablePath) {
     instruments.Toffset = stated.Toffset.value_or(0);
     session.setInstruments(instruments);
     return parameters.problems;
+}
+
+Experiment::SavedPicture Experiment::savePicture(const QByteArray& bytes) {
+    // The running number starts again with each start of the program: it advances past
+    // the names that pictures of an earlier start took in the same minute.
+    const QDateTime now = QDateTime::currentDateTime();
+    QString name;
+    do name = core::pictureName(settings.IMAGEDIRECTORY, now, ++IMAGENUM);
+    while (QFileInfo::exists(name));
+    if (!QDir().mkpath(settings.IMAGEDIRECTORY))
+        return {name, core::Failure{ExperimentTexts::tr("the folder \"%1\" cannot be made").arg(settings.IMAGEDIRECTORY)}};
+    return {name, core::writeFileAtomically(name, bytes)};
 }
 
 Experiment::RunBegun Experiment::beginRun(double timeAxisEnd) {

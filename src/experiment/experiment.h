@@ -12,6 +12,7 @@
 #include "measurement/run_journal.h"
 #include "measurement/settings.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +46,15 @@ class Experiment {
     // are exact); an installed copy's folder of the user's is made. What the file holds that
     // is not taken as written comes back, in words.
     QStringList readSettings(const QString& executablePath);
+
+    // A picture of the chart saved into the pictures' folder (made when first used) under
+    // the next free name of this minute (pictureName): the name, and whether it was written
+    // or why not.
+    struct SavedPicture {
+        QString name;
+        core::Result<void> written;
+    };
+    SavedPicture savePicture(const QByteArray& bytes);
 
     // A run begins: its journal opens in the settings' folder, the measurement empties and
     // records, unsaved, and the markers go to their start positions on a time axis that ends

@@ -54,7 +54,7 @@ ColorButton* button(const QString& caption, const QColor& face, const QRect& geo
 Tmain::Tmain(bool evaluationMode, ProgramState& state, DialogService& dialogs, QWidget* connectform,
              const QString& executablePath, device::UsbLink* link, bool deviceThread)
     : EVALUEB(evaluationMode), experiment_(state), session_(state.session), temperatureChart_(state.chart),
-      settings(state.settings), device(state.device), IMAGENUM(state.IMAGENUM),
+      settings(state.settings), device(state.device),
       TempChartLineSeries(temperatureChart_.samples), dialogs_(dialogs), connectform_(connectform),
       executablePath_(executablePath) {
     setWindowTitle(tr("Calorimetry"));

@@ -120,7 +120,6 @@ private:
     plots::TemperatureChart& temperatureChart_;
     core::Settings& settings;
     device::DeviceState& device;
-    std::int32_t& IMAGENUM; // pictures saved since start-up
 
     // The controls, found by their object names from outside (tests, accessibility).
     // Instrument controls.
@@ -186,6 +185,7 @@ private:
     void createUncertaintyEdits();
     void showFileName(const QString& fileName);
     void showStatus(const QString& text);
+    void showPictureSaved(const experiment::Experiment::SavedPicture& saved);
     void showResults();
     void suggestIntervals();
     void printReport();

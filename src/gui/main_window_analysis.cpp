@@ -4,13 +4,9 @@
 
 #include "chart/picture_bytes.h"
 #include "widgets/dialog_service.h"
-#include "measurement/atomic_write.h"
-#include "measurement/picture_name.h"
 #include "report/chart_text.h"
 #include "base/number_format.h"
 
-#include <QDateTime>
-#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -40,21 +36,15 @@ chart::TextRects Tmain::TempChartAfterDraw(QPainter& painter) {
 }
 
 void Tmain::SaveimageButtonClick() {
-    // The running number starts again with each start of the program: it advances past
-    // the names that pictures of an earlier start took in the same minute.
-    const QDateTime now = QDateTime::currentDateTime();
-    QString name;
-    do name = core::pictureName(settings.IMAGEDIRECTORY, now, ++IMAGENUM);
-    while (QFileInfo::exists(name));
-    // The folder is made when it is first used.
-    const core::Result<void> saved =
-        QDir().mkpath(settings.IMAGEDIRECTORY)
-            ? core::writeFileAtomically(name, ::chart::imageBytes(TempChart->renderImage(), "JPG"))
-            : core::Failure{tr("the folder \"%1\" cannot be made").arg(settings.IMAGEDIRECTORY)};
-    if (saved)
-        showStatus(withWholeFileName(tr("Picture saved: "), name));
+    showPictureSaved(experiment_.savePicture(::chart::imageBytes(TempChart->renderImage(), "JPG")));
+}
+
+// Where the picture went, on the status line; or why it did not, in a message.
+void Tmain::showPictureSaved(const experiment::Experiment::SavedPicture& saved) {
+    if (saved.written)
+        showStatus(withWholeFileName(tr("Picture saved: "), saved.name));
     else
-        dialogs_.message(tr("Cannot write the picture \"%1\"! (%2)").arg(name, saved.error().reason));
+        dialogs_.message(tr("Cannot write the picture \"%1\"! (%2)").arg(saved.name, saved.written.error().reason));
 }
 
 // `prefix` and the path, fitted to the status line: the folder is elided in its middle where
