@@ -72,6 +72,8 @@ Tmain::Tmain(bool evaluationMode, ProgramState& state, DialogService& dialogs, Q
         instrument_.get(), notices_, dialogs_, [this](const QString& text) { showStatus(text); });
     return_ = new InstrumentReturn(experiment_, instrument_.get(), *controls_, notices_,
                                    [this](const QString& text) { showStatus(text); }, this);
+    search_ = new InstrumentSearch(device, instrument_.get(), *controls_, dialogs_, connectform,
+                                   [this] { Timer->start(); }, this);
     connectHandlers();
     FormCreate();
 }
@@ -299,7 +301,6 @@ void Tmain::connectHandlers() {
     connect(TempChart, &ChartWidget::markerStepped, this, &Tmain::TempChartMarkerStep);
     if (instrument_) {
         connect(instrument_.get(), &device::InstrumentChannel::trying, this, &Tmain::searchProgress);
-        connect(instrument_.get(), &device::InstrumentChannel::searched, this, &Tmain::instrumentSearched);
         connect(instrument_.get(), &device::InstrumentChannel::polled, this, &Tmain::instrumentPolled);
     }
     connect(TempmaxEdit, &FloatSpinEdit::enterPressed, this, &Tmain::SETTMAX);
@@ -325,7 +326,7 @@ void Tmain::FormCreate() {
     INITVALUES();
     // The start-up questions come while the instrument is searched, not after the search.
     Timer1->start();
-    if (!EVALUEB) searchInstrument();
+    if (!EVALUEB) search_->start();
 }
 
 void Tmain::INITVALUES() {

@@ -8,6 +8,7 @@
 #include "widgets/chart_widget.h"
 #include "gui/instrument_controls.h"
 #include "gui/instrument_return.h"
+#include "gui/instrument_search.h"
 #include "gui/measurement_store.h"
 #include "widgets/notices.h"
 #include "gui/results_output.h"
@@ -197,8 +198,6 @@ private:
     void INITVALUES();
     bool FormClose();
     void showReadouts(const core::DATA_T& sample);
-    void searchInstrument();
-    void instrumentSearched(bool found, const QStringList& report);
     void instrumentPolled(const device::PollReport& report);
     void send(const QString& command);
     void showRecorded(const core::RecordingStep& step);
@@ -228,8 +227,8 @@ private:
     std::unique_ptr<device::InstrumentChannel> instrument_; // to the instrument, in laboratory mode
     std::unique_ptr<InstrumentControls> controls_;          // its controls and what it shows
     std::unique_ptr<StepButtons> steps_;                    // the four steps' buttons and markers
+    InstrumentSearch* search_ = nullptr;                    // the search for the instrument at start-up; a child
     InstrumentReturn* return_ = nullptr;                    // the instrument back after its port went away; a child
-    QStringList searchReport_;   // what the search tried, for its failure message
     // The measurement saved, asked about and journalled; a child of the window.
     MeasurementStore* store_ = new MeasurementStore(experiment_, dialogs_, this);
     RunControl runs_{experiment_, *this}; // "Start" and "Stop"

@@ -10,46 +10,18 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include <cstdio>
 
 namespace gui {
 
-void Tmain::searchInstrument() {
-    if (!instrument_) return instrumentSearched(false, {});
-    instrument_->search();
-}
-
-void Tmain::cancelSearch() {
-    if (instrument_) instrument_->cancelSearch();
-}
-
-void Tmain::instrumentSearched(bool found, const QStringList& report) {
-    device.CONNECTED = found;
-    searchReport_ = report;
-    Timer->start(); // also without an instrument: its first tick says so
-    if (device.CONNECTED) controls_->connected();
-}
+void Tmain::cancelSearch() { search_->cancel(); }
 
 void Tmain::send(const QString& command) {
     if (instrument_) instrument_->send(command);
 }
 
 void Tmain::TimerTimer() {
-    if (device.NOTCONNECTED) return;
-    if (!device.CONNECTED) {
-        // Said once the start-up questions are answered, never on top of them. What was
-        // tried, port by port, is the detail of the message and goes to standard error too.
-        if (startupQuestions_) return;
-        // The search is over: its window does not count down behind the message.
-        if (connectform_) connectform_->hide();
-        for (const QString& line : searchReport_) std::fprintf(stderr, "%s\n", qPrintable(line));
-        dialogs_.detailedMessage(InstrumentControls::cannotConnect(), searchReport_.join('\n'));
-        device.NOTCONNECTED = true;
-        return;
-    }
-    if (connectform_ && connectform_->isVisible()) connectform_->hide();
     // While its port is gone, the look for its return takes the poll's place.
-    if (!return_->looking()) instrument_->poll();
+    if (search_->ready(startupQuestions_) && !return_->looking()) instrument_->poll();
 }
 
 void Tmain::instrumentPolled(const device::PollReport& report) {

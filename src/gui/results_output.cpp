@@ -1,5 +1,6 @@
 #include "gui/results_output.h"
 
+#include "base/number_format.h"
 #include "measurement/atomic_write.h"
 #include "measurement/bounded_input.h"
 #include "plots/report_page.h"

@@ -1,5 +1,6 @@
 #include "gui/results_window.h"
 
+#include "base/number_format.h"
 #include "chart/colors.h"
 #include "report/result_sheet.h"
 #include "report/result_table.h"
