@@ -349,29 +349,31 @@ void Tmain::INITVALUES() {
 
 void Tmain::Timer1Timer() {
     Timer1->stop();
-    // One question after another: "Cannot connect to USB" waits until they are answered.
-    startupQuestions_ = true;
-    quitKey_.setQuestionsOpen(true);
-    if (EVALUEB) {
-        if (connectform_) connectform_->hide();
-        for (QWidget* control : std::initializer_list<QWidget*>{ManualButton, StartButton,
-                                                                TempheaterEdit, UEdit, poweredit})
-            control->hide();
-    }
     askStartupQuestions();
-    startupQuestions_ = false;
+}
+
+// A journal to recover and the working directory, one question after another: "Cannot
+// connect to USB" waits until they are answered. Ctrl+Q, or closing the window, answers the
+// open one as cancelled and asks no more; the program then quits as from the Quit button.
+void Tmain::askStartupQuestions() {
+    quitKey_.setQuestionsOpen(true);
+    if (EVALUEB) hideLaboratory();
+    offerRecovery();
+    if (!quitKey_.quitAsked()) chooseWorkingDirectory();
     quitKey_.setQuestionsOpen(false);
     if (quitKey_.quitAsked()) QuitButtonClick();
 }
 
-// A journal to recover and the working directory. Ctrl+Q, or closing the window, answers
-// the open one as cancelled and asks no more; the program then quits as from the Quit
-// button.
-void Tmain::askStartupQuestions() {
-    offerRecovery();
-    if (quitKey_.quitAsked()) return;
-    // One working directory for measurement files and pictures; cancelling keeps the
-    // directories beside the program.
+// Evaluation mode: the connecting window and the laboratory's controls go.
+void Tmain::hideLaboratory() {
+    if (connectform_) connectform_->hide();
+    for (QWidget* control : std::initializer_list<QWidget*>{ManualButton, StartButton, TempheaterEdit, UEdit, poweredit})
+        control->hide();
+}
+
+// One working directory for measurement files and pictures; cancelling keeps the
+// directories beside the program.
+void Tmain::chooseWorkingDirectory() {
     const QString chosen = dialogs_.chooseDirectory(
         tr("Folder for this session's measurements and pictures (Cancel keeps the program's)"),
         settings.OFFEREDDIRECTORY);
@@ -414,7 +416,7 @@ void Tmain::QuitButtonClick() { FormClose(); }
 void Tmain::closeEvent(QCloseEvent* event) {
     // Closed while a start-up question is open: the question counts as cancelled, and the
     // program quits once it has returned.
-    if (startupQuestions_) {
+    if (quitKey_.questionsOpen()) {
         quitKey_.quitFromModal();
         event->ignore();
         return;

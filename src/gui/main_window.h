@@ -213,6 +213,8 @@ private:
 
     void offerRecovery();
     void askStartupQuestions();
+    void hideLaboratory();
+    void chooseWorkingDirectory();
     QString withWholeFileName(const QString& prefix, const QString& path) const;
 
     DialogService& dialogs_;
@@ -233,7 +235,6 @@ private:
     MeasurementStore* store_ = new MeasurementStore(experiment_, dialogs_, this);
     RunControl runs_{experiment_, *this}; // "Start" and "Stop"
     bool ending_ = false;
-    bool startupQuestions_ = false; // the start-up questions are being asked
     QuitKey quitKey_{[this] { QuitButtonClick(); }}; // Ctrl+Q from every window and message
 };
 

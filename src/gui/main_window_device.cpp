@@ -21,7 +21,7 @@ void Tmain::send(const QString& command) {
 
 void Tmain::TimerTimer() {
     // While its port is gone, the look for its return takes the poll's place.
-    if (search_->ready(startupQuestions_) && !return_->looking()) instrument_->poll();
+    if (search_->ready(quitKey_.questionsOpen()) && !return_->looking()) instrument_->poll();
 }
 
 void Tmain::instrumentPolled(const device::PollReport& report) {

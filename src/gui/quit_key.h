@@ -24,6 +24,7 @@ public:
     // The start-up questions begin (true) or have returned (false): a quit meanwhile only
     // answers the open question and is noted.
     void setQuestionsOpen(bool open);
+    bool questionsOpen() const { return questionsOpen_; }
     // A quit from outside the key (the window closed) while a modal dialog is open.
     void quitFromModal();
 
