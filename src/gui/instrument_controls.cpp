@@ -1,10 +1,6 @@
 #include "gui/instrument_controls.h"
 
 #include "base/number_format.h"
-#include "widgets/color_button.h"
-#include "widgets/dialog_service.h"
-#include "widgets/float_spin_edit.h"
-#include "widgets/notices.h"
 
 #include <cmath>
 
@@ -17,13 +13,9 @@ const QString SET_POINT_NOTICE = QStringLiteral("SetPointNotice");
 
 } // namespace
 
-InstrumentControls::InstrumentControls(bool evaluation, const Controls& controls,
-                                       device::DeviceState& device,
-                                       device::InstrumentChannel* channel, Notices& notices,
-                                       DialogService& dialogs,
-                                       std::function<void(const QString&)> status)
-    : EVALUEB(evaluation), controls_(controls), device_(device), channel_(channel),
-      notices_(notices), dialogs_(dialogs), status_(std::move(status)) {}
+InstrumentControls::InstrumentControls(bool evaluation, InstrumentView& view, device::DeviceState& device,
+                                       device::InstrumentChannel* channel)
+    : EVALUEB(evaluation), view_(view), device_(device), channel_(channel) {}
 
 void InstrumentControls::send(const QString& command) {
     if (channel_) channel_->send(command);
@@ -34,9 +26,9 @@ bool InstrumentControls::missing() {
     if (device_.CONNECTED && !watch_.lost()) return false;
     // While the search still runs the instrument may yet be found: said without a dialog.
     if (channel_ && channel_->searching())
-        status_(tr("Searching for the instrument…"));
+        view_.status(tr("Searching for the instrument…"));
     else
-        dialogs_.message(device_.CONNECTED ? tr("The instrument does not answer") : cannotConnect());
+        view_.say(device_.CONNECTED ? tr("The instrument does not answer") : cannotConnect());
     return true;
 }
 
@@ -50,14 +42,14 @@ void InstrumentControls::connected() {
 void InstrumentControls::returned() {
     watch_.instrumentReturned();
     echo_.forget(); // it was set up afresh
-    notices_.hide(LOST_NOTICE);
+    view_.hideNotice(LOST_NOTICE);
     device_.poll.TIMEPOINTER = 0;
     device_.MANUALB = false;
-    controls_.manual.setText(tr("Remote"));
+    view_.showManual(false);
     if (device_.UOUTRUNNING) {
         device_.UOUTRUNNING = false;
         watch_.outputSwitched();
-        controls_.heater.setFaceColor(clSilver);
+        view_.showHeaterOn(false);
     }
 }
 
@@ -68,18 +60,18 @@ void InstrumentControls::observe(const device::PollReport& report) {
     if (report.step == device::PollStep::Accepted) followSetPoints(report);
     // The heater's voltage is judged once its set-point has been taken.
     const bool outputOn = device_.UOUTRUNNING && !device_.MANUALB && !echo_.awaiting(device::SetPointEcho::Kind::Voltage);
-    const device::InstrumentWatch::Change change = watch_.observe(report, outputOn, controls_.voltage.value());
-    if (change.back) notices_.hide(LOST_NOTICE);
+    const device::InstrumentWatch::Change change = watch_.observe(report, outputOn, view_.outputVoltage());
+    if (change.back) view_.hideNotice(LOST_NOTICE);
     if (change.lost)
-        notices_.warn(LOST_NOTICE, tr("The instrument does not answer. The recorded samples are kept: save them and "
+        view_.warn(LOST_NOTICE, tr("The instrument does not answer. The recorded samples are kept: save them and "
                                       "check the cable. When its port comes back, the program finds the instrument "
                                       "again and the run goes on."));
     if (change.setPointIgnored) {
-        notices_.warn(SET_POINT_NOTICE,
+        view_.warn(SET_POINT_NOTICE,
                       tr("The instrument reports U = %1 V although %2 V is set: it has not taken the "
                          "set-point. Check that the heater is connected and that the instrument is in "
                          "remote control; the heater output is switched off.")
-                          .arg(core::formatFixed(report.CURDATA.UOUT, 3), core::formatFixed(controls_.voltage.value(), 3)));
+                          .arg(core::formatFixed(report.CURDATA.UOUT, 3), core::formatFixed(view_.outputVoltage(), 3)));
         switchHeaterOff();
     }
 }
@@ -93,7 +85,7 @@ void InstrumentControls::followSetPoints(const device::PollReport& report) {
         send(outcome->command);
         return;
     case Outcome::What::Adopted:
-        notices_.warn(QStringLiteral("DecimalPointNotice"),
+        view_.warn(QStringLiteral("DecimalPointNotice"),
                       tr("The instrument did not take \"%1\" but took \"%2\": set-points go to it with "
                          "the decimal point \".\" for the rest of the session.")
                           .arg(outcome->firstCommand, outcome->command));
@@ -106,7 +98,7 @@ void InstrumentControls::followSetPoints(const device::PollReport& report) {
     const QString sent = outcome->command == outcome->firstCommand
                              ? tr("\"%1\" was sent").arg(outcome->command)
                              : tr("\"%1\" and \"%2\" were sent").arg(outcome->firstCommand, outcome->command);
-    notices_.warn(SET_POINT_NOTICE,
+    view_.warn(SET_POINT_NOTICE,
                   (voltage ? tr("The instrument has not taken the output voltage: it reports %1 V after %2. "
                                 "Switch it to remote control, or set the value on the instrument itself.")
                            : tr("The instrument has not taken the heater's target temperature: it reports %1 °C after "
@@ -129,12 +121,12 @@ void InstrumentControls::toggleManual() {
     if (missing()) return;
     if (device_.MANUALB) {
         device_.MANUALB = false;
-        controls_.manual.setText(tr("Remote"));
+        view_.showManual(false);
         send(QStringLiteral("MANUAL 0"));
         send(QStringLiteral("UOUTSTART 0"));
     } else {
         device_.MANUALB = true;
-        controls_.manual.setText(tr("Manual"));
+        view_.showManual(true);
         send(QStringLiteral("MANUAL 1"));
         echo_.forget(); // the instrument follows its own knobs now
     }
@@ -142,27 +134,25 @@ void InstrumentControls::toggleManual() {
 
 bool InstrumentControls::setPointUnsent() {
     if (!watch_.lost()) return false;
-    status_(tr("The instrument does not answer: the set-point is not sent."));
+    view_.status(tr("The instrument does not answer: the set-point is not sent."));
     return true;
 }
 
 void InstrumentControls::sendTargetTemperature() {
     if (device_.MANUALB || setPointUnsent()) return;
-    FloatSpinEdit& target = controls_.target;
-    if (target.value() > target.maximum()) target.setValue(target.maximum());
-    sendSetPoint(device::SetPointEcho::Kind::Target, QStringLiteral("TTARGET"), target.value());
+    sendSetPoint(device::SetPointEcho::Kind::Target, QStringLiteral("TTARGET"), view_.targetTemperature());
 }
 
 void InstrumentControls::sendOutputVoltage(bool evenManual) {
     if (device_.MANUALB && !evenManual) return;
-    if (!setPointUnsent()) sendSetPoint(device::SetPointEcho::Kind::Voltage, QStringLiteral("UOUT"), controls_.voltage.value());
+    if (!setPointUnsent()) sendSetPoint(device::SetPointEcho::Kind::Voltage, QStringLiteral("UOUT"), view_.outputVoltage());
 }
 
 void InstrumentControls::switchHeaterOff() {
     device_.UOUTRUNNING = false;
     watch_.outputSwitched();
     send(QStringLiteral("UOUTSTART 0"));
-    controls_.heater.setFaceColor(clSilver);
+    view_.showHeaterOn(false);
 }
 
 void InstrumentControls::toggleHeater(bool running, double instrumentTime) {
@@ -175,7 +165,7 @@ void InstrumentControls::toggleHeater(bool running, double instrumentTime) {
         device_.UOUTRUNNING = true;
         watch_.outputSwitched();
         send(QStringLiteral("UOUTSTART 1"));
-        controls_.heater.setFaceColor(clRed);
+        view_.showHeaterOn(true);
         device_.MTIME_0 = instrumentTime;
     }
 }

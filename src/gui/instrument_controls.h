@@ -10,6 +10,7 @@
 #include "device/instrument_channel.h"
 #include "device/instrument_watch.h"
 #include "device/set_point_echo.h"
+#include "gui/instrument_view.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -18,11 +19,6 @@
 
 namespace gui {
 
-class ColorButton;
-class DialogService;
-class FloatSpinEdit;
-class Notices;
-
 class InstrumentControls {
     Q_DECLARE_TR_FUNCTIONS(gui::InstrumentControls)
 
@@ -30,17 +26,10 @@ class InstrumentControls {
     // Said when the search found no instrument.
     static QString cannotConnect() { return tr("Cannot connect to USB"); }
 
-    struct Controls {
-        ColorButton& manual;    // "Remote" / "Manual"
-        ColorButton& heater;    // "U [V]": the heater output on (red) or off
-        FloatSpinEdit& target;  // the heater's target temperature, °C
-        FloatSpinEdit& voltage; // the heater's output voltage, V
-    };
-    // Without a channel (evaluation mode, or no link) the controls send nothing. `status`
-    // puts a short text on the window's status line.
-    InstrumentControls(bool evaluation, const Controls& controls, device::DeviceState& device,
-                       device::InstrumentChannel* channel, Notices& notices, DialogService& dialogs,
-                       std::function<void(const QString&)> status);
+    // Without a channel (evaluation mode, or no link) the controls send nothing. The view
+    // and the device's state outlive the controls.
+    InstrumentControls(bool evaluation, InstrumentView& view, device::DeviceState& device,
+                       device::InstrumentChannel* channel);
 
     // True, and said, when the instrument is not there to act on.
     bool missing();
@@ -79,14 +68,11 @@ class InstrumentControls {
     bool setPointUnsent();
 
     const bool EVALUEB;
-    Controls controls_;
+    InstrumentView& view_;
     device::DeviceState& device_;
     device::InstrumentChannel* channel_;
     device::InstrumentWatch watch_; // whether the instrument answers and its heater follows
     device::SetPointEcho echo_;     // whether it takes the set-points it is sent
-    Notices& notices_;
-    DialogService& dialogs_;
-    std::function<void(const QString&)> status_;
 };
 
 } // namespace gui

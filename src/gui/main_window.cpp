@@ -67,9 +67,10 @@ Tmain::Tmain(bool evaluationMode, ProgramState& state, DialogService& dialogs, Q
     steps_ = std::make_unique<StepButtons>(
         StepButtons::Buttons{*FitbaseButton, *FitlinButton, *FitexpButton, *IntButton}, session_, temperatureChart_,
         *TempChart, dialogs_, *results_, [this](const QString& text) { showStatus(text); });
-    controls_ = std::make_unique<InstrumentControls>(
-        EVALUEB, InstrumentControls::Controls{*ManualButton, *UoutButton, *TempheaterEdit, *UEdit}, device,
-        instrument_.get(), notices_, dialogs_, [this](const QString& text) { showStatus(text); });
+    instrumentView_ = std::make_unique<WidgetInstrumentView>(
+        WidgetInstrumentView::Controls{*ManualButton, *UoutButton, *TempheaterEdit, *UEdit}, notices_, dialogs_,
+        [this](const QString& text) { showStatus(text); });
+    controls_ = std::make_unique<InstrumentControls>(EVALUEB, *instrumentView_, device, instrument_.get());
     return_ = new InstrumentReturn(experiment_, instrument_.get(), *controls_, notices_,
                                    [this](const QString& text) { showStatus(text); }, this);
     search_ = new InstrumentSearch(device, instrument_.get(), *controls_, dialogs_, connectform,

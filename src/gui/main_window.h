@@ -227,7 +227,8 @@ private:
     std::unique_ptr<WidgetChartRangesView> rangesView_; // the range edits and the chart, as the ranges see them
     std::unique_ptr<ChartRanges> ranges_;               // the visible window of the chart, from the range edits
     std::unique_ptr<device::InstrumentChannel> instrument_; // to the instrument, in laboratory mode
-    std::unique_ptr<InstrumentControls> controls_;          // its controls and what it shows
+    std::unique_ptr<WidgetInstrumentView> instrumentView_;  // the instrument's controls and words on screen
+    std::unique_ptr<InstrumentControls> controls_;          // what they do
     std::unique_ptr<StepButtons> steps_;                    // the four steps' buttons and markers
     InstrumentSearch* search_ = nullptr;                    // the search for the instrument at start-up; a child
     InstrumentReturn* return_ = nullptr;                    // the instrument back after its port went away; a child

@@ -10,6 +10,7 @@
 
 #include <QMessageBox>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,13 +27,9 @@ struct Controls : ::testing::Test {
     ScriptedDialogs dialogs;
     QStringList status;
     device::DeviceState device;
-    gui::InstrumentControls controls{false,
-                                     {manual, heater, target, voltage},
-                                     device,
-                                     &channel,
-                                     notices,
-                                     dialogs,
-                                     [this](const QString& text) { status << text; }};
+    gui::WidgetInstrumentView view{{manual, heater, target, voltage}, notices, dialogs,
+                                   [this](const QString& text) { status << text; }};
+    gui::InstrumentControls controls{false, view, device, &channel};
 
     // The commands sent since the last call.
     QStringList sent() {
@@ -93,4 +90,63 @@ TEST_F(Controls, ASetPointNotTakenIsSaid) {
                               "\"TTARGET 25.500\" was sent. Switch it to remote control, or set the value on the "
                               "instrument itself.");
     EXPECT_TRUE(sent().isEmpty()) << "a point is not sent again";
+}
+
+namespace {
+
+class FakeInstrumentView : public gui::InstrumentView {
+  public:
+    MOCK_METHOD(void, showManual, (bool manual), (override));
+    MOCK_METHOD(void, showHeaterOn, (bool on), (override));
+    MOCK_METHOD(double, targetTemperature, (), (override));
+    MOCK_METHOD(double, outputVoltage, (), (const, override));
+    MOCK_METHOD(void, say, (const QString& text), (override));
+    MOCK_METHOD(void, warn, (const QString& name, const QString& text), (override));
+    MOCK_METHOD(void, hideNotice, (const QString& name), (override));
+    MOCK_METHOD(void, status, (const QString& text), (override));
+};
+
+// A poll step that found a data block with the heater at `volts` and the 1.5 V set-point
+// taken, or a read that found none.
+device::PollReport pollStep(bool block, double volts = 0) {
+    device::PollReport report;
+    report.step = block ? device::PollStep::Accepted : device::PollStep::Rejected;
+    report.CURDATA.UOUT_SET = 1.5;
+    report.CURDATA.UOUT = volts;
+    return report;
+}
+
+} // namespace
+
+// The controls against a fake view: the heater shown as it is switched, a silent instrument
+// warned once and the warning hidden when blocks come again, and an output voltage the
+// instrument does not follow switched off and said.
+TEST(InstrumentControlsView, ShowWhatTheInstrumentDoes) {
+    using ::testing::_;
+    using ::testing::HasSubstr;
+    using ::testing::Property;
+    using ::testing::Return;
+    ::testing::StrictMock<FakeInstrumentView> view;
+    device::DeviceState device;
+    device.CONNECTED = true;
+    device.MANUALB = false;
+    gui::InstrumentControls controls{false, view, device, nullptr};
+    ON_CALL(view, outputVoltage()).WillByDefault(Return(1.5));
+    EXPECT_CALL(view, outputVoltage()).Times(::testing::AnyNumber());
+
+    EXPECT_CALL(view, showHeaterOn(true));
+    controls.toggleHeater(/*running=*/true, 42);
+    for (int read = 0; read < device::InstrumentWatch::MISSED_READS - 1; ++read) controls.observe(pollStep(false));
+    EXPECT_CALL(view, warn(QString("LostInstrumentNotice"), _));
+    controls.observe(pollStep(false));
+    controls.observe(pollStep(false)); // said once
+    EXPECT_CALL(view, hideNotice(QString("LostInstrumentNotice")));
+    controls.observe(pollStep(true, 1.5));
+    ::testing::Mock::VerifyAndClearExpectations(&view);
+
+    EXPECT_CALL(view, outputVoltage()).Times(::testing::AnyNumber());
+    EXPECT_CALL(view, warn(QString("SetPointNotice"), Property(&QString::toStdString, HasSubstr("U = 0.000 V although 1.500 V"))));
+    EXPECT_CALL(view, showHeaterOn(false));
+    for (int block = 0; block < device::InstrumentWatch::IGNORED_BLOCKS; ++block) controls.observe(pollStep(true, 0));
+    EXPECT_FALSE(device.UOUTRUNNING) << "the heater output is switched off";
 }
