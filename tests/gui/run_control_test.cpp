@@ -40,6 +40,15 @@ struct Runs : ::testing::Test {
     int journals() const {
         return static_cast<int>(QDir(experiment.settings.JOURNALDIRECTORY).entryList(QDir::Files).size());
     }
+    // "Start" with an instrument there and nothing unsaved: the first run begins.
+    void startRun() {
+        EXPECT_CALL(view, instrumentMissing()).WillOnce(Return(false));
+        EXPECT_CALL(view, settleUnsaved()).WillOnce(Return(true));
+        EXPECT_CALL(view, timeAxisEnd());
+        EXPECT_CALL(view, showRunBegun(true));
+        EXPECT_CALL(view, sendStart(1));
+        runs.startOrStop();
+    }
     // The block of the poll that answers a request sent after the start of run `run`.
     core::RecordingStep block(double time, std::uint64_t run) {
         core::DATA_T sample;
@@ -73,12 +82,7 @@ TEST_F(Runs, ARunNeedsAnInstrumentAndASettledMeasurement) {
 }
 
 TEST_F(Runs, ARunRecordsIntoItsJournalUntilASaveHoldsItsSamples) {
-    EXPECT_CALL(view, instrumentMissing()).WillOnce(Return(false));
-    EXPECT_CALL(view, settleUnsaved()).WillOnce(Return(true));
-    EXPECT_CALL(view, timeAxisEnd());
-    EXPECT_CALL(view, showRunBegun(true));
-    EXPECT_CALL(view, sendStart(1));
-    runs.startOrStop();
+    startRun();
     EXPECT_FALSE(block(1, 0).sample) << "a block asked for before the run's start is not the run's";
     for (double t : {1.0, 2.0, 3.0}) EXPECT_TRUE(block(t, 1).sample);
     EXPECT_EQ(measurement().DATANUM, 3);
@@ -103,12 +107,7 @@ TEST_F(Runs, ARunRecordsIntoItsJournalUntilASaveHoldsItsSamples) {
 }
 
 TEST_F(Runs, AJournalThatHoldsMoreThanTheMeasurementIsKept) {
-    EXPECT_CALL(view, instrumentMissing()).WillOnce(Return(false));
-    EXPECT_CALL(view, settleUnsaved()).WillOnce(Return(true));
-    EXPECT_CALL(view, timeAxisEnd());
-    EXPECT_CALL(view, showRunBegun(true));
-    EXPECT_CALL(view, sendStart(1));
-    runs.startOrStop();
+    startRun();
     for (double t : {1.0, 2.0, 3.0}) block(t, 1);
     measurement().DATANUM = 2; // as after a buffer that was full
     measurement().SAVEREQUEST = false; // saved during the run
