@@ -3,6 +3,7 @@
 #include "base/ui_language.h"
 #include "widgets/color_button.h"
 #include "main_window_fixture.h"
+#include "support/drive_window.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -113,8 +115,26 @@ TEST_F(GermanWindow, QtsOwnDialogsSpeakGerman) {
     QStringList captions;
     for (const QLabel* label : dialog.findChildren<QLabel*>()) captions << label->text();
     EXPECT_TRUE(captions.contains("Suchen in:")) << captions.join('|').toStdString();
+    dialog.hide();
+    // The Results window of the whole evaluation: its table's names and reasons in German.
+    const std::pair<const char*, std::pair<double, double>> steps[] = {
+        {"FitbaseButton", {50, 550}}, {"FitlinButton", {620, 880}}, {"FitexpButton", {1000, 6000}}, {"IntButton", {550, 6000}}};
+    for (const auto& [button, interval] : steps) {
+        clickButton(w, button);
+        w.ChartConstantLine1.setPosition(interval.first);
+        w.ChartConstantLine2.setPosition(interval.second);
+        clickButton(w, button);
+    }
+    QTest::mouseClick(w.ResultsButton, Qt::LeftButton);
+    auto* results = w.window.findChild<QWidget*>("ResultsWindow");
+    ASSERT_NE(results, nullptr);
+    auto* table = results->findChild<QTableWidget*>("ResultsTable");
+    QStringList names;
+    for (int row = 0; row < table->rowCount(); ++row) names << table->item(row, 0)->text();
+    EXPECT_TRUE(names.contains("C_p (Kalibrierung)")) << names.join('|').toStdString();
     if (const QString folder = qEnvironmentVariable("WARMBOX_SCREENSHOTS"); !folder.isEmpty()) {
         w.window.grab().save(folder + "/german_window.png");
         dialog.grab().save(folder + "/german_file_dialog.png");
+        results->grab().save(folder + "/german_results.png");
     }
 }
