@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
 #include <QTableWidget>
@@ -62,6 +63,13 @@ TEST_F(GermanWindow, CaptionsInGermanFitTheirButtons) {
         if (!caption->text().startsWith("u(")) continue;
         for (const QString& line : caption->text().split('\n'))
             EXPECT_LE(caption->fontMetrics().horizontalAdvance(line), caption->width()) << line.toStdString();
+    }
+    // The read-outs of a loaded sample, whole in their edits.
+    reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
+    for (QLineEdit* readout : w.window.findChildren<QLineEdit*>()) {
+        if (!readout->isReadOnly() || !readout->isVisibleTo(&w.window)) continue;
+        EXPECT_LE(readout->fontMetrics().horizontalAdvance(readout->text()), readout->width() - 8)
+            << readout->text().toStdString();
     }
     // The caption of a step being selected, too.
     reload(measurementFile(100));
