@@ -127,7 +127,9 @@ void evaluateFile(FileReport& report, const EvalPlan& plan) {
     for (std::size_t i = 0; i < intervals.size(); ++i) {
         if (plan.placeIntervals) intervals[i] = placed.intervals[i];
         if (!plan.steps[i]) intervals[i].reset();
-        else if (!placed.problems[i].isEmpty()) fail(report, placed.problems[i]);
+        else if (!placed.problems[i].isEmpty())
+            fail(report, QStringLiteral("--auto cannot place the %1 interval: %2.")
+                             .arg(core::stepOption(core::ANALYSIS_STEPS[i]), placed.problems[i]));
     }
 
     // A stored calibration counts from after the baseline fit, which would start a new one:

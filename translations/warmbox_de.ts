@@ -291,6 +291,41 @@
     </message>
 </context>
 <context>
+    <name>Placement</name>
+    <message>
+        <source>the measurement holds too few samples</source>
+        <translation>die Messung enthält zu wenige Messpunkte</translation>
+    </message>
+    <message>
+        <source>the time does not go forwards after sample %1 (%2 s, then %3 s)</source>
+        <translation>die Zeit läuft nach Messpunkt %1 nicht vorwärts (%2 s, dann %3 s)</translation>
+    </message>
+    <message>
+        <source>too few samples before the heater goes on, or the temperature does not hold still there</source>
+        <translation>zu wenige Messpunkte, bevor der Heizer angeht, oder die Temperatur hält dort nicht still</translation>
+    </message>
+    <message>
+        <source>the heating is too short</source>
+        <translation>die Heizung ist zu kurz</translation>
+    </message>
+    <message>
+        <source>the measurement ends too soon after the heating</source>
+        <translation>die Messung endet zu bald nach der Heizung</translation>
+    </message>
+    <message>
+        <source>too few samples before the temperature step</source>
+        <translation>zu wenige Messpunkte vor dem Temperatursprung</translation>
+    </message>
+    <message>
+        <source>the measurement holds no heating and no temperature step</source>
+        <translation>die Messung enthält keine Heizung und keinen Temperatursprung</translation>
+    </message>
+    <message>
+        <source>it starts where the baseline ends</source>
+        <translation>es beginnt, wo die Basislinie endet</translation>
+    </message>
+</context>
+<context>
     <name>Readings</name>
     <message>
         <source>The outside temperature at %1 s (line %2) lies %3 °C off its neighbours</source>
@@ -677,6 +712,10 @@ Die Abkühlkurve nach ihrem Maximum markieren, wo die Temperatur stetig fällt, 
 Evaluate a calibration run first (&quot;Fit base&quot;, &quot;Fit linear&quot; and &quot;Fit exp.&quot;), or take its energy balance as the calibration in the Results window; then load this measurement and press &quot;Integral&quot;.</source>
         <translation>
 Zuerst eine Kalibriermessung auswerten („Basislinie“, „Heizgerade“ und „Abkühlung“) oder im Ergebnisfenster ihre Energiebilanz als Kalibrierung nehmen; dann diese Messung laden und „Integral“ drücken.</translation>
+    </message>
+    <message>
+        <source>No interval to suggest for &quot;%1&quot;: %2.</source>
+        <translation>Für „%1“ gibt es kein Intervall vorzuschlagen: %2.</translation>
     </message>
 </context>
 <context>

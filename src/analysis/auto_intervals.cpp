@@ -4,6 +4,7 @@
 #include "analysis/reading_soundness.h"
 #include "analysis/ranges.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -109,9 +110,10 @@ bool steady(const Measurement& m, const std::vector<double>& T, const Interval& 
     return change <= std::max(10 * noise, 1.5 * resolution);
 }
 
-QString cannotPlace(AnalysisStep step, const QString& why) {
-    return QStringLiteral("--auto cannot place the %1 interval: %2.").arg(stepOption(step), why);
-}
+// The texts of this file, for the translations.
+struct PlacementTexts {
+    Q_DECLARE_TR_FUNCTIONS(Placement)
+};
 
 } // namespace
 
@@ -123,10 +125,10 @@ PlacedIntervals placeIntervals(const Measurement& recorded, const ReadingSoundne
     PlacedIntervals placed;
     auto set = [&placed](AnalysisStep step, std::optional<Interval> interval, const QString& why) {
         placed.intervals[static_cast<std::size_t>(step)] = interval;
-        if (!interval) placed.problems[static_cast<std::size_t>(step)] = cannotPlace(step, why);
+        if (!interval) placed.problems[static_cast<std::size_t>(step)] = why;
     };
     if (m.DATANUM < FEWEST_SAMPLES) {
-        set(AnalysisStep::Baseline, std::nullopt, QStringLiteral("the measurement holds too few samples"));
+        set(AnalysisStep::Baseline, std::nullopt, PlacementTexts::tr("the measurement holds too few samples"));
         return placed;
     }
     // Placing by time needs time that goes forwards: a file whose clock jumps back (two
@@ -134,7 +136,7 @@ PlacedIntervals placeIntervals(const Measurement& recorded, const ReadingSoundne
     for (std::int32_t i = 2; i <= m.DATANUM; ++i)
         if (!(timeOf(m, i) > timeOf(m, i - 1))) {
             set(AnalysisStep::Baseline, std::nullopt,
-                QStringLiteral("the time does not go forwards after sample %1 (%2 s, then %3 s)")
+                PlacementTexts::tr("the time does not go forwards after sample %1 (%2 s, then %3 s)")
                     .arg(i - 1)
                     .arg(timeOf(m, i - 1))
                     .arg(timeOf(m, i)));
@@ -159,10 +161,10 @@ PlacedIntervals placeIntervals(const Measurement& recorded, const ReadingSoundne
             base = middle(m, first, timeOf(m, on));
             if (base && !steady(m, T, *base)) base.reset();
             set(AnalysisStep::Baseline, base,
-                QStringLiteral("too few samples before the heater goes on, or the temperature does not hold still there"));
+                PlacementTexts::tr("too few samples before the heater goes on, or the temperature does not hold still there"));
         }
         const double heating = timeOf(m, off) - timeOf(m, on);
-        set(AnalysisStep::HeatingLine, middle(m, timeOf(m, on), timeOf(m, off)), QStringLiteral("the heating is too short"));
+        set(AnalysisStep::HeatingLine, middle(m, timeOf(m, on), timeOf(m, off)), PlacementTexts::tr("the heating is too short"));
         // A process after the heating (the calibration first, then the salt): the cooling
         // curve ends where it starts, and the integral runs over it to the end.
         std::int32_t afterHeating = off;
@@ -177,7 +179,7 @@ PlacedIntervals placeIntervals(const Measurement& recorded, const ReadingSoundne
         const bool enough =
             coolingLast - coolingStart >= heating && samplesWithin(m, coolingStart, coolingLast) >= FEWEST_SAMPLES;
         set(AnalysisStep::CoolingCurve, enough ? std::optional(Interval{coolingStart, coolingLast}) : std::nullopt,
-            QStringLiteral("the measurement ends too soon after the heating"));
+            PlacementTexts::tr("the measurement ends too soon after the heating"));
         if (later && enough)
             placed.intervals[static_cast<std::size_t>(AnalysisStep::Integral)] = Interval{coolingLast, last};
     } else {
@@ -192,12 +194,12 @@ PlacedIntervals placeIntervals(const Measurement& recorded, const ReadingSoundne
             return placed;
         }
         set(AnalysisStep::Baseline, base,
-            step ? QStringLiteral("too few samples before the temperature step")
-                 : QStringLiteral("the measurement holds no heating and no temperature step"));
+            step ? PlacementTexts::tr("too few samples before the temperature step")
+                 : PlacementTexts::tr("the measurement holds no heating and no temperature step"));
     }
     std::optional<Interval>& integral = placed.intervals[static_cast<std::size_t>(AnalysisStep::Integral)];
     if (base && !integral) integral = Interval{base->second, last};
-    else if (!base) set(AnalysisStep::Integral, std::nullopt, QStringLiteral("it starts where the baseline ends"));
+    else if (!base) set(AnalysisStep::Integral, std::nullopt, PlacementTexts::tr("it starts where the baseline ends"));
     return placed;
 }
 

@@ -25,7 +25,7 @@ namespace core {
 
 struct PlacedIntervals {
     StepIntervals intervals;
-    std::array<QString, 4> problems; // per step, where it could not be placed
+    std::array<QString, 4> problems; // per step, why it could not be placed, in words for the user
 };
 
 PlacedIntervals placeIntervals(const Measurement& m);

@@ -171,8 +171,10 @@ QString StepButtons::suggestMarkers() {
     const core::PlacedIntervals placed = session_.placeIntervals();
     const std::optional<core::Interval>& interval = placed.intervals[step];
     if (!interval)
-        return placed.problems[step].isEmpty() ? tr("No interval to suggest for this step.")
-                                               : placed.problems[step];
+        return placed.problems[step].isEmpty()
+                   ? tr("No interval to suggest for this step.")
+                   : tr("No interval to suggest for \"%1\": %2.")
+                         .arg(core::stepCaption(core::ANALYSIS_STEPS[step]), placed.problems[step]);
     chart_.marker1.setPosition(interval->first);
     chart_.marker2.setPosition(interval->second);
     widget_.redraw();

@@ -100,12 +100,12 @@ TEST(AutoIntervalsOfASample, AroundTheTemperatureStep) {
     for (std::int32_t k = 1; k <= m.DATANUM; ++k) m.DATA_LIST[k].T = 20.5 + 0.005 * ((k * 7919) % 11 - 5) / 5.0;
     const core::PlacedIntervals flat = placeIntervals(m);
     EXPECT_EQ(flat.problems[static_cast<std::size_t>(AnalysisStep::Baseline)],
-              "--auto cannot place the base interval: the measurement holds no heating and no temperature step.");
+              "the measurement holds no heating and no temperature step");
     // Heating to the end: no cooling to fit.
     session.startRun();
     record({"heats_to_the_end", 600, 5999, 3.0, 6000}, m);
     EXPECT_EQ(placeIntervals(m).problems[static_cast<std::size_t>(AnalysisStep::CoolingCurve)],
-              "--auto cannot place the exp interval: the measurement ends too soon after the heating.");
+              "the measurement ends too soon after the heating");
 }
 
 // A Newton cooling run (no heater: hot water cooling towards the room) is placed as one
