@@ -64,9 +64,10 @@ Tmain::Tmain(bool evaluationMode, ProgramState& state, DialogService& dialogs, Q
     createChart();
     setAccessibleNames();
     if (link) instrument_ = std::make_unique<device::InstrumentChannel>(*link, deviceThread);
-    steps_ = std::make_unique<StepButtons>(
-        StepButtons::Buttons{*FitbaseButton, *FitlinButton, *FitexpButton, *IntButton}, session_, temperatureChart_,
-        *TempChart, dialogs_, *results_, [this](const QString& text) { showStatus(text); });
+    stepView_ = std::make_unique<WidgetStepView>(
+        WidgetStepView::Buttons{*FitbaseButton, *FitlinButton, *FitexpButton, *IntButton}, *TempChart, *results_,
+        [this](const QString& text) { showStatus(text); });
+    steps_ = std::make_unique<StepButtons>(*stepView_, session_, temperatureChart_, dialogs_);
     instrumentView_ = std::make_unique<WidgetInstrumentView>(
         WidgetInstrumentView::Controls{*ManualButton, *UoutButton, *TempheaterEdit, *UEdit}, notices_, dialogs_,
         [this](const QString& text) { showStatus(text); });

@@ -229,7 +229,8 @@ private:
     std::unique_ptr<device::InstrumentChannel> instrument_; // to the instrument, in laboratory mode
     std::unique_ptr<WidgetInstrumentView> instrumentView_;  // the instrument's controls and words on screen
     std::unique_ptr<InstrumentControls> controls_;          // what they do
-    std::unique_ptr<StepButtons> steps_;                    // the four steps' buttons and markers
+    std::unique_ptr<WidgetStepView> stepView_;              // the steps' buttons and chart on screen
+    std::unique_ptr<StepButtons> steps_;                    // what a press of them does
     InstrumentSearch* search_ = nullptr;                    // the search for the instrument at start-up; a child
     InstrumentReturn* return_ = nullptr;                    // the instrument back after its port went away; a child
     // The measurement saved, asked about and journalled; a child of the window.

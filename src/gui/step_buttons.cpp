@@ -2,10 +2,7 @@
 
 #include "analysis/auto_intervals.h"
 #include "base/number_format.h"
-#include "gui/results_presenter.h"
 #include "report/step_text.h"
-#include "widgets/chart_widget.h"
-#include "widgets/color_button.h"
 #include "widgets/dialog_service.h"
 
 #include <algorithm>
@@ -33,31 +30,14 @@ QString withWhatToDo(AnalysisStep step, const core::PressResult& result) {
 
 } // namespace
 
-StepButtons::StepButtons(const Buttons& buttons, core::EvaluationSession& session, plots::TemperatureChart& chart,
-                         ChartWidget& widget, DialogService& dialogs, ResultsPresenter& results,
-                         std::function<void(const QString&)> status)
-    : buttons_(buttons), session_(session), chart_(chart), widget_(widget), dialogs_(dialogs), results_(results),
-      status_(std::move(status)) {}
-
-ColorButton& StepButtons::button(AnalysisStep step) const {
-    switch (step) {
-    case AnalysisStep::Baseline:
-        return buttons_.baseline;
-    case AnalysisStep::HeatingLine:
-        return buttons_.heatingLine;
-    case AnalysisStep::CoolingCurve:
-        return buttons_.coolingCurve;
-    case AnalysisStep::Integral:
-        break;
-    }
-    return buttons_.integral;
-}
+StepButtons::StepButtons(StepView& view, core::EvaluationSession& session, plots::TemperatureChart& chart,
+                         DialogService& dialogs)
+    : view_(view), session_(session), chart_(chart), dialogs_(dialogs) {}
 
 void StepButtons::press(AnalysisStep step) {
     using Kind = core::PressResult::Kind;
-    const chart::Axis& time = widget_.axis(ChartWidget::BOTTOM_AXIS);
-    const core::PressResult result =
-        session_.press(step, time.min, time.max, {chart_.marker1.position(), chart_.marker2.position()});
+    const core::PressResult result = session_.press(step, view_.timeAxisMin(), view_.timeAxisMax(),
+                                                    {chart_.marker1.position(), chart_.marker2.position()});
     if (result.kind == Kind::Ignored) {
         dialogs_.message(core::noSamplesText()); // the step cannot run: there is nothing to fit
         return;
@@ -67,26 +47,23 @@ void StepButtons::press(AnalysisStep step) {
         return;
     }
 
-    ColorButton& pressed = button(step);
     chart_.marker1.setVisible(true);
     chart_.marker2.setVisible(true);
     if (result.kind == Kind::Selecting) {
         // A new calibration starts; one set aside can come back.
         const QString notice = core::pressNotice(result);
-        if (!notice.isEmpty() && !session_.previousCalibration().isEmpty()) results_.offerPreviousCalibration(notice);
-        else if (!notice.isEmpty()) status_(notice);
-        results_.refresh();
-        pressed.setText(core::selectIntervalCaption());
+        if (!notice.isEmpty() && !session_.previousCalibration().isEmpty()) view_.offerPreviousCalibration(notice);
+        else if (!notice.isEmpty()) view_.status(notice);
+        view_.showResults();
+        view_.showSelecting(step, true);
         hideCurves();
-        pressed.setFaceColor(clRed);
         chart_.marker1.setPosition(result.markers.first);
         chart_.marker2.setPosition(result.markers.second);
-        widget_.redraw(); // the result text goes with the display flags
+        view_.redraw(); // the result text goes with the display flags
         return;
     }
 
-    pressed.setText(core::stepCaption(step));
-    pressed.setFaceColor(clSilver);
+    view_.showSelecting(step, false);
     if (result.failure) {
         dialogs_.message(withWhatToDo(step, result));
         return;
@@ -102,13 +79,12 @@ void StepButtons::press(AnalysisStep step) {
         chart_.coolingCurve.setVisible(true);
         break;
     case AnalysisStep::Integral:
-        // Raised a little to have the chart drawn again with the result text.
-        widget_.setAxisMax(ChartWidget::LEFT_AXIS, widget_.axis(ChartWidget::LEFT_AXIS).max + 0.001);
+        view_.raiseTemperatureAxis();
         break;
     }
-    widget_.redraw();
-    results_.refresh();
-    if (const QString notice = core::pressNotice(result); !notice.isEmpty()) status_(notice);
+    view_.redraw();
+    view_.showResults();
+    if (const QString notice = core::pressNotice(result); !notice.isEmpty()) view_.status(notice);
 }
 
 void StepButtons::pressByKeyboard(AnalysisStep step) {
@@ -125,7 +101,7 @@ void StepButtons::pressByKeyboard(AnalysisStep step) {
     if (!second) return;
     chart_.marker1.setPosition(*first);
     chart_.marker2.setPosition(*second);
-    status_(tr("Markers at %1 s and %2 s: press \"%3\" again (Enter) to run it.")
+    view_.status(tr("Markers at %1 s and %2 s: press \"%3\" again (Enter) to run it.")
                 .arg(core::formatGeneral(*first), core::formatGeneral(*second), core::stepCaption(step)));
 }
 
@@ -137,21 +113,17 @@ void StepButtons::typeMarkerTime(chart::ConstantLine& marker) {
 }
 
 std::optional<double> StepButtons::timeOnTheAxis(const QString& text) const {
-    const chart::Axis& time = widget_.axis(ChartWidget::BOTTOM_AXIS);
+    const double min = view_.timeAxisMin(), max = view_.timeAxisMax();
     const std::optional<double> typed = core::readTypedNumber(text);
-    if (typed && *typed >= time.min && *typed <= time.max) return typed;
-    dialogs_.message(tr("The time must lie between %1 s and %2 s!")
-                         .arg(core::formatGeneral(time.min), core::formatGeneral(time.max)));
+    if (typed && *typed >= min && *typed <= max) return typed;
+    dialogs_.message(tr("The time must lie between %1 s and %2 s!").arg(core::formatGeneral(min), core::formatGeneral(max)));
     return std::nullopt;
 }
 
 void StepButtons::endSelections() {
     session_.endSelections();
     // Also those that a load of the session ended already.
-    for (const AnalysisStep step : core::ANALYSIS_STEPS) {
-        button(step).setText(core::stepCaption(step));
-        button(step).setFaceColor(clSilver);
-    }
+    for (const AnalysisStep step : core::ANALYSIS_STEPS) view_.showSelecting(step, false);
     chart_.marker1.setVisible(false);
     chart_.marker2.setVisible(false);
 }
@@ -177,7 +149,7 @@ QString StepButtons::suggestMarkers() {
                          .arg(core::stepCaption(core::ANALYSIS_STEPS[step]), placed.problems[step]);
     chart_.marker1.setPosition(interval->first);
     chart_.marker2.setPosition(interval->second);
-    widget_.redraw();
+    view_.redraw();
     return {};
 }
 

@@ -6,6 +6,7 @@
 // the markers of the step being selected; a reload or a new run ends every selection.
 
 #include "analysis/evaluation_session.h"
+#include "gui/step_view.h"
 #include "plots/temperature_chart.h"
 
 #include <QCoreApplication>
@@ -15,26 +16,16 @@
 
 namespace gui {
 
-class ChartWidget;
-class ColorButton;
 class DialogService;
-class ResultsPresenter;
 
 class StepButtons {
     Q_DECLARE_TR_FUNCTIONS(StepButtons)
 
 public:
-    struct Buttons {
-        ColorButton& baseline;     // "Fit base"
-        ColorButton& heatingLine;  // "Fit linear"
-        ColorButton& coolingCurve; // "Fit exp."
-        ColorButton& integral;     // "Integral"
-    };
-    // Every part must outlive the buttons. `status` puts a short text on the window's
-    // status line.
-    StepButtons(const Buttons& buttons, core::EvaluationSession& session, plots::TemperatureChart& chart,
-                ChartWidget& widget, DialogService& dialogs, ResultsPresenter& results,
-                std::function<void(const QString&)> status);
+    // Every part must outlive the buttons. `chart` holds the markers and curves that the
+    // view draws.
+    StepButtons(StepView& view, core::EvaluationSession& session, plots::TemperatureChart& chart,
+                DialogService& dialogs);
 
     void press(core::AnalysisStep step);
     // A press by keyboard (Enter on the focused button): a first press asks both marker
@@ -52,17 +43,13 @@ public:
     QString suggestMarkers();
 
 private:
-    ColorButton& button(core::AnalysisStep step) const;
     // A typed time within the time axis, or none (said) where the text is none.
     std::optional<double> timeOnTheAxis(const QString& text) const;
 
-    Buttons buttons_;
+    StepView& view_;
     core::EvaluationSession& session_;
     plots::TemperatureChart& chart_;
-    ChartWidget& widget_;
     DialogService& dialogs_;
-    ResultsPresenter& results_;
-    std::function<void(const QString&)> status_;
 };
 
 } // namespace gui
