@@ -276,7 +276,7 @@ public:
         for (const auto& [name, value] : cellsOf(blank)) columns_ << name;
     }
 
-    void print(const FileReport& report) {
+    void print(FileReport& report) {
         for (const QString& message : report.messages)
             std::fprintf(stderr, "%s%s\n", several_ ? qPrintable(report.file + ": ") : "", qPrintable(message));
         const bool text = !request_.json && !request_.table;
@@ -286,8 +286,6 @@ public:
         QJsonObject json = resultsOf(report, request_.autoIntervals, request_.coverage);
         if (report.role.isEmpty() && report.loaded) summary_.add(core::flatResults(json));
         if (report.role.isEmpty() && !request_.classReport.isEmpty()) addToClass(report, json);
-        // The calibration run's own words for the calibration the class took in.
-        if (!report.role.isEmpty() && report.loaded) classCalibration_ = core::calibrationLine(*report.session);
         if (!text) {
             if (request_.json) {
                 json.insert(QStringLiteral("file"), report.file);
@@ -299,6 +297,9 @@ public:
                 printTableRow(report);
             }
         }
+        // The session whose calibration the class took in goes on to the class report.
+        const bool classCalibration = !report.role.isEmpty() || (!request_.classReport.isEmpty() && !classCalibration_);
+        if (report.loaded && classCalibration) classCalibration_ = std::move(report.session);
     }
 
     // The summary after the files, and what the ± holds after text output.
@@ -318,7 +319,7 @@ public:
 
     // The files of the class report, and the calibration their Q took in.
     const std::vector<plots::ClassFile>& classFiles() const { return class_; }
-    const QString& classCalibration() const { return classCalibration_; }
+    const core::EvaluationSession* classCalibration() const { return classCalibration_.get(); }
 
 private:
     void addToClass(const FileReport& report, const QJsonObject& json) {
@@ -331,7 +332,6 @@ private:
             // The JSON's ± is k·u: the report multiplies by k itself.
             if (uncertainty.isDouble()) file.uncertainties[r] = uncertainty.toDouble() / request_.coverage;
         }
-        if (classCalibration_.isEmpty() && report.loaded) classCalibration_ = core::calibrationLine(*report.session);
         class_.push_back(std::move(file));
     }
 
@@ -391,7 +391,9 @@ private:
     core::ResultSummary summary_;
     QStringList columns_; // of the table, fixed by the options
     std::vector<plots::ClassFile> class_;
-    QString classCalibration_;
+    // The session whose calibration the class took in, kept for the class report to word:
+    // the calibration run's, else the first file's.
+    std::unique_ptr<core::EvaluationSession> classCalibration_;
     bool headerPrinted_ = false;
     bool printedUncertainty_ = false;
 };

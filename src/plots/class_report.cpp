@@ -1,9 +1,11 @@
 #include "plots/class_report.h"
 
 #include "plots/a4_page.h"
+#include "base/number_format.h"
 #include "analysis/class_spread.h"
 #include "chart/axis_marks.h"
 #include "chart/colors.h"
+#include "report/session_text.h"
 #include "report/uncertainty_text.h"
 
 #include <QCoreApplication>
@@ -219,7 +221,9 @@ QByteArray classReportPdf(const std::vector<ClassFile>& files, const ClassDetail
     pages.paragraph(QStringLiteral("warmbox %1, %2")
                         .arg(details.version, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
                     font(8));
-    pages.paragraph(details.calibration.isEmpty() ? ClassReportTexts::tr("Calibration: none") : details.calibration, font(9), 6);
+    pages.paragraph(details.calibration ? core::calibrationLine(*details.calibration, core::userDecimalPoint())
+                                        : ClassReportTexts::tr("Calibration: none"),
+                    font(9), 6);
     const QStringList far = farFiles(files, spreads, details.coverage);
     pages.paragraph(far.isEmpty() ? ClassReportTexts::tr("Far from the class: none") : ClassReportTexts::tr("Far from the class:"), font(10, true), 2);
     for (const QString& line : far) pages.paragraph(line, font(9), 1);

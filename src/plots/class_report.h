@@ -12,6 +12,10 @@
 #include <optional>
 #include <vector>
 
+namespace core {
+class EvaluationSession;
+} // namespace core
+
 namespace plots {
 
 // One file of the class: C_p, α and Q (in this order) with their uncertainties, where it
@@ -23,7 +27,9 @@ struct ClassFile {
 };
 
 struct ClassDetails {
-    QString calibration; // the calibration the files' Q took in, in words; empty: none
+    // The session whose calibration the files' Q took in (its calibration line is drawn, in
+    // the UI language); none: "Calibration: none".
+    const core::EvaluationSession* calibration = nullptr;
     QString version;     // the program's
     double coverage = 1; // the ± are this many standard uncertainties
 };

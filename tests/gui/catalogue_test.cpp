@@ -158,7 +158,7 @@ TEST_F(Catalogue, EveryTextForPeoplePassesThroughTheTranslations) {
     const std::vector<plots::ClassFile> files{{QStringLiteral("a.txt"), {1, 2, 3}, {0.1, 0.2, 0.3}, {}},
                                               {QStringLiteral("b.txt"), {1, 2, 3}, {0.1, 0.2, 0.3}, {}},
                                               {QStringLiteral("c.txt"), {9, 2, 3}, {0.1, 0.2, 0.3}, {QStringLiteral("x")}}};
-    expectTranslated({pdfText(plots::classReportPdf(files, {QString(), QStringLiteral("9.9"), 1}))}, "the class report");
+    expectTranslated({pdfText(plots::classReportPdf(files, {&session, QStringLiteral("9.9"), 1}))}, "the class report");
 }
 
 TEST_F(Catalogue, TheLaboratoryToo) {
