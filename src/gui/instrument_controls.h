@@ -2,9 +2,9 @@
 // The instrument controls of laboratory mode: "Remote"/"Manual", the heater's target
 // temperature and output voltage with their set-points, and the heater switch; and what
 // the instrument shows of itself beside them (a notice while it does not answer, one for a
-// set-point it did not take). The controls act only on an instrument that answers;
-// otherwise they say so and change nothing, rather than pretend to heat. Switching the
-// heater off always works.
+// set-point it did not take), all shown through a small view (InstrumentView). The
+// controls act only on an instrument that answers; otherwise they say so and change
+// nothing, rather than pretend to heat. Switching the heater off always works.
 
 #include "device/device_state.h"
 #include "device/instrument_channel.h"
@@ -14,8 +14,6 @@
 
 #include <QCoreApplication>
 #include <QString>
-
-#include <functional>
 
 namespace gui {
 

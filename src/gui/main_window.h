@@ -18,7 +18,6 @@
 #include "gui/program_state.h"
 #include "gui/quit_key.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 #include <memory>

@@ -3,7 +3,8 @@
 // markers at the step's start positions under the caption "Select interval" in red; the
 // second runs the step on the marked interval and shows its curve, or says why it could
 // not (with what to do where the message alone does not say). "Suggest intervals" places
-// the markers of the step being selected; a reload or a new run ends every selection.
+// the markers of the step being selected; a reload or a new run ends every selection. The
+// buttons and the chart's drawing are shown through a small view (StepView).
 
 #include "analysis/evaluation_session.h"
 #include "gui/step_view.h"
@@ -11,8 +12,6 @@
 
 #include <QCoreApplication>
 #include <QString>
-
-#include <functional>
 
 namespace gui {
 
