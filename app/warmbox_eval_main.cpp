@@ -271,7 +271,8 @@ public:
         style_.decimalComma = request.decimalComma;
         // The table's columns follow from the options, whatever the first file gives.
         FileReport blank;
-        if (request.energyBalance) blank.balance = core::EnergyBalanceResult(core::balanceRefused(core::BalanceRefusal::NotDetermined));
+        if (request.energyBalance)
+            blank.balance = core::EnergyBalanceResult(core::balanceRefused(core::BalanceRefusal::NotDetermined));
         if (!request.calibration.isEmpty()) blank.role = QStringLiteral("calibration");
         for (const auto& [name, value] : cellsOf(blank)) columns_ << name;
     }

@@ -137,7 +137,8 @@ Result<StoredCalibration> readCalibrationFile(const QByteArray& contents) {
                 stored.instruments.*s.value = *v;
                 known = true;
             }
-        if (!known) return bad(CalibrationFileTexts::tr("holds \"%1\", which a calibration file does not").arg(QString::fromUtf8(key)));
+        if (!known)
+            return bad(CalibrationFileTexts::tr("holds \"%1\", which a calibration file does not").arg(QString::fromUtf8(key)));
     }
     if (!seen[0] || !seen[1]) return Failure{CalibrationFileTexts::tr("it gives no C_p or no alpha")};
     if (!(stored.calibration.C_P > 0) || !(stored.calibration.ALPHA > 0))
