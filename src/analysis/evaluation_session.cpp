@@ -52,9 +52,9 @@ namespace {
 // lines, and how far off the farthest of them lies.
 DeferredText wildRunText(const Measurement& m, const ParsedMeasurement& parsed, const WildReading& first,
                          const WildReading& last, double farthest) {
-    auto seconds = [&m](std::int32_t k) { return QString::number(m.DATA_LIST[k].MTIME, 'g', 6); };
+    auto seconds = [&m](std::int32_t k) { return numberArgument(QString::number(m.DATA_LIST[k].MTIME, 'g', 6)); };
     const bool outside = first.column == ReadingColumn::T_OUT;
-    const QString off = QString::number(farthest, 'g', 3);
+    const DeferredText::Argument off = numberArgument(QString::number(farthest, 'g', 3));
     const QString line = QString::number(parsed.lineOf(first.sample));
     if (first.sample == last.sample)
         return {"Readings",
@@ -78,7 +78,7 @@ void EvaluationSession::noteWildReadings(const ParsedMeasurement& parsed) {
     const ReadingSoundness& sound = readingSoundness();
     const Measurement& m = *measurement_;
     if (sound.outsideStuck)
-        readingWarnings_.push_back({"Readings", OUTSIDE_STUCK, {QString::number(m.DATA_LIST[1].T_OUT, 'f', 3)}});
+        readingWarnings_.push_back({"Readings", OUTSIDE_STUCK, {numberArgument(QString::number(m.DATA_LIST[1].T_OUT, 'f', 3))}});
     // Consecutive wild readings of one column are one run, said once.
     qsizetype runs = 0;
     for (std::size_t i = 0; i < sound.wild.size();) {
@@ -107,11 +107,11 @@ void EvaluationSession::noteTimeSteps(const ParsedMeasurement& parsed) {
     constexpr std::size_t NAMED = 5;
     const TimeSteps steps = timeSteps(*measurement_);
     timeGaps_ = steps.gaps;
-    auto seconds = [](double t) { return QString::number(t, 'f', 1); };
+    auto seconds = [](double t) { return numberArgument(QString::number(t, 'f', 1)); };
     for (std::size_t i = 0; i < steps.gaps.size() && i < NAMED; ++i) {
         const TimeStep& gap = steps.gaps[i];
         timeWarnings_.push_back({"Readings", QT_TRANSLATE_NOOP("Readings", "A gap of %1 s without samples after %2 s (line %3)"),
-                                 {QString::number(gap.to - gap.from, 'g', 3), seconds(gap.from),
+                                 {numberArgument(QString::number(gap.to - gap.from, 'g', 3)), seconds(gap.from),
                                   QString::number(parsed.lineOf(gap.sample))}});
     }
     if (steps.gaps.size() > NAMED)
@@ -206,7 +206,7 @@ void EvaluationSession::noteCalibration(AnalysisStep step, bool lineWasDone, boo
             coolingCurve_ = latestCooling_;
             calibrationSource_ = {"Session",
                                   QT_TRANSLATE_NOOP("Session", "the method's, from %1 (heating line %2, cooling curve %3)"),
-                                  {name_, heatingLine_, coolingCurve_}};
+                                  {name_, numberArgument(heatingLine_), numberArgument(coolingCurve_)}};
         }
     }
 }
@@ -217,7 +217,7 @@ bool EvaluationSession::useLatestFits() {
     setCalibration({s.C_P, s.ALPHA, s.budget.C_P, s.budget.ALPHA});
     calibrationSource_ = {"Session",
                           QT_TRANSLATE_NOOP("Session", "the latest fits of %1 (heating line %2, cooling curve %3), chosen"),
-                          {name_, latestLine_, latestCooling_}};
+                          {name_, numberArgument(latestLine_), numberArgument(latestCooling_)}};
     methodCalibration_.reset();
     previousCalibration_.reset();
     recomputeIntegral();

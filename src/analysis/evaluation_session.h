@@ -93,7 +93,7 @@ public:
     // time and line in the file ("The sample at 1501 s (line 1503) lies 978 °C off its
     // neighbours"; a run of them, the outside temperature's, a stuck outside sensor); at
     // most five, then how many more, and what is done with them.
-    QStringList readingWarnings() const { return texts(readingWarnings_); }
+    QStringList readingWarnings(QChar decimalPoint = '.') const { return texts(readingWarnings_, decimalPoint); }
     // Each wild reading with its file line, for tables and JSON.
     struct UnsoundReading {
         ReadingColumn column;
@@ -104,7 +104,7 @@ public:
     const std::vector<UnsoundReading>& unsoundReadings() const { return unsound_; }
     // The gaps and steps back of the loaded measurement's times, in words with their time and
     // line ("A gap of 109 s without samples after 125.0 s (line 128)"); at most five of each.
-    QStringList timeWarnings() const { return texts(timeWarnings_); }
+    QStringList timeWarnings(QChar decimalPoint = '.') const { return texts(timeWarnings_, decimalPoint); }
 
     // Stretches of the recorded run without samples (the instrument was away); they go
     // with the measurement.
@@ -114,7 +114,7 @@ public:
     // The calibration that "Integral" uses, where it came from, in words ("the method's,
     // from calibration.txt (heating line 620–880 s, cooling curve 1000–6000 s)"); empty
     // while there is none.
-    QString calibrationSource() const { return calibrationSource_.text(); }
+    QString calibrationSource(QChar decimalPoint = '.') const { return calibrationSource_.text(decimalPoint); }
     // The latest heating-line and cooling fits of this measurement become the calibration,
     // by the user's choice; false without both.
     bool useLatestFits();

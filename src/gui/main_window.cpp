@@ -1,5 +1,6 @@
 #include "gui/main_window.h"
 
+#include "base/number_format.h"
 #include "widgets/color_button.h"
 #include "widgets/dialog_service.h"
 #include "widgets/float_spin_edit.h"
@@ -8,7 +9,6 @@
 #include "report/step_text.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -197,7 +197,7 @@ void Tmain::loadCalibration() {
     showStatedUncertainties();
     TempChart->redraw();
     showResults();
-    showStatus(tr("The calibration %1 is in use.").arg(session_.calibrationSource()));
+    showStatus(tr("The calibration %1 is in use.").arg(session_.calibrationSource(core::userDecimalPoint())));
 }
 
 // The stated uncertainties that the steps take in, in their edits.

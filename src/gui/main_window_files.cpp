@@ -127,7 +127,8 @@ void Tmain::LOADDRAW(const QString& fileName, core::BadLines badLines, const QBy
     else if (empty) dialogs_.message(core::noSamplesText());
     // A wild reading or a break in the times is said at once; the Results window lists
     // every one.
-    const QStringList said = session_.readingWarnings() + session_.timeWarnings();
+    const QStringList said =
+        session_.readingWarnings(core::userDecimalPoint()) + session_.timeWarnings(core::userDecimalPoint());
     if (!said.isEmpty()) showStatus(said.front());
 }
 

@@ -242,7 +242,7 @@ void ResultsWindow::showResults(const core::EvaluationSession& session) {
     QStringList scope{core::uncertaintyScope(session.latestInputs().instruments)};
     for (const core::StaleResult& stale : session.staleResults()) scope << core::staleResultText(stale, point);
     scope_->setText(scope.join('\n'));
-    warning_->setText(core::evaluationWarnings(session).join('\n'));
+    warning_->setText(core::evaluationWarnings(session, point).join('\n'));
     warning_->setVisible(!warning_->text().isEmpty());
 
     QStringList fitLines;

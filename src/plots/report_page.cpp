@@ -191,7 +191,7 @@ void paintPage(QPainter& painter, double dotsPerInch, const core::EvaluationSess
     page.paragraph(scope, 6);
 
     // Every warning that fits, then how many more.
-    const QStringList warnings = core::evaluationWarnings(session);
+    const QStringList warnings = core::evaluationWarnings(session, point);
     if (!warnings.isEmpty()) {
         page.font(10, true);
         page.paragraph(QCoreApplication::translate("ReportPage", "Warnings"), 2);

@@ -123,7 +123,8 @@ QString resultSheet(const EvaluationSession& session, const std::optional<Energy
         sheet.value(SheetTexts::tr("%1 fit r1").arg(word), residuals->r1, QStringLiteral("1"));
     }
     sheet.note(SheetTexts::tr("File"), session.measurementName());
-    sheet.note(SheetTexts::tr("Calibration"), session.calibrationSource().isEmpty() ? SheetTexts::tr("none") : session.calibrationSource());
+    const QString calibration = session.calibrationSource(style.decimalPoint);
+    sheet.note(SheetTexts::tr("Calibration"), calibration.isEmpty() ? SheetTexts::tr("none") : calibration);
     return sheet.text();
 }
 

@@ -19,14 +19,14 @@ QString calibrationLine(const EvaluationSession& session, QChar decimalPoint) {
                        : QString();
     return QCoreApplication::translate("Session", "Calibration for the integral: C_p = %1 J/°C, α = %2 W/°C%3 — %4")
         .arg(valueWithUncertainty(s.C_P_BASE, s.u.C_P_BASE, decimalPoint),
-             valueWithUncertainty(s.ALPHA_BASE, s.u.ALPHA_BASE, decimalPoint), power, session.calibrationSource());
+             valueWithUncertainty(s.ALPHA_BASE, s.u.ALPHA_BASE, decimalPoint), power, session.calibrationSource(decimalPoint));
 }
 
-QStringList evaluationWarnings(const EvaluationSession& session) {
+QStringList evaluationWarnings(const EvaluationSession& session, QChar decimalPoint) {
     const AnalysisState& state = session.analysis();
     QStringList warnings;
     for (const RecordingGap& gap : session.gaps()) warnings << gapText(gap);
-    warnings << session.readingWarnings() << session.timeWarnings();
+    warnings << session.readingWarnings(decimalPoint) << session.timeWarnings(decimalPoint);
     if (state.ran[static_cast<int>(AnalysisStep::CoolingCurve)]) {
         if (state.expSecondStart) warnings << secondStartText();
         if (const QString doubt = doubtText(state.expDoubt); !doubt.isEmpty()) warnings << doubt;

@@ -17,6 +17,6 @@ QString calibrationLine(const EvaluationSession& session, QChar decimalPoint = '
 
 // The warnings of the evaluation: the breaks in the recording, the wild readings, the
 // breaks in the times, and the doubts about the latest cooling fit.
-QStringList evaluationWarnings(const EvaluationSession& session);
+QStringList evaluationWarnings(const EvaluationSession& session, QChar decimalPoint = '.');
 
 } // namespace core
