@@ -171,6 +171,7 @@ void clickLatency(benchmark::State& state, bool silent) {
     QElapsedTimer& clock = lab.clock;
     window.show();
     lab.silent = silent;
+    const WindowControls controls(window, lab.program); // it follows the poll's reports
 
     std::vector<double> latencies;
     for (auto _ : state) {
@@ -190,7 +191,7 @@ void clickLatency(benchmark::State& state, bool silent) {
     std::sort(latencies.begin(), latencies.end());
     state.counters["p50_ms"] = latencies[latencies.size() / 2];
     state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
-    state.counters["polls_answered"] = static_cast<double>(lab.program.device.poll.acceptedBlocks);
+    state.counters["polls_answered"] = static_cast<double>(controls.latestPoll().acceptedBlocks);
 }
 
 double processSeconds() {

@@ -1,9 +1,7 @@
 #pragma once
 // The instrument as the window sees it: whether it was found, the mode and the heater as
-// the user set them, the heating time, and where the poll stands as the device thread
-// reported it last (the device thread keeps its own PollState).
-
-#include "measurement/recording_run.h"
+// the user set them, and the heating time. Where the poll stands is the device thread's
+// (its PollState), reported with each step.
 
 namespace device {
 
@@ -15,7 +13,6 @@ struct DeviceState {
     bool UOUTRUNNING = false;  // the heater output voltage is switched on
     double MTIME_0 = 0;        // instrument time when the output voltage was switched on, s
     double MTIME = 0;          // heating time of the latest recorded sample, s
-    core::PollPosition poll;   // after the latest poll step
 };
 
 } // namespace device

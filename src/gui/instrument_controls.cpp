@@ -43,7 +43,6 @@ void InstrumentControls::returned() {
     watch_.instrumentReturned();
     echo_.forget(); // it was set up afresh
     view_.hideNotice(LOST_NOTICE);
-    device_.poll.TIMEPOINTER = 0;
     device_.MANUALB = false;
     view_.showManual(false);
     if (device_.UOUTRUNNING) {

@@ -63,7 +63,10 @@ Tmain::Tmain(bool evaluationMode, ProgramState& state, DialogService& dialogs, Q
     createControls();
     createChart();
     setAccessibleNames();
-    if (link) instrument_ = std::make_unique<device::InstrumentChannel>(*link, deviceThread);
+    if (link) {
+        instrument_ = new device::InstrumentChannel(*link, deviceThread, this);
+        instrument_->setObjectName(QStringLiteral("InstrumentChannel"));
+    }
     stepView_ = std::make_unique<WidgetStepView>(
         WidgetStepView::Buttons{*FitbaseButton, *FitlinButton, *FitexpButton, *IntButton}, *TempChart, *results_,
         [this](const QString& text) { showStatus(text); });
@@ -71,10 +74,10 @@ Tmain::Tmain(bool evaluationMode, ProgramState& state, DialogService& dialogs, Q
     instrumentView_ = std::make_unique<WidgetInstrumentView>(
         WidgetInstrumentView::Controls{*ManualButton, *UoutButton, *TempheaterEdit, *UEdit}, notices_, dialogs_,
         [this](const QString& text) { showStatus(text); });
-    controls_ = std::make_unique<InstrumentControls>(EVALUEB, *instrumentView_, device, instrument_.get());
-    return_ = new InstrumentReturn(experiment_, instrument_.get(), *controls_, notices_,
+    controls_ = std::make_unique<InstrumentControls>(EVALUEB, *instrumentView_, device, instrument_);
+    return_ = new InstrumentReturn(experiment_, instrument_, *controls_, notices_,
                                    [this](const QString& text) { showStatus(text); }, this);
-    search_ = new InstrumentSearch(device, instrument_.get(), *controls_, dialogs_, connectform,
+    search_ = new InstrumentSearch(device, instrument_, *controls_, dialogs_, connectform,
                                    [this] { Timer->start(); }, this);
     connectHandlers();
     FormCreate();
@@ -302,8 +305,8 @@ void Tmain::connectHandlers() {
     connect(TempChart, &ChartWidget::markerDoubleClicked, this, &Tmain::TempChartMarkerDblClick);
     connect(TempChart, &ChartWidget::markerStepped, this, &Tmain::TempChartMarkerStep);
     if (instrument_) {
-        connect(instrument_.get(), &device::InstrumentChannel::trying, this, &Tmain::searchProgress);
-        connect(instrument_.get(), &device::InstrumentChannel::polled, this, &Tmain::instrumentPolled);
+        connect(instrument_, &device::InstrumentChannel::trying, this, &Tmain::searchProgress);
+        connect(instrument_, &device::InstrumentChannel::polled, this, &Tmain::instrumentPolled);
     }
     connect(TempmaxEdit, &FloatSpinEdit::enterPressed, this, &Tmain::SETTMAX);
     connect(TempmaxEdit, &FloatSpinEdit::mouseReleased, this, &Tmain::SETTMAX);

@@ -225,7 +225,7 @@ private:
     ResultsOutput report_{session_, settings, dialogs_}; // "Save report…", "Print…" and "Export CSV…"
     std::unique_ptr<WidgetChartRangesView> rangesView_; // the range edits and the chart, as the ranges see them
     std::unique_ptr<ChartRanges> ranges_;               // the visible window of the chart, from the range edits
-    std::unique_ptr<device::InstrumentChannel> instrument_; // to the instrument, in laboratory mode
+    device::InstrumentChannel* instrument_ = nullptr;       // to the instrument, in laboratory mode; a child
     std::unique_ptr<WidgetInstrumentView> instrumentView_;  // the instrument's controls and words on screen
     std::unique_ptr<InstrumentControls> controls_;          // what they do
     std::unique_ptr<WidgetStepView> stepView_;              // the steps' buttons and chart on screen

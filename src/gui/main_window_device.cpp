@@ -25,7 +25,6 @@ void Tmain::TimerTimer() {
 }
 
 void Tmain::instrumentPolled(const device::PollReport& report) {
-    device.poll = report.position;
     controls_->observe(report);
     return_->polled(report);
     if (report.step != device::PollStep::Accepted) return;

@@ -44,7 +44,7 @@ TEST_P(LabFault, KeepsPollingAndLosesNoSample) {
     const WindowControls controls(window, lab.state);
 
     for (int tick = 0; tick < 4; ++tick) fireTimer(window, "TimerTimer");
-    const std::uint64_t acceptedBefore = lab.state.device.poll.acceptedBlocks;
+    const std::uint64_t acceptedBefore = controls.latestPoll().acceptedBlocks;
     const double idleTime = lab.measurement().CURDATA.MTIME;
     clickButton(window, "StartButton");
     controls.UEdit->setValue(3.0);
@@ -59,7 +59,7 @@ TEST_P(LabFault, KeepsPollingAndLosesNoSample) {
     clickButton(window, "UoutButton"); // heater off
     const double shownAtStop = lab.measurement().CURDATA.MTIME;
     clickButton(window, "StartButton");
-    const std::uint64_t accepted = lab.state.device.poll.acceptedBlocks - acceptedBefore;
+    const std::uint64_t accepted = controls.latestPoll().acceptedBlocks - acceptedBefore;
     const QList<double> recorded = sampleTimes(lab.measurement());
     double coldest = 100;
     for (std::int32_t i = 1; i <= lab.measurement().DATANUM; ++i)

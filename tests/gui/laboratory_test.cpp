@@ -55,7 +55,7 @@ TEST_F(LaboratoryWindow, PollCycleOfFourTicks) {
     instrument->commands.clear();
     tick();
     EXPECT_EQ(instrument->commands, QStringList{"GETDATA"});
-    EXPECT_EQ(w.device.poll.TIMEPOINTER, 1);
+    EXPECT_EQ(w.latestPoll().TIMEPOINTER, 1);
     tick();
     EXPECT_EQ(w.T->text(), "T=21.500 °C");
     EXPECT_EQ(w.Tempheater->text(), "T heater=25.250 °C");
@@ -82,7 +82,7 @@ TEST_F(LaboratoryWindow, GarbledBlockIsRejectedWhole) {
     instrument->commands.clear();
     tick(4 * 2);
     EXPECT_EQ(w.T->text(), shown) << "the read-outs stay";
-    EXPECT_EQ(w.device.poll.TIMEPOINTER, 0);
+    EXPECT_EQ(w.latestPoll().TIMEPOINTER, 0);
     EXPECT_EQ(instrument->commands, QStringList(4, "GETDATA")) << "each rejection asks again on the next tick";
     tick(4);
     EXPECT_EQ(w.session().measurement().DATANUM, 2) << "the good blocks before and after, as they are shown";
@@ -128,7 +128,7 @@ TEST_F(LaboratoryWindow, RejectedBlockIsSkippedAndAskedForAgain) {
     instrument->replies.push_back("Busy\n1\n2\nEnd\n");
     tick(2);
     EXPECT_EQ(w.T->text(), shown) << "nothing stored";
-    EXPECT_EQ(w.device.poll.TIMEPOINTER, 0);
+    EXPECT_EQ(w.latestPoll().TIMEPOINTER, 0);
     tick();
     EXPECT_EQ(instrument->commands, (QStringList{"GETDATA", "GETDATA"})) << "the next tick asks again";
     tick();
@@ -139,7 +139,7 @@ TEST_F(LaboratoryWindow, SilentInstrumentEndsTheSkipAtTheFirstTimeout) {
     WindowControls& w = startLab();
     instrument->answerGetdata = false;
     tick(2);
-    EXPECT_EQ(w.device.poll.TIMEPOINTER, 0);
+    EXPECT_EQ(w.latestPoll().TIMEPOINTER, 0);
     instrument->incoming = "late line\n";
     instrument->answerGetdata = true;
     tick(2); // the stray line ends a skip, the next request is answered

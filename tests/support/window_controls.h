@@ -11,7 +11,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTimer>
+
+#include <memory>
 
 class WindowControls {
 public:
@@ -72,8 +75,19 @@ public:
     core::PlotWindow plotWindow() const { return {TempminEdit->value(), TempmaxEdit->value(), TimeEdit->value()}; }
     const device::DeviceState& device = state.device;
     const core::Settings& settings = state.settings;
+    // Where the poll stood after its latest step, as the instrument's channel reported it
+    // (laboratory mode; before a step, its start).
+    core::PollPosition latestPoll() const {
+        return polls_ && !polls_->isEmpty() ? qvariant_cast<device::PollReport>(polls_->last().at(0)).position
+                                            : core::PollPosition{};
+    }
 
 private:
+    std::unique_ptr<QSignalSpy> polls_ = [this] {
+        auto* channel = window.findChild<device::InstrumentChannel*>(QStringLiteral("InstrumentChannel"));
+        return channel ? std::make_unique<QSignalSpy>(channel, &device::InstrumentChannel::polled) : nullptr;
+    }();
+
     template <class Control>
     Control* find(const char* name) const {
         auto* control = window.findChild<Control*>(QLatin1String(name));
