@@ -69,5 +69,4 @@ EnergyBalanceResult energyBalance(const Measurement& m, double R, std::optional<
 EnergyBalanceResult energyBalance(const Measurement& m, const ReadingSoundness& sound, double R,
                                   std::optional<TimeSpan> span, const InstrumentUncertainties& instruments);
 
-
 } // namespace core

@@ -8,8 +8,6 @@
 #include "widgets/dialog_service.h"
 
 #include <QLineEdit>
-#include <QTimer>
-
 
 namespace gui {
 
