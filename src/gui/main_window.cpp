@@ -67,18 +67,15 @@ Tmain::Tmain(bool evaluationMode, ProgramState& state, DialogService& dialogs, Q
         instrument_ = new device::InstrumentChannel(*link, deviceThread, this);
         instrument_->setObjectName(QStringLiteral("InstrumentChannel"));
     }
+    const auto status = [this](const QString& text) { showStatus(text); };
     stepView_ = std::make_unique<WidgetStepView>(
-        WidgetStepView::Buttons{*FitbaseButton, *FitlinButton, *FitexpButton, *IntButton}, *TempChart, *results_,
-        [this](const QString& text) { showStatus(text); });
+        WidgetStepView::Buttons{*FitbaseButton, *FitlinButton, *FitexpButton, *IntButton}, *TempChart, *results_, status);
     steps_ = std::make_unique<StepButtons>(*stepView_, session_, temperatureChart_, dialogs_);
     instrumentView_ = std::make_unique<WidgetInstrumentView>(
-        WidgetInstrumentView::Controls{*ManualButton, *UoutButton, *TempheaterEdit, *UEdit}, notices_, dialogs_,
-        [this](const QString& text) { showStatus(text); });
+        WidgetInstrumentView::Controls{*ManualButton, *UoutButton, *TempheaterEdit, *UEdit}, notices_, dialogs_, status);
     controls_ = std::make_unique<InstrumentControls>(EVALUEB, *instrumentView_, device, instrument_);
-    return_ = new InstrumentReturn(experiment_, instrument_, *controls_, notices_,
-                                   [this](const QString& text) { showStatus(text); }, this);
-    search_ = new InstrumentSearch(device, instrument_, *controls_, dialogs_, connectform,
-                                   [this] { Timer->start(); }, this);
+    return_ = new InstrumentReturn(experiment_, instrument_, *controls_, notices_, status, this);
+    search_ = new InstrumentSearch(device, instrument_, *controls_, dialogs_, connectform, [this] { Timer->start(); }, this);
     connectHandlers();
     FormCreate();
 }

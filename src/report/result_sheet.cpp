@@ -2,6 +2,7 @@
 
 #include "measurement/measurement_csv.h"
 #include "report/result_table.h"
+#include "report/uncertainty_text.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -97,12 +98,15 @@ QString resultSheet(const EvaluationSession& session, const std::optional<Energy
         for (const ResultRow& row : rows) sheet.result(row, SheetTexts::tr("%1 (energy balance)").arg(row.name));
     }
     const StepInputs inputs = session.latestInputs();
-    sheet.value(QStringLiteral("R"), inputs.R, QStringLiteral("Ω"));
-    sheet.value(QStringLiteral("u(R)"), inputs.instruments.R, QStringLiteral("Ω"));
-    sheet.value(QStringLiteral("u(U)/U"), inputs.instruments.U, QStringLiteral("1"));
-    sheet.value(QStringLiteral("u(T)"), inputs.instruments.T, QStringLiteral("K"));
-    sheet.value(QCoreApplication::translate("Uncertainty", "u(T) scale"), inputs.instruments.Tscale, QStringLiteral("1"));
-    sheet.value(QCoreApplication::translate("Uncertainty", "u(T) offset"), inputs.instruments.Toffset, QStringLiteral("K"));
+    const InstrumentUncertainties& u = inputs.instruments;
+    const struct {
+        StatedInput input;
+        double value;
+        const char* unit;
+    } stated[] = {{StatedInput::R, inputs.R, "Ω"},     {StatedInput::uR, u.R, "Ω"},
+                  {StatedInput::uU, u.U, "1"},         {StatedInput::uT, u.T, "K"},
+                  {StatedInput::uTscale, u.Tscale, "1"}, {StatedInput::uToffset, u.Toffset, "K"}};
+    for (const auto& s : stated) sheet.value(statedInputCaption(s.input), s.value, QString::fromUtf8(s.unit));
     for (const AnalysisStep step : ANALYSIS_STEPS) {
         const std::optional<MarkerPositions> markers = session.markersOf(step);
         if (!state.ran[static_cast<int>(step)] || !markers) continue;

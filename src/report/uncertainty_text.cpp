@@ -107,6 +107,12 @@ InputName statedInputName(StatedInput input) {
 // The input's name as the user reads it.
 QString shownName(const InputName& name) { return QCoreApplication::translate("Uncertainty", name.name); }
 
+} // namespace
+
+QString statedInputCaption(StatedInput input) { return shownName(statedInputName(input)); }
+
+namespace {
+
 QString resultSymbol(AnalysisStep step) {
     switch (step) {
     case AnalysisStep::HeatingLine: return QStringLiteral("C_p");

@@ -26,6 +26,9 @@ QString uncertaintyScope(const InstrumentUncertainties& instruments, double cove
 // from this C_p, Q) follow when their steps run again.
 QString staleResultText(const StaleResult& stale, QChar decimalPoint = '.');
 
+// R or a stated uncertainty by its name as the user reads it ("u(R)", "u(T) scale").
+QString statedInputCaption(StatedInput input);
+
 // R and the stated uncertainties of the instruments as the results took them in:
 // "R = 4.6 Ω; stated: u(R) = 0.046 Ω, u(U)/U = 0.005; exact: u(T), u(T) scale, u(T) offset".
 QString statedInputsLine(const StepInputs& inputs, QChar decimalPoint = '.');

@@ -111,12 +111,6 @@ class Catalogue : public MainWindowTest {
         lines.erase(lines.begin() + 1500, lines.begin() + 1600); // a gap
         return writeFile(QStringLiteral("a.txt"), lines.join('\n'));
     }
-    void run(const char* button, double first, double second) {
-        clickButton(*window, button);
-        controls->ChartConstantLine1.setPosition(first);
-        controls->ChartConstantLine2.setPosition(second);
-        clickButton(*window, button);
-    }
 };
 
 TEST_F(Catalogue, EveryTextForPeoplePassesThroughTheTranslations) {
@@ -125,12 +119,12 @@ TEST_F(Catalogue, EveryTextForPeoplePassesThroughTheTranslations) {
     reload(dir.filePath(QStringLiteral("c.txt")));                  // not there
     const QString file = troubledRun();
     reload(file);
-    run("FitlinButton", 620, 880); // refused: no baseline yet
+    runStep("FitlinButton", 620, 880); // refused: no baseline yet
     clickButton(*window, "ResultsButton");
-    run("FitbaseButton", 50, 550);
-    run("FitlinButton", 620, 880);
-    run("FitexpButton", 1000, 6000);
-    run("IntButton", 550, 6000);
+    runStep("FitbaseButton", 50, 550);
+    runStep("FitlinButton", 620, 880);
+    runStep("FitexpButton", 1000, 6000);
+    runStep("IntButton", 550, 6000);
     // What the dialogs asked and said, without the folders they opened in.
     QStringList texts;
     for (const QString& entry : dialogs.log)

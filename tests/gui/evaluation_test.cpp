@@ -31,13 +31,6 @@
 // The window tests of this file, under a suite name of their own.
 class EvaluationWindow : public MainWindowTest {
 protected:
-    // Both presses of an analysis button with the markers moved to `first` and `second`.
-    void run(const char* button, double first, double second) {
-        clickButton(*window, button);
-        controls->ChartConstantLine1.setPosition(first);
-        controls->ChartConstantLine2.setPosition(second);
-        clickButton(*window, button);
-    }
 
     // "Results", and the window it opens.
     gui::ResultsWindow* openResults() {
@@ -51,10 +44,10 @@ protected:
         start();
         reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
         gui::ResultsWindow* results = openResults();
-        run("FitbaseButton", 50, 550);
-        run("FitlinButton", 620, 880);
-        run("FitexpButton", 1000, 6000);
-        run("IntButton", 550, 6000);
+        runStep("FitbaseButton", 50, 550);
+        runStep("FitlinButton", 620, 880);
+        runStep("FitexpButton", 1000, 6000);
+        runStep("IntButton", 550, 6000);
         return results;
     }
 };
@@ -306,9 +299,9 @@ TEST_F(EvaluationWindow, ResultsWindowFollowsTheSteps) {
     EXPECT_FALSE(results->isModal());
     EXPECT_EQ(resultsTable(results)->rowCount(), 0) << "no step yet";
 
-    run("FitbaseButton", 50, 550);
+    runStep("FitbaseButton", 50, 550);
     EXPECT_EQ(residualPoints(results), 500);
-    run("FitlinButton", 620, 880);
+    runStep("FitlinButton", 620, 880);
     EXPECT_EQ(residualPoints(results), 260) << "the latest fit's residuals";
     QStringList shown;
     for (int row = 0; row < resultsTable(results)->rowCount(); ++row)
@@ -318,7 +311,7 @@ TEST_F(EvaluationWindow, ResultsWindowFollowsTheSteps) {
     EXPECT_TRUE(resultsLabel(results, "FitFigures")->text().contains("Heating line: n = 260, s = 0.00525 °C, r₁ = "))
         << resultsLabel(results, "FitFigures")->text().toStdString();
     EXPECT_TRUE(shown.contains("U_H = 3 ± — V")) << "no uncertainty, and why";
-    run("FitexpButton", 1000, 6000);
+    runStep("FitexpButton", 1000, 6000);
     EXPECT_EQ(residualPoints(results), 5000);
 
     // One header row, then one row per quantity with its numbers in columns of their own.
@@ -340,11 +333,11 @@ TEST_F(EvaluationWindow, ResultsWindowFollowsTheSteps) {
 TEST_F(EvaluationWindow, SampleHeatHasItsUncertaintyWithoutABaselineFit) {
     start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
-    run("FitbaseButton", 50, 550);
-    run("FitlinButton", 620, 880);
-    run("FitexpButton", 1000, 6000);
+    runStep("FitbaseButton", 50, 550);
+    runStep("FitlinButton", 620, 880);
+    runStep("FitexpButton", 1000, 6000);
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/sample.txt"));
-    run("IntButton", 550, 4000);
+    runStep("IntButton", 550, 4000);
     gui::ResultsWindow* results = openResults();
     ASSERT_NE(results, nullptr);
     QStringList shown;
@@ -390,9 +383,9 @@ TEST_F(EvaluationWindow, DriftingSurroundingsAreSaidWithoutBlocking) {
     reload(file);
     gui::ResultsWindow* results = openResults();
     ASSERT_NE(results, nullptr);
-    run("FitbaseButton", 50, 550);
-    run("FitlinButton", 620, 880);
-    run("FitexpButton", 1000, 6000);
+    runStep("FitbaseButton", 50, 550);
+    runStep("FitlinButton", 620, 880);
+    runStep("FitexpButton", 1000, 6000);
     const QString warning = "The temperature of the surroundings changes by 0.28 °C in this interval; α may be off!";
     EXPECT_TRUE(dialogs.messages.isEmpty()) << "no dialog";
     EXPECT_TRUE(w.session().analysis().EXPDONE) << "the result stands";
@@ -489,16 +482,16 @@ TEST_F(EvaluationWindow, TheCalibrationInUseIsInSight) {
     gui::ResultsWindow* results = openResults();
     ASSERT_NE(results, nullptr);
     EXPECT_TRUE(resultsLabel(results, "CalibrationInUse")->text().startsWith("No calibration for the integral yet"));
-    run("FitbaseButton", 50, 550);
-    run("FitlinButton", 620, 880);
-    run("FitexpButton", 1000, 6000);
+    runStep("FitbaseButton", 50, 550);
+    runStep("FitlinButton", 620, 880);
+    runStep("FitexpButton", 1000, 6000);
     EXPECT_EQ(resultsLabel(results, "CalibrationInUse")->text(),
               "Calibration for the integral: C_p = 407.57 ± 0.39 J/°C, α = 0.05053 ± 0.00025 W/°C — the method's, "
               "from calibration.txt (heating line 620–880 s, cooling curve 1000–6000 s)");
 
     // A heating line fitted again elsewhere changes C_p, not the calibration: said, and offered.
-    run("FitlinButton", 700, 890);
-    run("FitexpButton", 1000, 6000);
+    runStep("FitlinButton", 700, 890);
+    runStep("FitexpButton", 1000, 6000);
     auto* useLatest = results->findChild<QPushButton*>("UseLatestFitsButton");
     ASSERT_NE(useLatest, nullptr);
     ASSERT_TRUE(useLatest->isVisibleTo(results));
@@ -522,7 +515,7 @@ TEST_F(EvaluationWindow, TheCalibrationInUseIsInSight) {
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/sample.txt"));
     EXPECT_EQ(resultsTable(results)->rowCount(), 2) << "the calibration's two rows, no fit of another file";
     EXPECT_TRUE(copiedResults(results).contains("\nFile\t\t\t\t\t\t\t\t\t\t\tsample.txt\nCalibration\t\t\t\t\t\t\t\t\t\t\tthe latest fits of calibration.txt"));
-    run("IntButton", 550, 4000);
+    runStep("IntButton", 550, 4000);
     EXPECT_EQ(residualPoints(results), 3450) << "the plot shows what the integral summed";
 
     // A first "Fit base" on the sample starts a new calibration: said without blocking, in
@@ -539,7 +532,7 @@ TEST_F(EvaluationWindow, TheCalibrationInUseIsInSight) {
     EXPECT_EQ(w.session().analysis().C_P_BASE, calibrated);
     EXPECT_TRUE(resultsLabel(results, "CalibrationInUse")->text().contains("the latest fits of calibration.txt"));
     dialogs.messages.clear();
-    run("IntButton", 550, 4000);
+    runStep("IntButton", 550, 4000);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << "Integral runs with the calibration brought back";
     EXPECT_TRUE(w.session().analysis().ran[static_cast<int>(core::AnalysisStep::Integral)]);
 }
@@ -554,7 +547,7 @@ TEST_F(EvaluationWindow, QFollowsTheCalibrationInUse) {
     const double balance = s.Q;
     EXPECT_NE(balance, method);
     EXPECT_TRUE(copiedResults(results).contains(QString::number(balance, 'g', 17).left(6))) << "Copy pairs the new Q";
-    run("IntButton", 550, 6000);
+    runStep("IntButton", 550, 6000);
     EXPECT_EQ(s.Q, balance) << "as another Integral gives";
     QTest::mouseClick(results->findChild<QPushButton*>("UseMethodCalibrationButton"), Qt::LeftButton);
     EXPECT_EQ(s.Q, method);
@@ -580,8 +573,8 @@ TEST_F(EvaluationWindow, StatedUncertaintiesGiveTheBudget) {
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
     gui::ResultsWindow* results = openResults();
     ASSERT_NE(results, nullptr);
-    run("FitbaseButton", 50, 550);
-    run("FitlinButton", 620, 880);
+    runStep("FitbaseButton", 50, 550);
+    runStep("FitlinButton", 620, 880);
     EXPECT_EQ(resultsLabel(results, "UncertaintyBudget")->text(), "u(C_p) = 5.8 J/°C: R 50 %, U 50 %");
     EXPECT_TRUE(resultsLabel(results, "UncertaintyScope")->text().contains("the stated uncertainties of R (0.046 Ω) and U (0.5 %); taken as exact: T."))
         << resultsLabel(results, "UncertaintyScope")->text().toStdString();
@@ -600,7 +593,7 @@ TEST_F(EvaluationWindow, StatedUncertaintiesGiveTheBudget) {
     EXPECT_TRUE(resultsLabel(results, "UncertaintyScope")->text().contains(
         "C_p holds u(T) = 0 K, now 0.01 K: press \"Fit linear\" again to take it in."))
         << resultsLabel(results, "UncertaintyScope")->text().toStdString();
-    run("FitlinButton", 620, 880);
+    runStep("FitlinButton", 620, 880);
     EXPECT_TRUE(resultsLabel(results, "UncertaintyBudget")->text().contains(", T ")) << resultsLabel(results, "UncertaintyBudget")->text().toStdString();
     EXPECT_FALSE(resultsLabel(results, "UncertaintyScope")->text().contains("holds")) << "every result holds today's inputs";
     w.REdit->setValue(4.7);
@@ -624,8 +617,8 @@ TEST_F(EvaluationWindow, StatedThermometerScaleAndOffset) {
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
     gui::ResultsWindow* results = openResults();
     ASSERT_NE(results, nullptr);
-    run("FitbaseButton", 50, 550);
-    run("FitlinButton", 620, 880);
+    runStep("FitbaseButton", 50, 550);
+    runStep("FitlinButton", 620, 880);
     EXPECT_TRUE(resultsLabel(results, "UncertaintyBudget")->text().startsWith("u(C_p) = 0.90 J/°C: T ")) << resultsLabel(results, "UncertaintyBudget")->text().toStdString();
     EXPECT_TRUE(resultsLabel(results, "UncertaintyScope")->text().contains("the stated uncertainties of the thermometer's scale (0.2 %) and the sensors' "
                                                   "offset (0.05 K); taken as exact: R, U and T."))
@@ -704,7 +697,7 @@ TEST_F(EvaluationWindow, ACalibrationSurvivesARestart) {
     clickButton(*results, "SaveCalibrationButton");
     ASSERT_TRUE(QFile::exists(kept)) << dialogs.messages.join('\n').toStdString();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/sample.txt"));
-    run("IntButton", 550, 4000);
+    runStep("IntButton", 550, 4000);
     const double Q = controls->session().analysis().Q;
     const std::optional<double> uQ = controls->session().analysis().u.Q;
     ASSERT_TRUE(uQ);
@@ -719,7 +712,7 @@ TEST_F(EvaluationWindow, ACalibrationSurvivesARestart) {
     EXPECT_TRUE(resultsLabel(results, "CalibrationInUse")->text().contains("from calibration.cal: the method's, from calibration.txt"))
         << resultsLabel(results, "CalibrationInUse")->text().toStdString();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/sample.txt"));
-    run("IntButton", 550, 4000);
+    runStep("IntButton", 550, 4000);
     EXPECT_EQ(w.session().analysis().Q, Q);
     EXPECT_EQ(w.session().analysis().u.Q, uQ);
 
@@ -748,10 +741,10 @@ TEST_F(EvaluationWindow, ResultsWindowKeepsItsPlace) {
 TEST_F(EvaluationWindow, MarkerLabelAndHeaderRoundAlike) {
     WindowControls& w = start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
-    run("FitbaseButton", 50, 550);
-    run("FitlinButton", 620, 870.1);
+    runStep("FitbaseButton", 50, 550);
+    runStep("FitlinButton", 620, 870.1);
     EXPECT_EQ(w.ChartConstantLine2.label(), "870.1 s");
-    run("FitexpButton", 1000, 6000);
+    runStep("FitexpButton", 1000, 6000);
     EXPECT_TRUE(w.session().calibrationSource().contains("heating line 620–870.1 s"))
         << w.session().calibrationSource().toStdString();
 }
@@ -762,8 +755,8 @@ TEST_F(EvaluationWindow, MarkerLabelAndHeaderRoundAlike) {
 TEST_F(EvaluationWindow, AFailedStepKeepsTheMarkers) {
     WindowControls& w = start();
     reload(QStringLiteral(WARMBOX_EXAMPLES_DIR "/calibration.txt"));
-    run("FitbaseButton", 50, 550);
-    run("FitlinButton", 1000, 1200);
+    runStep("FitbaseButton", 50, 550);
+    runStep("FitlinButton", 1000, 1200);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages.front(), "The heater is off in this interval!");
     clickButton(w, "FitlinButton");
@@ -773,7 +766,7 @@ TEST_F(EvaluationWindow, AFailedStepKeepsTheMarkers) {
     w.ChartConstantLine2.setPosition(880);
     clickButton(w, "FitlinButton");
     // A cooling curve marked on the flat baseline: the message says where to mark it.
-    run("FitexpButton", 50, 550);
+    runStep("FitexpButton", 50, 550);
     ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(dialogs.messages.back(), "The fit did not converge on this interval!\nMark the cooling curve after its "
                                        "peak, where the temperature falls steadily, up to the end of the measurement.");

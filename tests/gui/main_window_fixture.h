@@ -103,6 +103,14 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // Both presses of an analysis button with the markers moved to `first` and `second`.
+    void runStep(const char* button, double first, double second) {
+        clickButton(*window, button);
+        controls->ChartConstantLine1.setPosition(first);
+        controls->ChartConstantLine2.setPosition(second);
+        clickButton(*window, button);
+    }
+
     // Reloads a file through the "ReLoad" button.
     void reload(const QString& path) {
         dialogs.openAnswers.push_back(path);

@@ -125,14 +125,10 @@ TEST_F(GermanWindow, QtsOwnDialogsSpeakGerman) {
     EXPECT_TRUE(captions.contains("Suchen in:")) << captions.join('|').toStdString();
     dialog.hide();
     // The Results window of the whole evaluation: its table's names and reasons in German.
-    const std::pair<const char*, std::pair<double, double>> steps[] = {
-        {"FitbaseButton", {50, 550}}, {"FitlinButton", {620, 880}}, {"FitexpButton", {1000, 6000}}, {"IntButton", {550, 6000}}};
-    for (const auto& [button, interval] : steps) {
-        clickButton(w, button);
-        w.ChartConstantLine1.setPosition(interval.first);
-        w.ChartConstantLine2.setPosition(interval.second);
-        clickButton(w, button);
-    }
+    runStep("FitbaseButton", 50, 550);
+    runStep("FitlinButton", 620, 880);
+    runStep("FitexpButton", 1000, 6000);
+    runStep("IntButton", 550, 6000);
     QTest::mouseClick(w.ResultsButton, Qt::LeftButton);
     auto* results = w.window.findChild<QWidget*>("ResultsWindow");
     ASSERT_NE(results, nullptr);
