@@ -112,6 +112,7 @@ void evaluateFile(FileReport& report, const EvalPlan& plan) {
     const core::LoadResult loaded = load(report);
     report.loaded = loaded.ok();
     if (!loaded) return fail(report, loaded.error().reason);
+    report.modified = loaded->modified;
     if (!loaded->shortfall.isEmpty()) fail(report, loaded->shortfall);
     session.setInstruments(plan.instruments);
     for (const QString& warning : session.readingWarnings() + session.timeWarnings()) warn(report, warning);

@@ -51,6 +51,7 @@ struct FileReport {
     plots::EvaluationView view;
     std::optional<core::EnergyBalanceResult> balance;
     bool loaded = false;
+    QDateTime modified;   // when the file was last written; none for standard input
     bool failed = false;  // an error or a refused step; warnings leave it false
     bool printed = false; // a result line with its ± is in `text`
 };

@@ -194,9 +194,8 @@ void writeOutputs(FileReport& report, const core::EvalRequest& request, const Ou
         write(*outputs.picture, pictures->bytes(*report.session, report.view, request.picture), request.picture,
               QStringLiteral("picture"));
     if (pictures && outputs.report) {
-        const QFileInfo measured(report.file);
-        const plots::ReportDetails details{measured.exists() ? measured.lastModified() : QDateTime(), request.names,
-                                           QString::fromLatin1(core::VERSION), request.coverage};
+        const plots::ReportDetails details{report.modified, request.names, QString::fromLatin1(core::VERSION),
+                                           request.coverage};
         write(*outputs.report, pictures->report(*report.session, details), request.report, QStringLiteral("report"));
     }
 }

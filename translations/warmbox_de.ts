@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>Measurement of %1 (%2 samples)</source>
-        <translation>Messung vom %1 (%2 Messpunkte)</translation>
+        <translation>Messung: %1 (%2 Messpunkte)</translation>
     </message>
     <message>
         <source>Names: </source>

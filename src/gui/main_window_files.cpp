@@ -99,7 +99,7 @@ void Tmain::LOADDRAW(const QString& fileName, core::BadLines badLines, const QBy
     }
     steps_->endSelections();
     steps_->hideCurves();
-    report_.measurementLoaded(fileName);
+    report_.measurementLoaded(loaded->modified);
     if (loaded->R) REdit->setValue(session_.R());
     showFileName(fileName);
     showResults(); // the results of the measurement before go with it

@@ -18,7 +18,7 @@ ResultsOutput::ResultsOutput(core::EvaluationSession& session, const core::Setti
                              DialogService& dialogs)
     : session_(session), settings_(settings), dialogs_(dialogs) {}
 
-void ResultsOutput::measurementLoaded(const QString& path) { measured_ = QFileInfo(path).lastModified(); }
+void ResultsOutput::measurementLoaded(const QDateTime& modified) { measured_ = modified; }
 
 void ResultsOutput::runStarted() { measured_ = QDateTime::currentDateTime(); }
 

@@ -29,8 +29,9 @@ class ResultsOutput {
     // The session, settings and dialogs outlive the output.
     ResultsOutput(core::EvaluationSession& session, const core::Settings& settings, DialogService& dialogs);
 
-    // The measurement came from this file, or was recorded from now on.
-    void measurementLoaded(const QString& path);
+    // The measurement came from a file last written then (invalid: unknown), or is recorded
+    // from now on.
+    void measurementLoaded(const QDateTime& modified);
     void runStarted();
 
     // The save dialog, and the report written to the file chosen (said when it cannot be).

@@ -290,7 +290,11 @@ LoadResult readMeasurementFile(const QString& path, Measurement& m, const QByteA
     LoadResult result =
         readMeasurementDescriptor(descriptor, m, MeasurementFileTexts::tr("the file \"%1\"").arg(path), badLines);
     ::close(descriptor);
-    return result;
+    if (!result) return result;
+    // The time of the file read, by its descriptor: also where its name cannot be said.
+    LoadedMeasurement loaded = std::move(result).value();
+    loaded.modified = QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec);
+    return loaded;
 }
 
 } // namespace core

@@ -7,6 +7,7 @@
 #include "base/result.h"
 #include "measurement/sample.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -89,12 +90,13 @@ ParsedMeasurement parseMeasurement(std::string_view contents, Measurement& m);
 QString stopProblem(const ParsedMeasurement& parsed, const QString& source);
 
 // A measurement read into the buffer: its R where the input gives one, what the reader met,
-// and, where the load stopped before the end, what was left out in words for the user
-// (empty when the whole input was loaded).
+// where the load stopped before the end, what was left out in words for the user (empty
+// when the whole input was loaded), and when the file was last written (none for a stream).
 struct LoadedMeasurement {
     std::optional<double> R;
     ParsedMeasurement parsed;
     QString shortfall;
+    QDateTime modified{};
 };
 // The measurement read, or why nothing was (nothing changes then).
 using LoadResult = Result<LoadedMeasurement>;

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <memory>
@@ -229,4 +231,24 @@ TEST(MeasurementReader, OnlyRegularFilesAreRead) {
         EXPECT_TRUE(result.error().reason.contains(path)) << result.error().reason.toStdString();
         EXPECT_EQ(m->DATANUM, 3) << "nothing changes";
     }
+}
+
+// A file read by its bytes, where its name cannot be said in the locale's encoding, still
+// gives the time it was written (the report page's date of the measurement).
+TEST(MeasurementReader, GivesTheFilesTimeAlsoByItsBytes) {
+    QTemporaryDir dir;
+    const QByteArray bytes = QFile::encodeName(dir.path()) + "/r\xffun.txt";
+    const int descriptor = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(descriptor, 0);
+    const QByteArray contents = "R= 4.6\r\n%Time\r\n1 20 19 25 0\r\n";
+    ASSERT_EQ(::write(descriptor, contents.constData(), static_cast<std::size_t>(contents.size())), contents.size());
+    ::close(descriptor);
+    struct stat status;
+    ASSERT_EQ(::stat(bytes.constData(), &status), 0);
+
+    auto m = std::make_unique<Measurement>();
+    const LoadResult loaded = readMeasurementFile(dir.filePath(QStringLiteral("r\\xffun.txt")), *m, bytes);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().reason.toStdString();
+    EXPECT_EQ(loaded->modified.toSecsSinceEpoch(), status.st_mtim.tv_sec);
+    EXPECT_FALSE(loaded->modified.isNull());
 }
